@@ -1,0 +1,58 @@
+// The board transfers and the strict decimal conversion.
+#include "Board.h"
+
+#include <limits>
+
+int32_t StrToInt(const std::string& Text)
+{
+    auto invalid = [&Text] { return EConvertError("'" + Text + "' is not a valid integer value"); };
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+        negative = Text[i] == '-';
+        ++i;
+    }
+    if (i == Text.size())
+        throw invalid();
+    int64_t magnitude = 0;
+    const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
+                                   : std::numeric_limits<int32_t>::max();
+    for (; i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (c < '0' || c > '9')
+            throw invalid();
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            throw invalid();
+    }
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string IntToStr(int32_t Value) { return std::to_string(Value); }
+
+void LoadDefaultBoard(TCellTexts& Grid)
+{
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            Grid.SetCellText(col, row, IntToStr(DefaultBoard[col][row]));
+}
+
+void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator)
+{
+    std::uniform_int_distribution<int32_t> draw(0, 24);
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            Grid.SetCellText(col, row, IntToStr(draw(Generator) + 1));
+}
+
+void ReadBoard(const TCellTexts& Grid, TBoardValues& Board)
+{
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row) {
+            const int32_t value = StrToInt(Grid.CellText(col, row));
+            if (value < 0 || value > MaxBoardValue)
+                throw ERangeError("The number " + IntToStr(value) + " in column " + IntToStr(col + 1) +
+                                  ", row " + IntToStr(row + 1) + " is outside the board's values 0 to 25");
+            Board[col][row] = value;
+        }
+}

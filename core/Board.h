@@ -1,0 +1,79 @@
+// The board: its geometry, the built-in puzzle, and the transfers between the
+// grid's cell texts and the integer board that the search works on.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+// The number of columns and of rows; no other size exists in the program.
+constexpr int BoardSize = 8;
+
+// Board values lie in 0 to MaxBoardValue; the used-number set has one entry each.
+constexpr int MaxBoardValue = 25;
+constexpr int ValueCount = MaxBoardValue + 1;
+
+// A square: X is the column, Y the row, both 0 to 7 inside the program.
+struct TPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+inline bool operator==(TPoint a, TPoint b) { return a.X == b.X && a.Y == b.Y; }
+inline bool operator!=(TPoint a, TPoint b) { return !(a == b); }
+
+// Addressed [column][row].
+using TBoardValues = int32_t[BoardSize][BoardSize];
+
+// The built-in board, DefaultBoard[column][row]; each line below is one column.
+inline constexpr TBoardValues DefaultBoard = {
+    {6, 6, 0, 6, 5, 7, 16, 17},
+    {8, 2, 11, 2, 12, 13, 23, 12},
+    {18, 15, 18, 6, 7, 3, 10, 10},
+    {15, 2, 16, 13, 2, 2, 2, 1},
+    {24, 17, 20, 4, 3, 2, 4, 13},
+    {20, 15, 15, 17, 5, 11, 12, 12},
+    {2, 3, 1, 20, 18, 4, 5, 6},
+    {20, 7, 11, 16, 23, 23, 10, 20},
+};
+
+// The cell texts of the grid that shows the board, addressed by column, then row.
+class TCellTexts {
+public:
+    virtual std::string CellText(int Col, int Row) const = 0;
+    virtual void SetCellText(int Col, int Row, const std::string& Text) = 0;
+
+protected:
+    ~TCellTexts() = default;
+};
+
+// A text that is not entirely a decimal integer.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A number that lies outside the board's values 0 to 25.
+class ERangeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Strict decimal conversion: an optional sign and digits, nothing else, and
+// within 32 bits; anything else raises EConvertError naming the text.
+int32_t StrToInt(const std::string& Text);
+
+// Plain decimal text of a value.
+std::string IntToStr(int32_t Value);
+
+// Every cell shows DefaultBoard[column][row]; nothing else changes.
+void LoadDefaultBoard(TCellTexts& Grid);
+
+// Every cell gets a number from 1 to 25, drawn column by column, top to bottom.
+void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator);
+
+// Board[column][row] := the value of the cell's text. A text that is not a
+// number raises EConvertError, a value outside 0 to 25 ERangeError; either way
+// the cells read before the bad one have been stored.
+void ReadBoard(const TCellTexts& Grid, TBoardValues& Board);

@@ -1,0 +1,54 @@
+# Shared by the project's scripts: package installation and the build.
+# Sourced, not run.
+
+DRAVOSH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# What building and running the program needs.
+DRAVOSH_RUN_PACKAGES=(
+    g++ make cmake ninja-build pkg-config
+    qt6-base-dev qt6-qpa-plugins libqt6printsupport6
+    fonts-liberation fontconfig
+)
+
+# What the tests need on top of that: test and benchmark libraries, an X server
+# with tools to drive it and take screenshots, a print service with its filters,
+# and the tools that turn a printed page into an image.
+DRAVOSH_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool x11-utils imagemagick
+    cups cups-client cups-filters ghostscript poppler-utils
+)
+
+say() { printf '%s\n' "$*" >&2; }
+
+# Installs whichever of the named Debian packages are missing; does nothing,
+# and asks for nothing, when all are present.
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null; then
+            sudo=(sudo)
+        else
+            say "These packages are missing and this user cannot install them: ${missing[*]}"
+            return 1
+        fi
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q || return 1
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" || return 1
+}
+
+# configure_and_build BUILD_DIR [cmake options...]
+configure_and_build() {
+    local dir="$1"
+    shift
+    cmake -S "$DRAVOSH_ROOT" -B "$dir" -G Ninja "$@" || return 1
+    cmake --build "$dir" --parallel "$(nproc)" || return 1
+}

@@ -1,0 +1,165 @@
+// The longest-path search: the records on the built-in board, their validity on
+// random boards, ties and boards without a record.
+#include "Fixtures.h"
+#include "PathSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Squares as the user counts them: (column, row) from 1.
+std::vector<TPoint> FromOne(std::initializer_list<std::pair<int, int>> squares)
+{
+    std::vector<TPoint> points;
+    for (auto [col, row] : squares)
+        points.push_back(TPoint{col - 1, row - 1});
+    return points;
+}
+
+void ExpectValidRecords(const RecordingSearch& search)
+{
+    int32_t previous = 0;
+    for (const SeenRecord& record : search.Records) {
+        EXPECT_TRUE(record.StateConsistent);
+        EXPECT_GT(record.MaxDepth, previous) << "each record is strictly longer";
+        previous = record.MaxDepth;
+        bool used[ValueCount] = {};
+        for (std::size_t i = 0; i < record.Squares.size(); ++i) {
+            const TPoint p = record.Squares[i];
+            ASSERT_TRUE(InRange(p.X) && InRange(p.Y));
+            const int32_t v = search.Board[p.X][p.Y];
+            EXPECT_FALSE(used[v]) << "value " << v << " twice";
+            used[v] = true;
+            if (i > 0) {
+                const TPoint q = record.Squares[i - 1];
+                EXPECT_EQ(std::abs(p.X - q.X) + std::abs(p.Y - q.Y), 1) << "not one step";
+            }
+        }
+        const TPoint end = record.Squares.back();
+        for (const TDirection& d : Directions) {
+            const int32_t c = end.X + d.DCol, r = end.Y + d.DRow;
+            if (InRange(c) && InRange(r)) {
+                EXPECT_TRUE(used[search.Board[c][r]]) << "the record could go on to (" << c + 1 << "," << r + 1 << ")";
+            }
+        }
+    }
+    EXPECT_EQ(search.MaxDepth, previous);
+    for (int v = 0; v < ValueCount; ++v)
+        EXPECT_FALSE(search.Used[v]) << "Used[" << v << "] left set";
+}
+
+} // namespace
+
+TEST(PathSearchTest, InRange)
+{
+    EXPECT_FALSE(InRange(-1));
+    EXPECT_TRUE(InRange(0));
+    EXPECT_TRUE(InRange(7));
+    EXPECT_FALSE(InRange(8));
+}
+
+TEST(PathSearchTest, BuiltInBoardSetsSixRecords)
+{
+    RecordingSearch search;
+    search.SetDefaultBoard();
+    search.RunSearch();
+
+    ASSERT_EQ(search.Records.size(), 6u);
+    const int32_t depths[] = {11, 14, 16, 17, 18, 19};
+    const TPoint starts[] = {{0, 0}, {0, 0}, {0, 0}, {0, 5}, {0, 5}, {4, 4}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(search.Records[i].MaxDepth, depths[i]);
+        EXPECT_EQ(search.Records[i].Squares.size(), static_cast<std::size_t>(depths[i] + 1));
+        EXPECT_EQ(search.Records[i].Squares.front(), starts[i]) << "record " << i + 1;
+    }
+    EXPECT_EQ(search.Records.front().Squares, FromOne({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1},
+                                                       {7, 2}, {8, 2}, {8, 3}, {8, 4}, {8, 5}}));
+    EXPECT_EQ(search.Records.back().Squares,
+              FromOne({{5, 5}, {5, 4}, {5, 3}, {5, 2}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {2, 3},
+                       {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 7}, {2, 8}, {3, 8}, {4, 8}, {5, 8}}));
+    EXPECT_EQ(search.Extensions, 116170u);
+    EXPECT_EQ(search.MaxDepth, 19);
+    EXPECT_EQ(search.Depth, 0);
+    for (int i = 0; i <= search.MaxDepth; ++i)
+        EXPECT_EQ(search.BestPath[i], search.Records.back().Squares[i]);
+    ExpectValidRecords(search);
+}
+
+TEST(PathSearchTest, SearchingTwiceGivesTheSameRecords)
+{
+    RecordingSearch search;
+    search.SetDefaultBoard();
+    search.RunSearch();
+    const auto first = search.Records;
+    search.Records.clear();
+    search.RunSearch();
+    ASSERT_EQ(search.Records.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(search.Records[i].Squares, first[i].Squares);
+    EXPECT_EQ(search.Extensions, 116170u);
+}
+
+TEST(PathSearchTest, RecordsOnRandomBoardsAreValid)
+{
+    std::mt19937 generator(2026);
+    std::uniform_int_distribution<int32_t> draw(1, 25);
+    for (int board = 0; board < 12; ++board) {
+        RecordingSearch search;
+        for (auto& column : search.Board)
+            for (auto& v : column)
+                v = draw(generator);
+        search.RunSearch();
+        ASSERT_FALSE(search.Records.empty());
+        EXPECT_LE(search.MaxDepth, 24);
+        ExpectValidRecords(search);
+    }
+}
+
+TEST(PathSearchTest, TiesKeepTheFirstPathInSearchOrder)
+{
+    // One 0 in a field of 7s: every record-length path is two squares, and the
+    // first one tried is from the 0 to the right.
+    int rows[BoardSize][BoardSize];
+    for (auto& row : rows)
+        for (int& v : row)
+            v = 7;
+    rows[0][0] = 0;
+    RecordingSearch search;
+    search.SetRows(rows);
+    search.RunSearch();
+    ASSERT_EQ(search.Records.size(), 1u);
+    EXPECT_EQ(search.Records[0].Squares, FromOne({{1, 1}, {2, 1}}));
+    EXPECT_EQ(search.MaxDepth, 1);
+    ExpectValidRecords(search);
+}
+
+TEST(PathSearchTest, UniformBoardsSetNoRecord)
+{
+    for (int value : {0, 13, 25}) {
+        RecordingSearch search;
+        for (auto& column : search.Board)
+            for (auto& v : column)
+                v = value;
+        search.MaxDepth = 5; // a record of an earlier board is forgotten
+        search.RunSearch();
+        EXPECT_TRUE(search.Records.empty());
+        EXPECT_EQ(search.MaxDepth, 0);
+        EXPECT_EQ(search.Extensions, 0u);
+    }
+}
+
+TEST(PathSearchTest, TheSearchDoesNotStopAtAPathThroughEveryValue)
+{
+    // Two values in a checkerboard: the first move is already the longest path,
+    // yet every start square is still searched.
+    RecordingSearch search;
+    for (int c = 0; c < BoardSize; ++c)
+        for (int r = 0; r < BoardSize; ++r)
+            search.Board[c][r] = (c + r) % 2 + 1;
+    search.RunSearch();
+    ASSERT_EQ(search.Records.size(), 1u);
+    EXPECT_EQ(search.Records[0].Squares, FromOne({{1, 1}, {2, 1}}));
+    EXPECT_EQ(search.Extensions, 2u * BoardSize * (BoardSize - 1) * 2);
+}
