@@ -1,0 +1,67 @@
+// The application object on QApplication.
+#include "TApplication.h"
+
+#include "TCanvas.h"
+
+#include <QCursor>
+#include <QMessageBox>
+
+#include <chrono>
+#include <thread>
+
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
+{
+    InstallFontSubstitutes();
+}
+
+TApplication& TApplication::Instance() { return *static_cast<TApplication*>(QCoreApplication::instance()); }
+
+void TApplication::ProcessMessages()
+{
+    sendPostedEvents();
+    processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::ShowException(const std::exception& Error)
+{
+    const QString message = QString::fromUtf8(Error.what());
+    if (ErrorDisplay)
+        ErrorDisplay(message);
+    else
+        ShowErrorBox(message);
+}
+
+void ShowErrorBox(const QString& Message)
+{
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), Message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void TApplication::Sleep(unsigned Milliseconds)
+{
+    if (Pause)
+        Pause(Milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+}
+
+bool TApplication::notify(QObject* Receiver, QEvent* Event)
+{
+    // Commands catch their own errors; this is the last line for anything
+    // raised elsewhere in an event handler, so the window stays in use.
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (const std::exception& e) {
+        ShowException(e);
+        return false;
+    }
+}
+
+TScreenCursor::TScreenCursor(TCursor Cursor)
+{
+    QGuiApplication::setOverrideCursor(Cursor == TCursor::crHourGlass ? QCursor(Qt::WaitCursor)
+                                                                      : QCursor(Qt::ArrowCursor));
+}
+
+TScreenCursor::~TScreenCursor() { QGuiApplication::restoreOverrideCursor(); }

@@ -1,0 +1,59 @@
+// The application object: the message loop, processing of waiting events, the
+// default error display for errors that end a command, and the pause.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& Argc, char** Argv);
+
+    // The application object of this process.
+    static TApplication& Instance();
+
+    // Handles every window event that is waiting, then returns.
+    void ProcessMessages();
+
+    // Shows the error's message in a message box.
+    void ShowException(const std::exception& Error);
+
+    // Runs one command; an error that leaves it is shown, and ends only it.
+    template <class F>
+    void Run(F&& Command)
+    {
+        try {
+            Command();
+        } catch (const std::exception& e) {
+            ShowException(e);
+        }
+    }
+
+    // The pause: the thread sleeps; the window does not react meanwhile.
+    void Sleep(unsigned Milliseconds);
+
+    // Seams: what shows an error message, and what pauses. Tests put in their
+    // own to watch them; empty functions restore the real ones.
+    std::function<void(const QString& Message)> ErrorDisplay;
+    std::function<void(unsigned Milliseconds)> Pause;
+
+    bool notify(QObject* Receiver, QEvent* Event) override;
+};
+
+// The real error display: a message box with the error's message.
+void ShowErrorBox(const QString& Message);
+
+// The application-wide mouse cursor for as long as the guard lives.
+enum class TCursor { crDefault, crHourGlass };
+
+class TScreenCursor {
+public:
+    explicit TScreenCursor(TCursor Cursor);
+    ~TScreenCursor();
+    TScreenCursor(const TScreenCursor&) = delete;
+    TScreenCursor& operator=(const TScreenCursor&) = delete;
+};

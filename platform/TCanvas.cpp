@@ -1,0 +1,63 @@
+// The canvas on QPainter.
+#include "TCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+#include <stdexcept>
+
+QFont TFont::QtFont() const
+{
+    QFont font(Name);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    if (Height < 0) {
+        font.setPixelSize(-Height);
+    } else if (Height > 0) {
+        // A cell height: scale the em so that ascent plus descent come to it.
+        constexpr int reference = 1000;
+        font.setPixelSize(reference);
+        const QFontMetricsF metrics(font);
+        const qreal cell = metrics.ascent() + metrics.descent();
+        const int em = cell > 0 ? static_cast<int>(std::lround(Height * reference / cell)) : Height;
+        font.setPixelSize(std::max(1, em));
+    }
+    return font;
+}
+
+QPainter& TCanvas::Painter() const
+{
+    if (!FPainter)
+        throw std::logic_error("Canvas does not allow drawing");
+    return *FPainter;
+}
+
+void TCanvas::FillRect(const TRect& Rect)
+{
+    Painter().fillRect(QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)), Brush.Color);
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text)
+{
+    QPainter& painter = Painter();
+    const QFont font = Font.QtFont();
+    const QFontMetrics metrics(font, painter.device());
+    painter.fillRect(QRect(X, Y, metrics.horizontalAdvance(Text), metrics.height()), Brush.Color);
+    painter.setFont(font);
+    painter.setPen(Font.Color);
+    painter.drawText(QPoint(X, Y + metrics.ascent()), Text);
+}
+
+TCanvas::TBinding::TBinding(TCanvas& Canvas, QPainter& Painter) : FCanvas(Canvas), FPrevious(Canvas.FPainter)
+{
+    FCanvas.FPainter = &Painter;
+}
+
+TCanvas::TBinding::~TBinding() { FCanvas.FPainter = FPrevious; }
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+}

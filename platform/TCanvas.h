@@ -1,0 +1,69 @@
+// A drawing surface in the manner of the desktop canvas: a brush colour, a
+// font whose height is given in device pixels, filled rectangles, and text
+// placed by its top-left corner. Bound to a QPainter while something paints.
+#pragma once
+
+#include "Colors.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QPaintDevice;
+
+// A rectangle by its edges; Right and Bottom lie just outside it.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+class TFont {
+public:
+    // Negative: the characters' height (em) in pixels; positive: the
+    // character cell's height (ascent plus descent) in pixels; 0: default.
+    int Height = -11;
+    QString Name = QStringLiteral("MS Sans Serif");
+    TColor Color = clWindowText;
+
+    // The font to draw with on the given device.
+    QFont QtFont() const;
+};
+
+class TBrush {
+public:
+    TColor Color = clWhite;
+};
+
+class TCanvas {
+public:
+    TBrush Brush;
+    TFont Font;
+
+    // Fills the rectangle with the brush colour.
+    void FillRect(const TRect& Rect);
+    // Writes the text with its top-left corner at (X, Y), on the brush colour.
+    void TextOut(int X, int Y, const QString& Text);
+
+    // Binds the canvas to a painter for as long as the binding lives.
+    class TBinding {
+    public:
+        TBinding(TCanvas& Canvas, QPainter& Painter);
+        ~TBinding();
+        TBinding(const TBinding&) = delete;
+        TBinding& operator=(const TBinding&) = delete;
+
+    private:
+        TCanvas& FCanvas;
+        QPainter* FPrevious;
+    };
+
+private:
+    QPainter& Painter() const;
+    QPainter* FPainter = nullptr;
+};
+
+// Font families tried, in order, where a named family is not installed.
+void InstallFontSubstitutes();

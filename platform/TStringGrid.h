@@ -1,0 +1,79 @@
+// An owner-drawn grid of cell texts: the grid draws its frame and grid lines
+// and asks its OnDrawCell handler to draw every cell on its canvas.
+#pragma once
+
+#include "Board.h"
+#include "TCanvas.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+struct TGridDrawState {
+    bool Selected = false;
+    bool Focused = false;
+    bool Fixed = false;
+};
+
+class TStringGrid : public QWidget, public TCellTexts {
+    Q_OBJECT
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+public:
+    using TDrawCellEvent = std::function<void(QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
+
+    explicit TStringGrid(QWidget* Parent = nullptr);
+
+    int ColCount() const { return FColCount; }
+    int RowCount() const { return FRowCount; }
+
+    std::string CellText(int Col, int Row) const override;
+    void SetCellText(int Col, int Row, const std::string& Text) override;
+
+    int DefaultColWidth() const { return FDefaultColWidth; }
+    int DefaultRowHeight() const { return FDefaultRowHeight; }
+    void SetDefaultColWidth(int Width);
+    void SetDefaultRowHeight(int Height);
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetWidth(int Width) { resize(Width, height()); }
+    void SetHeight(int Height) { resize(width(), Height); }
+
+    // The canvas that OnDrawCell draws on; its font persists between paints.
+    TCanvas& Canvas() { return FCanvas; }
+
+    TDrawCellEvent OnDrawCell;
+
+    // The rectangle of a cell inside the control.
+    TRect CellRect(int Col, int Row) const;
+
+    // Marks the whole control for a repaint.
+    void Invalidate() { update(); }
+
+    // Paints the whole control, frame included, at its current size with the
+    // painter, its top-left corner at (X, Y) in the painter's coordinates.
+    void PaintTo(QPainter& Painter, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    static constexpr int BorderWidth = 2;
+    static constexpr int GridLineWidth = 1;
+
+    void PaintControl(QPainter& Painter);
+    std::string& Cell(int Col, int Row);
+    const std::string& Cell(int Col, int Row) const;
+
+    int FColCount = BoardSize;
+    int FRowCount = BoardSize;
+    int FDefaultColWidth = 64;
+    int FDefaultRowHeight = 24;
+    std::vector<std::string> FCells;
+    TCanvas FCanvas;
+};

@@ -1,0 +1,138 @@
+// The main window's start-up, grid drawing, commands and result list.
+#include "U_Dravoshpaths.h"
+
+#include "RecordText.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <chrono>
+
+// For the length of a search: the commands that would change the search
+// state are disabled, and a close request waits until the search has ended.
+class TForm1::TSearchRun {
+public:
+    explicit TSearchRun(TForm1& Form) : FForm(Form)
+    {
+        FForm.FSearching = true;
+        SetCommandsEnabled(false);
+    }
+    ~TSearchRun()
+    {
+        SetCommandsEnabled(true);
+        FForm.FSearching = false;
+        if (FForm.FCloseRequested)
+            QMetaObject::invokeMethod(&FForm, &QWidget::close, Qt::QueuedConnection);
+    }
+    TSearchRun(const TSearchRun&) = delete;
+    TSearchRun& operator=(const TSearchRun&) = delete;
+
+private:
+    void SetCommandsEnabled(bool Enabled)
+    {
+        FForm.SearchBtn->setEnabled(Enabled);
+        FForm.ResetBtn->setEnabled(Enabled);
+        FForm.NewBtn->setEnabled(Enabled);
+    }
+    TForm1& FForm;
+};
+
+TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
+{
+    setupUi(this);
+    StatusBar1->addWidget(StatusPanel, 1);
+    StringGrid1->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State) {
+        StringGrid1DrawCell(Sender, ACol, ARow, Rect, State);
+    };
+    OnClick(SearchBtn, &TForm1::SearchBtnClick);
+    OnClick(ResetBtn, &TForm1::ResetBtnClick);
+    OnClick(NewBtn, &TForm1::NewBtnClick);
+    OnClick(PrintBtn, &TForm1::PrintBtnClick);
+
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
+{
+    connect(Button, &QAbstractButton::clicked, this,
+            [this, Button, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(Button); }); });
+}
+
+bool TForm1::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::WindowActivate && !FActivated) {
+        FActivated = true;
+        TApplication::Instance().Run([this] { FormActivate(this); });
+    }
+    return QMainWindow::event(Event);
+}
+
+void TForm1::closeEvent(QCloseEvent* Event)
+{
+    if (FSearching) {
+        FCloseRequested = true;
+        Event->ignore();
+        return;
+    }
+    Event->accept();
+}
+
+void TForm1::FormActivate(QObject*)
+{
+    LoadDefaultBoard(*StringGrid1);
+    FRandom.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void TForm1::StringGrid1DrawCell(QObject*, int ACol, int ARow, TRect Rect, TGridDrawState)
+{
+    TCanvas& canvas = StringGrid1->Canvas();
+    canvas.Brush.Color = clWhite;
+    if (MaxDepth > 0)
+        for (int i = 0; i <= MaxDepth; ++i)
+            if (BestPath[i].X == ACol && BestPath[i].Y == ARow) {
+                canvas.Brush.Color = clSilver;
+                break;
+            }
+    canvas.FillRect(Rect);
+    canvas.TextOut(Rect.Left + 2, Rect.Top + 2, QString::fromStdString(StringGrid1->CellText(ACol, ARow)));
+}
+
+void TForm1::SearchBtnClick(QObject*)
+{
+    TSearchRun run(*this);
+    TScreenCursor hourglass(TCursor::crHourGlass);
+    ReadBoard(*StringGrid1, Board);
+    RunSearch();
+}
+
+void TForm1::ShowRecord()
+{
+    ListBox1->clear();
+    for (const std::string& line : RecordLines(Board, Path, MaxDepth))
+        ListBox1->addItem(QString::fromStdString(line));
+    StringGrid1->Invalidate();
+    TApplication::Instance().ProcessMessages();
+    TApplication::Instance().Sleep(1000);
+}
+
+void TForm1::ResetBtnClick(QObject*)
+{
+    Depth = 0;
+    MaxDepth = 0;
+    StringGrid1->Invalidate();
+    ListBox1->clear();
+}
+
+void TForm1::NewBtnClick(QObject* Sender)
+{
+    MakeRandomBoard(*StringGrid1, FRandom);
+    ResetBtnClick(Sender);
+}
+
+void TForm1::PrintBtnClick(QObject*)
+{
+}
