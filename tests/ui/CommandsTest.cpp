@@ -1,0 +1,177 @@
+// Search, Reset and Random Board as the user works them: the records as they
+// appear, commands and closing during a search, and errors.
+#include "UiFixture.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace {
+
+// What the window shows at one pause after a record.
+struct Seen {
+    std::vector<std::string> Lines;
+    TSquares Silver;
+    bool Hourglass;
+    bool SearchEnabled, ResetEnabled, NewEnabled, PrintEnabled;
+};
+
+const TSquares FirstRecord =
+    FromOne({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {7, 2}, {8, 2}, {8, 3}, {8, 4}, {8, 5}});
+const TSquares FinalRecord =
+    FromOne({{5, 5}, {5, 4}, {5, 3}, {5, 2}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {2, 3},
+             {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 7}, {2, 8}, {3, 8}, {4, 8}, {5, 8}});
+
+class CommandsTest : public WindowTest {
+protected:
+    std::vector<Seen> SearchAndWatch()
+    {
+        std::vector<Seen> seen;
+        OnPause = [&] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            seen.push_back(Seen{ListLines(), SilverCells(), cursor && cursor->shape() == Qt::WaitCursor,
+                                Button("SearchBtn")->isEnabled(), Button("ResetBtn")->isEnabled(),
+                                Button("NewBtn")->isEnabled(), Button("PrintBtn")->isEnabled()});
+            if (DuringPause)
+                DuringPause(seen.size());
+        };
+        Click("SearchBtn");
+        OnPause = nullptr;
+        return seen;
+    }
+
+    std::function<void(std::size_t record)> DuringPause;
+};
+
+} // namespace
+
+TEST_F(CommandsTest, SearchShowsEachRecordAsItIsFound)
+{
+    const std::vector<Seen> seen = SearchAndWatch();
+
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(Pauses, std::vector<unsigned>(6, 1000));
+    const std::size_t squares[] = {12, 15, 17, 18, 19, 20};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        ASSERT_EQ(seen[i].Lines.size(), squares[i] + 1) << "record " << i + 1;
+        EXPECT_EQ(seen[i].Lines[0], "Longest path: (Column, Row), Value");
+        EXPECT_EQ(seen[i].Silver.size(), squares[i]);
+        EXPECT_TRUE(seen[i].Hourglass);
+        EXPECT_FALSE(seen[i].SearchEnabled || seen[i].ResetEnabled || seen[i].NewEnabled);
+        EXPECT_TRUE(seen[i].PrintEnabled);
+    }
+    EXPECT_EQ(seen[0].Lines[1], " 1  - ( 1, 1),  6");
+    EXPECT_EQ(seen[0].Lines[12], "12  - ( 8, 5), 23");
+    EXPECT_EQ(seen[0].Silver, FirstRecord);
+    EXPECT_EQ(seen[5].Lines[1], " 1  - ( 5, 5),  3");
+    EXPECT_EQ(seen[5].Lines[20], "20  - ( 5, 8), 13");
+    EXPECT_EQ(seen[5].Silver, FinalRecord);
+
+    // Afterwards the final record stays on show and the window is idle again.
+    EXPECT_EQ(ListLines(), seen[5].Lines);
+    EXPECT_EQ(SilverCells(), FinalRecord);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Button("SearchBtn")->isEnabled() && Button("ResetBtn")->isEnabled() && Button("NewBtn")->isEnabled());
+}
+
+TEST_F(CommandsTest, ResetForgetsTheRecordAndSearchingAgainFindsTheSame)
+{
+    const std::vector<Seen> first = SearchAndWatch();
+    Click("ResetBtn");
+    EXPECT_TRUE(ListLines().empty());
+    EXPECT_TRUE(SilverCells().empty());
+    EXPECT_EQ(Grid()->CellText(4, 0), "24") << "the numbers stay";
+
+    const std::vector<Seen> second = SearchAndWatch();
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i].Lines, first[i].Lines);
+        EXPECT_EQ(second[i].Silver, first[i].Silver);
+    }
+}
+
+TEST_F(CommandsTest, RandomBoardReplacesTheNumbersAndForgetsTheRecord)
+{
+    SearchAndWatch();
+    Click("NewBtn");
+    EXPECT_TRUE(ListLines().empty());
+    EXPECT_TRUE(SilverCells().empty());
+    int sameAsBuiltIn = 0;
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row) {
+            const int value = std::stoi(Grid()->CellText(col, row));
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, 25);
+            sameAsBuiltIn += value == DefaultBoard[col][row];
+        }
+    EXPECT_LT(sameAsBuiltIn, 20) << "the board was not replaced";
+
+    // The new board searches like any other; its records are its own.
+    const std::vector<Seen> seen = SearchAndWatch();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LE(seen.back().Lines.size(), 26u);
+}
+
+TEST_F(CommandsTest, ASearchWithoutARecordLeavesTheListAsItWas)
+{
+    SearchAndWatch();
+    const std::vector<std::string> before = ListLines();
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            Grid()->SetCellText(col, row, "5");
+    EXPECT_TRUE(SearchAndWatch().empty());
+    EXPECT_EQ(ListLines(), before);
+    EXPECT_TRUE(SilverCells().empty()) << "no record, so the next repaint shows no highlight";
+}
+
+TEST_F(CommandsTest, CommandsClickedDuringARecordChangeNothing)
+{
+    const std::vector<Seen> undisturbed = SearchAndWatch();
+    Click("ResetBtn");
+    DuringPause = [this](std::size_t) {
+        Click("ResetBtn");
+        Click("NewBtn");
+        Click("SearchBtn");
+    };
+    const std::vector<Seen> disturbed = SearchAndWatch();
+    ASSERT_EQ(disturbed.size(), undisturbed.size());
+    for (std::size_t i = 0; i < disturbed.size(); ++i) {
+        EXPECT_EQ(disturbed[i].Lines, undisturbed[i].Lines);
+        EXPECT_EQ(disturbed[i].Silver, undisturbed[i].Silver);
+    }
+    EXPECT_EQ(Grid()->CellText(0, 0), "6");
+    EXPECT_EQ(Form.Extensions, 116170u);
+}
+
+TEST_F(CommandsTest, ClosingDuringASearchWaitsForItsEnd)
+{
+    bool stillOpen = true;
+    DuringPause = [&](std::size_t record) {
+        if (record == 2) {
+            EXPECT_FALSE(Form.close()) << "the window closed in the middle of the search";
+        }
+        if (record > 2)
+            stillOpen = stillOpen && Form.isVisible();
+    };
+    EXPECT_EQ(SearchAndWatch().size(), 6u) << "the records after the close request still show";
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(Form.isVisible()) << "not before the command has returned";
+    QTRY_VERIFY(!Form.isVisible());
+}
+
+TEST_F(CommandsTest, ClosingWhenIdleClosesAtOnce)
+{
+    EXPECT_TRUE(Form.close());
+    EXPECT_FALSE(Form.isVisible());
+}
+
+TEST_F(CommandsTest, ABoardTextThatIsNoNumberIsReportedAndTheWindowStaysInUse)
+{
+    Grid()->SetCellText(2, 3, "x7");
+    EXPECT_TRUE(SearchAndWatch().empty());
+    EXPECT_EQ(Errors, std::vector<std::string>{"'x7' is not a valid integer value"});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Button("SearchBtn")->isEnabled() && Button("ResetBtn")->isEnabled() && Button("NewBtn")->isEnabled());
+
+    Click("NewBtn");
+    EXPECT_EQ(SearchAndWatch().empty(), false) << "a new board searches again";
+}

@@ -1,0 +1,140 @@
+// The window as it first appears: layout, fixed texts, fonts, start-up.
+#include "UiFixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+
+namespace {
+
+struct Placement {
+    const char* Name;
+    QRect Geometry;
+    const char* Caption;
+};
+
+const Placement Controls[] = {
+    {"StringGrid1", {240, 8, 206, 206}, nullptr},  {"SearchBtn", {304, 240, 99, 25}, "Search"},
+    {"ListBox1", {456, 8, 185, 385}, nullptr},     {"Memo1", {8, 8, 217, 393}, nullptr},
+    {"NewBtn", {304, 320, 99, 25}, "Random Board"}, {"ResetBtn", {304, 280, 99, 25}, "Reset"},
+    {"PrintBtn", {304, 360, 99, 25}, "Print Grid"},
+};
+
+QRect InClientArea(const QWidget& form, const QWidget& control)
+{
+    return QRect(control.mapTo(&form, QPoint(0, 0)), control.size());
+}
+
+} // namespace
+
+TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    EXPECT_EQ(Form.windowTitle(), "Dravosh Paths");
+    EXPECT_EQ(Form.size(), QSize(649, 453));
+    for (const Placement& p : Controls) {
+        QWidget* control = Control<QWidget>(p.Name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(InClientArea(Form, *control), p.Geometry) << p.Name;
+        EXPECT_TRUE(control->isVisible()) << p.Name;
+        if (p.Caption) {
+            EXPECT_EQ(static_cast<QPushButton*>(control)->text(), p.Caption);
+        }
+    }
+    QStatusBar* status = Control<QStatusBar>("StatusBar1");
+    EXPECT_EQ(InClientArea(Form, *status), QRect(0, 434, 649, 19));
+    EXPECT_TRUE(status->isSizeGripEnabled());
+    QLabel* panel = Control<QLabel>("StatusPanel");
+    EXPECT_TRUE(panel->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(panel->text().isEmpty());
+    EXPECT_LE(panel->x(), 4);
+    EXPECT_GE(panel->geometry().right(), status->width() - 24) << "the panel reaches the size grip";
+
+    EXPECT_EQ(Grid()->DefaultColWidth(), 24);
+    EXPECT_EQ(Grid()->DefaultRowHeight(), 24);
+    EXPECT_EQ(List()->count(), 0);
+}
+
+TEST_F(WindowTest, TabOrderRunsGridSearchListMemoRandomResetPrint)
+{
+    const char* order[] = {"StringGrid1", "SearchBtn", "ListBox1", "Memo1", "NewBtn", "ResetBtn", "PrintBtn",
+                           "StringGrid1"};
+    Grid()->setFocus(Qt::TabFocusReason);
+    for (const char* name : order) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+TEST_F(WindowTest, ColoursAndFonts)
+{
+    const QImage window = Form.grab().toImage();
+    EXPECT_EQ(window.pixelColor(300, 420), QColor(240, 240, 240)) << "window background";
+    const QImage memo = Control<QWidget>("Memo1")->grab().toImage();
+    EXPECT_EQ(memo.pixelColor(200, 380), QColor(255, 255, 0)) << "memo background";
+
+    for (const Placement& p : Controls) {
+        QWidget* control = Control<QWidget>(p.Name);
+        EXPECT_EQ(control->font().pixelSize(), 11) << p.Name;
+        const QString family = QFontInfo(control->font()).family();
+        EXPECT_TRUE(family == "Liberation Sans" || family == "Microsoft Sans Serif" || family == "Arial")
+            << p.Name << " is drawn in " << family.toStdString();
+        if (p.Caption) {
+            EXPECT_LT(control->fontMetrics().horizontalAdvance(QString::fromLatin1(p.Caption)), 99 - 12)
+                << p.Caption << " is clipped";
+        }
+    }
+}
+
+TEST_F(WindowTest, MemoHasItsThreeBlocksWithoutWrappedLines)
+{
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    EXPECT_FALSE(memo->isReadOnly());
+    QTextDocument* text = memo->document();
+    ASSERT_EQ(text->blockCount(), 25);
+    for (int line = 1; line <= 25; ++line) {
+        const QTextBlock block = text->findBlockByNumber(line - 1);
+        const bool empty = line == 5 || line == 15 || line == 20;
+        EXPECT_EQ(block.text().isEmpty(), empty) << "line " << line;
+        EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << line << " wraps: " << block.text().toStdString();
+    }
+    EXPECT_TRUE(text->findBlockByNumber(5).text().startsWith('"'));
+    EXPECT_TRUE(text->findBlockByNumber(18).text().endsWith('"'));
+    EXPECT_TRUE(text->findBlockByNumber(20).text().contains("Search"));
+    EXPECT_TRUE(memo->toPlainText().contains("Print Grid"));
+}
+
+TEST_F(WindowTest, StartUpShowsTheBuiltInBoardWithNoHighlight)
+{
+    const char* topRow[] = {"6", "8", "18", "15", "24", "20", "2", "20"};
+    const char* leftColumn[] = {"6", "6", "0", "6", "5", "7", "16", "17"};
+    for (int i = 0; i < BoardSize; ++i) {
+        EXPECT_EQ(Grid()->CellText(i, 0), topRow[i]);
+        EXPECT_EQ(Grid()->CellText(0, i), leftColumn[i]);
+    }
+    EXPECT_TRUE(SilverCells().empty());
+}
+
+TEST_F(WindowTest, ActivationLoadsTheBoardOnlyOnce)
+{
+    Grid()->SetCellText(3, 3, "9");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    EXPECT_EQ(Grid()->CellText(3, 3), "9");
+}
+
+TEST_F(WindowTest, ResizingMovesOnlyTheStatusBar)
+{
+    Form.resize(800, 600);
+    QTest::qWait(0);
+    for (const Placement& p : Controls)
+        EXPECT_EQ(InClientArea(Form, *Control<QWidget>(p.Name)), p.Geometry) << p.Name;
+    EXPECT_EQ(InClientArea(Form, *Control<QStatusBar>("StatusBar1")), QRect(0, 581, 800, 19));
+}

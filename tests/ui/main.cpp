@@ -1,0 +1,14 @@
+// The window tests run inside one application object, on the offscreen
+// platform, so that they need no display.
+#include "TApplication.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    TApplication application(argc, argv);
+    TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
+    return RUN_ALL_TESTS();
+}
