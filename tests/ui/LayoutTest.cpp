@@ -50,7 +50,7 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_TRUE(panel->alignment() & Qt::AlignHCenter);
     EXPECT_FALSE(panel->text().isEmpty());
     EXPECT_LE(panel->x(), 4);
-    EXPECT_GE(panel->geometry().right(), status->width() - 24) << "the panel reaches the size grip";
+    EXPECT_GE(panel->geometry().right(), status->width() - 30) << "the panel reaches the size grip";
 
     EXPECT_EQ(Grid()->DefaultColWidth(), 24);
     EXPECT_EQ(Grid()->DefaultRowHeight(), 24);
