@@ -1,0 +1,66 @@
+// The printer when the system has no printer at all. Runs in a process of its
+// own whose CUPS_SERVER names a socket where nothing listens (libcups keeps
+// the server it first talked to for the life of the process).
+#include "PrintServer.h"
+#include "TPrinter.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <exception>
+
+namespace {
+
+constexpr char NoDefaultPrinter[] = "There is no default printer currently selected";
+
+// What the call raised, or a note that it raised nothing.
+template <typename TCall>
+std::string RaisedBy(TCall Call)
+{
+    try {
+        Call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "(nothing raised)";
+}
+
+} // namespace
+
+TEST(NoPrinter, ServerIsAbsent)
+{
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    ASSERT_FALSE(server.isEmpty()) << "CUPS_SERVER must name a socket where no print server listens";
+    const TRunResult running = RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    ASSERT_TRUE(running.Output.contains(QLatin1String("scheduler is not running")))
+        << "a print server answers at " << server.toStdString() << ": " << running.Output.toStdString();
+}
+
+TEST(NoPrinter, ConstructingAsksNothing)
+{
+    TPrinter printer;
+    EXPECT_FALSE(printer.Printing());
+}
+
+TEST(NoPrinter, PageWidthRaisesNoDefaultPrinter)
+{
+    TPrinter printer;
+    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoDefaultPrinter);
+    // Asked again, the same answer: nothing half-made was kept.
+    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoDefaultPrinter);
+}
+
+TEST(NoPrinter, BeginDocRaisesNoDefaultPrinter)
+{
+    TPrinter printer;
+    EXPECT_EQ(RaisedBy([&] { printer.BeginDoc(); }), NoDefaultPrinter);
+    EXPECT_FALSE(printer.Printing());
+}
+
+TEST(NoPrinter, TheErrorIsAnEPrinter)
+{
+    TPrinter printer;
+    EXPECT_THROW(printer.PageHeight(), EPrinter);
+    EXPECT_THROW(printer.Resolution(), EPrinter);
+}

@@ -1,0 +1,188 @@
+// The print tests' side of the private CUPS server.
+#include "PrintServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+
+TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int TimeoutMs)
+{
+    TRunResult result;
+    QProcess process;
+    process.start(Program, Arguments);
+    if (!process.waitForStarted(TimeoutMs)) {
+        result.Errors = QStringLiteral("%1 could not be started: %2").arg(Program, process.errorString());
+        return result;
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(TimeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        result.Errors = QStringLiteral("%1 did not finish within %2 ms").arg(Program).arg(TimeoutMs);
+        return result;
+    }
+    result.Output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.Errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.ExitCode = process.exitCode();
+    return result;
+}
+
+TPrintServer::TPrintServer()
+    : FSocket(qEnvironmentVariable("CUPS_SERVER")),
+      FDir(qEnvironmentVariable("DRAVOSH_CUPS_DIR")),
+      FQueue(qEnvironmentVariable("DRAVOSH_CUPS_QUEUE")),
+      FOutput(qEnvironmentVariable("DRAVOSH_CUPS_OUTPUT"))
+{
+}
+
+::testing::AssertionResult TPrintServer::Usable() const
+{
+    if (FSocket.isEmpty())
+        return ::testing::AssertionFailure()
+               << "CUPS_SERVER is not set: the print tests need the private print server; run them "
+                  "through scripts/test or tests/print/with-cups.sh DIR COMMAND";
+    if (FDir.isEmpty() || FQueue.isEmpty() || FOutput.isEmpty())
+        return ::testing::AssertionFailure()
+               << "DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE and DRAVOSH_CUPS_OUTPUT must be set by "
+                  "scripts/lib/cups.sh's cups_start";
+    if (!FSocket.startsWith(FDir + QLatin1Char('/')))
+        return ::testing::AssertionFailure() << "CUPS_SERVER (" << FSocket.toStdString()
+                                             << ") is not the private server's socket under "
+                                             << FDir.toStdString();
+    const TRunResult running = RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    if (!running.Output.contains(QLatin1String("scheduler is running")))
+        return ::testing::AssertionFailure() << "the private print server at " << FSocket.toStdString()
+                                             << " does not answer: " << running.Output.toStdString()
+                                             << running.Errors.toStdString();
+    const TRunResult destination = RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-d")});
+    if (destination.Output.trimmed() != QStringLiteral("system default destination: %1").arg(FQueue))
+        return ::testing::AssertionFailure() << "the default destination is not " << FQueue.toStdString()
+                                             << ": " << destination.Output.toStdString();
+    const TRunResult device = RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-v"), FQueue});
+    if (!device.Output.trimmed().endsWith(FOutput))
+        return ::testing::AssertionFailure() << FQueue.toStdString() << " does not print into "
+                                             << FOutput.toStdString() << ": " << device.Output.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+QSet<int> TPrintServer::Jobs(const QString& Which) const
+{
+    // Lines like "dravosh-test-12   root   5120   Tue Dec 22 13:49:37 2026".
+    const TRunResult listed =
+        RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-W"), Which, QStringLiteral("-o"), FQueue});
+    const QString prefix = FQueue + QLatin1Char('-');
+    QSet<int> jobs;
+    for (const QString& line : listed.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString id = line.section(QLatin1Char(' '), 0, 0);
+        bool ok = false;
+        const int job = id.startsWith(prefix) ? id.mid(prefix.size()).toInt(&ok) : 0;
+        if (ok)
+            jobs.insert(job);
+    }
+    return jobs;
+}
+
+QSet<int> TPrintServer::AllJobs() const { return Jobs(QStringLiteral("all")); }
+
+QSet<int> TPrintServer::PendingJobs() const { return Jobs(QStringLiteral("not-completed")); }
+
+QString TPrintServer::LogTail(int Lines) const
+{
+    QFile log(FDir + QStringLiteral("/log/error_log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no scheduler log at %1)").arg(log.fileName());
+    QStringList lines = QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() > Lines)
+        lines = lines.mid(lines.size() - Lines);
+    return lines.join(QLatin1Char('\n'));
+}
+
+::testing::AssertionResult TPrintServer::WaitForNewJob(const QSet<int>& Before, int& Job, int TimeoutMs) const
+{
+    Job = 0;
+    const QDeadlineTimer deadline(TimeoutMs);
+    QSet<int> fresh;
+    while (true) {
+        fresh = AllJobs() - Before;
+        if (fresh.size() == 1 && PendingJobs().isEmpty())
+            break;
+        if (fresh.size() > 1)
+            return ::testing::AssertionFailure() << fresh.size() << " new jobs where one was expected";
+        if (deadline.hasExpired())
+            return ::testing::AssertionFailure()
+                   << (fresh.isEmpty() ? "no job arrived" : "the job did not finish") << " within " << TimeoutMs
+                   << " ms; scheduler log:\n"
+                   << LogTail().toStdString();
+        QThread::msleep(50);
+    }
+    Job = *fresh.cbegin();
+
+    // Finished is not printed: an aborted or cancelled job finishes too.
+    QFile log(FDir + QStringLiteral("/log/error_log"));
+    if (!log.open(QIODevice::ReadOnly) ||
+        !QString::fromLocal8Bit(log.readAll()).contains(QStringLiteral("[Job %1] Job completed.").arg(Job)))
+        return ::testing::AssertionFailure() << "job " << Job << " finished without being printed; scheduler log:\n"
+                                             << LogTail().toStdString();
+    const QFileInfo output(FOutput);
+    if (!output.isFile() || output.size() == 0)
+        return ::testing::AssertionFailure() << "job " << Job << " left no output in " << FOutput.toStdString();
+    if (!output.isReadable())
+        return ::testing::AssertionFailure() << "the job's output " << FOutput.toStdString()
+                                             << " cannot be read by this user";
+    return ::testing::AssertionSuccess();
+}
+
+QString TPrintServer::SubmittedFile(int Job) const
+{
+    return QStringLiteral("%1/spool/d%2-001").arg(FDir).arg(Job, 5, 10, QLatin1Char('0'));
+}
+
+int TPrintServer::LoggedPages(int Job) const
+{
+    // "dravosh-test root 3 [22/Dec/2026:13:50:05 +0000] total 1 - localhost ..."
+    QFile log(FDir + QStringLiteral("/log/page_log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression entry(QStringLiteral("^%1 \\S+ %2 \\[[^]]*\\] total (\\d+) ")
+                                       .arg(QRegularExpression::escape(FQueue))
+                                       .arg(Job),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = entry.match(QString::fromLocal8Bit(log.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+::testing::AssertionResult RenderPages(const QString& File, int Dpi, const QString& Directory, QList<QImage>& Pages)
+{
+    Pages.clear();
+    QDir dir(Directory);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return ::testing::AssertionFailure() << "cannot make " << Directory.toStdString();
+    for (const QString& old : dir.entryList({QStringLiteral("page-*.png")}, QDir::Files))
+        dir.remove(old);
+    const TRunResult gs = RunProgram(
+        QStringLiteral("gs"),
+        {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+         QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r%1").arg(Dpi), QStringLiteral("-o"),
+         dir.filePath(QStringLiteral("page-%d.png")), File},
+        120000);
+    if (gs.ExitCode != 0)
+        return ::testing::AssertionFailure() << "Ghostscript failed (" << gs.ExitCode << "): " << gs.Errors.toStdString()
+                                             << gs.Output.toStdString();
+    for (int page = 1;; ++page) {
+        const QString name = dir.filePath(QStringLiteral("page-%1.png").arg(page));
+        if (!QFileInfo::exists(name))
+            break;
+        QImage image(name);
+        if (image.isNull())
+            return ::testing::AssertionFailure() << "cannot load " << name.toStdString();
+        Pages.append(image.convertToFormat(QImage::Format_RGB32));
+    }
+    return ::testing::AssertionSuccess();
+}

@@ -1,0 +1,68 @@
+// The print tests' side of the private CUPS server that scripts/lib/cups.sh
+// starts: which queue and output file it has, its jobs, waiting for a job to
+// be printed, and turning the printed PostScript into page images.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// A program's run: its exit code (-1 when it did not finish in time or could
+// not be started) and what it wrote.
+struct TRunResult {
+    int ExitCode = -1;
+    QString Output;
+    QString Errors;
+};
+
+// Runs the program and waits for it, at most TimeoutMs milliseconds.
+TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int TimeoutMs = 30000);
+
+class TPrintServer {
+public:
+    // Reads the server's whereabouts from the environment (CUPS_SERVER,
+    // DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT).
+    TPrintServer();
+
+    // Success when the private server answers, its queue is the default
+    // destination and prints into the expected file; otherwise why not.
+    // Nothing is ever printed unless this holds, so that no test job can go
+    // to a real printer.
+    ::testing::AssertionResult Usable() const;
+
+    const QString& Queue() const { return FQueue; }
+    const QString& OutputFile() const { return FOutput; }
+
+    // The numbers of the queue's jobs: all of them, or those not finished.
+    QSet<int> AllJobs() const;
+    QSet<int> PendingJobs() const;
+
+    // Waits until exactly one job not in Before has been printed and no job
+    // is left in the queue, at most TimeoutMs milliseconds; sets Job to its
+    // number. Fails when the job was aborted or more than one new job came.
+    ::testing::AssertionResult WaitForNewJob(const QSet<int>& Before, int& Job, int TimeoutMs = 90000) const;
+
+    // The document the program submitted for the job (kept in the spool).
+    QString SubmittedFile(int Job) const;
+    // The pages that the scheduler's log counted for the job, -1 if none.
+    int LoggedPages(int Job) const;
+    // The last lines of the scheduler's log, to explain a failure.
+    QString LogTail(int Lines = 40) const;
+
+private:
+    QSet<int> Jobs(const QString& Which) const;
+
+    QString FSocket;
+    QString FDir;
+    QString FQueue;
+    QString FOutput;
+};
+
+// Renders every page of a PostScript or PDF file with Ghostscript at the
+// given resolution into Directory/page-N.png and loads them, first page first.
+::testing::AssertionResult RenderPages(const QString& File, int Dpi, const QString& Directory,
+                                       QList<QImage>& Pages);
