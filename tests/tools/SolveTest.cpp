@@ -1,0 +1,318 @@
+// dravoshpaths-solve run as a real process: its output for the built-in board,
+// the same board from a file and from standard input, --final, --random,
+// --help, and the one-line messages for bad options and bad boards.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& Path, const std::string& Text)
+{
+    std::ofstream out(Path, std::ios::binary);
+    out << Text;
+}
+
+std::vector<std::string> Lines(const std::string& Text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(Text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The built-in board as a user would type it: row by row, with comments,
+// blank lines and uneven spacing.
+constexpr const char* BuiltInBoardFile = "# the built-in board, row 1 first\n"
+                                         "\n"
+                                         " 6  8 18 15 24 20  2 20\n"
+                                         " 6  2 15  2 17 15  3  7   # row 2\n"
+                                         "0 11 18 16 20 15 1 11\n"
+                                         "\n"
+                                         "6\t2\t6\t13\t4\t17\t20\t16\r\n"
+                                         "5 12 7 2\n"
+                                         "3 5 18 23\n"
+                                         "7 13 3 2 2 11 4 23 16 23 10 2 4 12 5 10\n"
+                                         "# the last row\n"
+                                         "17 12 10 1 13 12 6 20";
+
+struct RunResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+class SolveTest : public ::testing::Test {
+protected:
+    fs::path Dir;
+
+    void SetUp() override
+    {
+        std::string pattern = std::string(DRAVOSH_TOOLS_TEST_TMP) + "/solve-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a directory under " << DRAVOSH_TOOLS_TEST_TMP;
+        Dir = pattern;
+    }
+
+    void TearDown() override
+    {
+        if (!Dir.empty())
+            fs::remove_all(Dir);
+    }
+
+    // Runs the solver with Args, Input on its standard input; its standard
+    // output and error go to files in Dir.
+    RunResult Run(const std::vector<std::string>& Args, const std::string& Input = "")
+    {
+        const fs::path in = Dir / "stdin", out = Dir / "stdout", err = Dir / "stderr";
+        WriteFile(in, Input);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> words{DRAVOSH_SOLVE};
+        words.insert(words.end(), Args.begin(), Args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, DRAVOSH_SOLVE, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        RunResult result;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << DRAVOSH_SOLVE;
+            return result;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+            ADD_FAILURE() << "the solver did not exit normally";
+            return result;
+        }
+        result.Status = WEXITSTATUS(status);
+        result.Out = ReadFile(out);
+        result.Err = ReadFile(err);
+        return result;
+    }
+};
+
+std::string ExpectedBuiltInOutput() { return ReadFile(fs::path(DRAVOSH_TOOLS_TEST_DATA) / "built-in-board.out"); }
+
+// The squares in each record of a solver's output lines, from First on.
+std::vector<std::size_t> RecordSizes(const std::vector<std::string>& Lines, std::size_t First = 0)
+{
+    std::vector<std::size_t> sizes;
+    for (std::size_t i = First; i < Lines.size(); ++i) {
+        if (Lines[i] == "Longest path: (Column, Row), Value")
+            sizes.push_back(0);
+        else if (!sizes.empty() && Lines[i].size() > 4 && Lines[i].compare(2, 4, "  - ") == 0)
+            ++sizes.back();
+    }
+    return sizes;
+}
+
+TEST_F(SolveTest, BuiltInBoardPrintsEveryRecordAndTheSummary)
+{
+    const RunResult run = Run({});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ExpectedBuiltInOutput());
+    EXPECT_EQ(RecordSizes(Lines(run.Out)), (std::vector<std::size_t>{12, 15, 17, 18, 19, 20}));
+    EXPECT_EQ(Lines(run.Out).back(), "records: 6, extensions: 116170");
+}
+
+TEST_F(SolveTest, TheBoardFromAFileOrStandardInputGivesTheSameOutput)
+{
+    WriteFile(Dir / "board.txt", BuiltInBoardFile);
+    const RunResult file = Run({(Dir / "board.txt").string()});
+    EXPECT_EQ(file.Status, 0);
+    EXPECT_EQ(file.Err, "");
+    EXPECT_EQ(file.Out, ExpectedBuiltInOutput());
+
+    const RunResult piped = Run({"-"}, BuiltInBoardFile);
+    EXPECT_EQ(piped.Status, 0);
+    EXPECT_EQ(piped.Err, "");
+    EXPECT_EQ(piped.Out, ExpectedBuiltInOutput());
+}
+
+TEST_F(SolveTest, FinalPrintsOnlyTheLongestPath)
+{
+    const std::string all = ExpectedBuiltInOutput();
+    const std::string last = all.substr(all.rfind("Longest path:"));
+    const RunResult run = Run({"--final"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, last);
+    EXPECT_EQ(RecordSizes(Lines(run.Out)), std::vector<std::size_t>{20});
+    EXPECT_EQ(Lines(run.Out)[1], " 1  - ( 5, 5),  3");
+    EXPECT_EQ(Lines(run.Out)[20], "20  - ( 5, 8), 13");
+}
+
+TEST_F(SolveTest, RandomBoardIsPrintedAndItsRecordsFollowIt)
+{
+    const RunResult run = Run({"--random"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_GT(lines.size(), 11u);
+
+    // Eight rows of eight numbers from 1 to 25, each "%2d", one space apart.
+    int board[8][8] = {}; // [column][row]
+    for (int row = 0; row < 8; ++row) {
+        const std::string& line = lines[row];
+        ASSERT_EQ(line.size(), 23u) << line;
+        for (int col = 0; col < 8; ++col) {
+            if (col > 0) {
+                EXPECT_EQ(line[3 * col - 1], ' ') << line;
+            }
+            const std::string number = line.substr(3 * col, 2);
+            ASSERT_NE(number.find_first_of("0123456789"), std::string::npos) << line;
+            board[col][row] = std::stoi(number);
+            EXPECT_GE(board[col][row], 1);
+            EXPECT_LE(board[col][row], 25);
+        }
+    }
+    EXPECT_EQ(lines[8], "");
+    EXPECT_EQ(lines[9], "Longest path: (Column, Row), Value");
+
+    // Every record is a path of single steps over distinct values of that
+    // board, each longer than the one before.
+    std::size_t records = 0, previousSize = 0, i = 9;
+    while (i < lines.size() && lines[i] == "Longest path: (Column, Row), Value") {
+        ++records;
+        std::set<int> values;
+        int lastCol = 0, lastRow = 0;
+        std::size_t size = 0;
+        for (++i; i < lines.size() && !lines[i].empty(); ++i) {
+            int index = 0, col = 0, row = 0, value = 0;
+            ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d  - (%d,%d), %d", &index, &col, &row, &value), 4) << lines[i];
+            ++size;
+            EXPECT_EQ(static_cast<std::size_t>(index), size);
+            ASSERT_TRUE(col >= 1 && col <= 8 && row >= 1 && row <= 8) << lines[i];
+            EXPECT_EQ(value, board[col - 1][row - 1]) << lines[i];
+            EXPECT_TRUE(values.insert(value).second) << "value " << value << " twice";
+            if (size > 1) {
+                EXPECT_EQ(std::abs(col - lastCol) + std::abs(row - lastRow), 1) << lines[i];
+            }
+            lastCol = col;
+            lastRow = row;
+        }
+        EXPECT_GT(size, previousSize);
+        previousSize = size;
+        ++i; // the empty line after the record
+    }
+    ASSERT_EQ(i, lines.size() - 1);
+    EXPECT_EQ(lines.back().rfind("records: " + std::to_string(records) + ", extensions: ", 0), 0u) << lines.back();
+}
+
+TEST_F(SolveTest, HelpGoesToStandardOutput)
+{
+    const RunResult run = Run({"--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out.rfind("Usage: dravoshpaths-solve [--final] [FILE | -]\n", 0), 0u);
+}
+
+// A bad command line or board. In Args and Message, BOARD stands for a file
+// holding Content; Message is what follows "dravoshpaths-solve: ".
+struct BadInput {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Content;
+    std::string Message;
+};
+
+void PrintTo(const BadInput& Bad, std::ostream* Out) { *Out << Bad.Name; }
+
+// Eight rows of a valid board; Word in place of the fourth number of Row
+// (from 1) when Row is not 0.
+std::string BoardWith(int Row = 0, const std::string& Word = "")
+{
+    std::string text;
+    for (int row = 1; row <= 8; ++row) {
+        for (int col = 1; col <= 8; ++col) {
+            text += col == 1 ? "" : " ";
+            text += row == Row && col == 4 ? Word : std::to_string((row * 8 + col) % 26);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string Numbers(int Count)
+{
+    std::string text;
+    for (int k = 0; k < Count; ++k)
+        text += std::to_string(k % 26) + (k % 8 == 7 ? "\n" : " ");
+    return text;
+}
+
+void ReplaceBoard(std::string& Text, const std::string& Path)
+{
+    for (std::size_t at = Text.find("BOARD"); at != std::string::npos; at = Text.find("BOARD", at + Path.size()))
+        Text.replace(at, 5, Path);
+}
+
+class SolveBadInputTest : public SolveTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(SolveBadInputTest, OneMessageStatusTwoAndNoOutput)
+{
+    const BadInput& bad = GetParam();
+    const std::string path = (Dir / "board.txt").string();
+    WriteFile(path, bad.Content);
+    std::vector<std::string> args = bad.Args;
+    for (std::string& arg : args)
+        ReplaceBoard(arg, path);
+    std::string message = bad.Message;
+    ReplaceBoard(message, path);
+
+    const RunResult run = Run(args, bad.Content);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "dravoshpaths-solve: " + message + "\n");
+}
+
+const BadInput BadInputs[] = {
+    {"Letters", {"BOARD"}, BoardWith(2, "abc"), "BOARD: line 2: 'abc' is not a valid integer value"},
+    {"TrailingLetter", {"BOARD"}, BoardWith(3, "7x"), "BOARD: line 3: '7x' is not a valid integer value"},
+    {"TooLarge", {"BOARD"}, "# two lines\n\n" + BoardWith(3, "26"),
+     "BOARD: line 5: 26 is outside the board's values 0 to 25"},
+    {"Negative", {"BOARD"}, BoardWith(1, "-1"), "BOARD: line 1: -1 is outside the board's values 0 to 25"},
+    {"TooFew", {"BOARD"}, Numbers(63), "BOARD: 63 numbers, a board needs 64"},
+    {"TooMany", {"BOARD"}, Numbers(65), "BOARD: line 9: more than 64 numbers"},
+    {"Empty", {"BOARD"}, "", "BOARD: no numbers, a board needs 64"},
+    {"BadStandardInput", {"-"}, BoardWith(4, "1.5"), "standard input: line 4: '1.5' is not a valid integer value"},
+    {"MissingFile", {"BOARD.missing"}, "", "BOARD.missing: cannot open: No such file or directory"},
+    {"UnknownOption", {"--fast"}, "", "unknown option '--fast' (see --help)"},
+    {"TwoFiles", {"BOARD", "-"}, BoardWith(), "more than one board file: 'BOARD' and '-'"},
+    {"RandomWithAFile", {"--random", "BOARD"}, BoardWith(), "--random takes no board file, but 'BOARD' was given"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Solve, SolveBadInputTest, ::testing::ValuesIn(BadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.Name); });
+
+} // namespace
