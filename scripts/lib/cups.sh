@@ -1,7 +1,8 @@
 # A private print server for the print tests. Sourced, not run.
 #
 #   cups_start DIR   starts a CUPS scheduler of its own whose configuration,
-#                    spool, cache, logs and state all live under DIR, that
+#                    spool, cache, logs and state all live under DIR (new, empty,
+#                    or used by cups_start before: then cleared), that
 #                    listens on the Unix socket DIR/cups.sock only (no TCP
 #                    port, no browsing, no DNS-SD), with one queue printing
 #                    PostScript into a file; makes that queue its default and
@@ -83,8 +84,8 @@ _cups_open_path() {
 _cups_write_config() {
     local dir="$1" user group
     if [ "$(id -u)" -eq 0 ]; then
-        user=lp
-        group=lp
+        user="lp"
+        group="lp"
     else
         user="$(id -un)"
         group="$(id -gn)"
@@ -165,6 +166,13 @@ cups_start() {
         return 1
     fi
 
+    # Only a directory that is empty or was made by cups_start is used (and
+    # cleared out below).
+    if [ "$dir" = / ] || { [ ! -e "$dir/.dravosh-cups" ] && [ -n "$(ls -A "$dir")" ]; }; then
+        _cups_say "$dir is not empty and was not made by cups_start; give an empty or new directory"
+        return 1
+    fi
+
     # A scheduler left behind by an earlier run for the same directory.
     if [ -r "$dir/cupsd.pid" ]; then
         local old
@@ -181,7 +189,9 @@ cups_start() {
     fi
 
     # Start from nothing: no queue, job or log of an earlier run.
-    rm -rf "$dir/etc" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/out" "$dir/home"
+    rm -rf "${dir:?}/etc" "${dir:?}/spool" "${dir:?}/cache" "${dir:?}/state" "${dir:?}/log" "${dir:?}/out" \
+        "${dir:?}/home"
+    : >"$dir/.dravosh-cups" || return 1
     rm -f "$socket"
     mkdir -p "$dir/etc/ppd" "$dir/etc/ssl" "$dir/spool/tmp" "$dir/cache" "$dir/state" \
         "$dir/log" "$dir/out" "$dir/home" || return 1
