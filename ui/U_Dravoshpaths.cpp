@@ -2,6 +2,7 @@
 #include "U_Dravoshpaths.h"
 
 #include "RecordText.h"
+#include "TPrinter.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -133,6 +134,51 @@ void TForm1::NewBtnClick(QObject* Sender)
     ResetBtnClick(Sender);
 }
 
+namespace {
+
+// The grid's size, cell size and font as they were, put back when the guard
+// ends, whichever way the printing ended.
+class TSavedGridSize {
+public:
+    explicit TSavedGridSize(TStringGrid& Grid)
+        : FGrid(Grid), FWidth(Grid.Width()), FHeight(Grid.Height()), FColWidth(Grid.DefaultColWidth()),
+          FFontHeight(Grid.Canvas().Font.Height)
+    {
+    }
+    ~TSavedGridSize()
+    {
+        FGrid.SetWidth(FWidth);
+        FGrid.SetHeight(FHeight);
+        FGrid.SetDefaultColWidth(FColWidth);
+        FGrid.SetDefaultRowHeight(FColWidth); // the cells are square
+        FGrid.Canvas().Font.Height = FFontHeight;
+    }
+    TSavedGridSize(const TSavedGridSize&) = delete;
+    TSavedGridSize& operator=(const TSavedGridSize&) = delete;
+
+private:
+    TStringGrid& FGrid;
+    int FWidth, FHeight, FColWidth, FFontHeight;
+};
+
+} // namespace
+
 void TForm1::PrintBtnClick(QObject*)
 {
+    TPrinter Printer;
+    const TSavedGridSize saved(*StringGrid1);
+
+    // The grid, enlarged to about half the printable width, with nine
+    // columns' room for its eight and numbers to match.
+    const int w = (Printer.PageWidth() - 20) / 2;
+    StringGrid1->SetWidth(w);
+    StringGrid1->SetHeight(StringGrid1->Width());
+    StringGrid1->SetDefaultColWidth(StringGrid1->Width() / 9);
+    StringGrid1->SetDefaultRowHeight(StringGrid1->DefaultColWidth());
+    StringGrid1->Canvas().Font.Height = StringGrid1->DefaultColWidth() * 3 / 4;
+    StringGrid1->Invalidate();
+
+    TPrintJob job(Printer);
+    StringGrid1->PaintTo(Printer.Painter(), 10, 10);
+    job.Finish();
 }
