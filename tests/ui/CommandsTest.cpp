@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 
@@ -142,20 +143,26 @@ TEST_F(CommandsTest, CommandsClickedDuringARecordChangeNothing)
     EXPECT_EQ(Form.Extensions, 116170u);
 }
 
-TEST_F(CommandsTest, ClosingDuringASearchWaitsForItsEnd)
+TEST_F(CommandsTest, ClosingDuringASearchWaitsForItsEndThenTheProgramEnds)
 {
     bool stillOpen = true;
+    std::size_t records = 0;
     DuringPause = [&](std::size_t record) {
+        records = record;
         if (record == 2) {
             EXPECT_FALSE(Form.close()) << "the window closed in the middle of the search";
         }
         if (record > 2)
             stillOpen = stillOpen && Form.isVisible();
     };
-    EXPECT_EQ(SearchAndWatch().size(), 6u) << "the records after the close request still show";
+    // The program's message loop, as it runs: Search is clicked from it, and
+    // it ends when the window has closed.
+    QTimer::singleShot(0, &Form, [this] { SearchAndWatch(); });
+    QTimer::singleShot(20000, &Form, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the program did not end";
+    EXPECT_EQ(records, 6u) << "the records after the close request still show";
     EXPECT_TRUE(stillOpen);
-    EXPECT_TRUE(Form.isVisible()) << "not before the command has returned";
-    QTRY_VERIFY(!Form.isVisible());
+    EXPECT_FALSE(Form.isVisible());
 }
 
 TEST_F(CommandsTest, ClosingWhenIdleClosesAtOnce)
