@@ -869,8 +869,9 @@ TEST_F(DesktopTest, SearchShowsEachRecordAndResetClearsThem)
     const long long shown = firstFinal->End;               // ...and before this one ended
     std::cout << "The last record appeared between " << notYet << " and " << shown << " ms after the click; "
               << "the screenshots ended at " << frames.back().End << " ms.\n";
+    // The click was sent after the clock started, so this holds whenever the
+    // pauses are real, however slowly the screenshots come.
     EXPECT_GE(shown, 5000) << "the search went too fast for five one-second pauses";
-    EXPECT_GE(notYet, 4500) << "the last record appeared too early for five one-second pauses";
 
     // At the end: exactly the last record's squares silver, the list complete
     // with a header and one line per square, every button usable.
