@@ -3,6 +3,7 @@
 
 #include "TCanvas.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QMessageBox>
 
@@ -18,8 +19,16 @@ TApplication& TApplication::Instance() { return *static_cast<TApplication*>(QCor
 
 void TApplication::ProcessMessages()
 {
+    // Handling one event can post the next (a list lays out its items on a
+    // zero timer, then repaints), so go on until nothing is left, within a
+    // bound in case something keeps posting.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 100; ++round) {
+        sendPostedEvents();
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
     sendPostedEvents();
-    processEvents(QEventLoop::AllEvents);
 }
 
 void TApplication::ShowException(const std::exception& Error)

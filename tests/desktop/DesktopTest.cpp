@@ -827,6 +827,15 @@ TEST_F(DesktopTest, SearchShowsEachRecordAndResetClearsThem)
         EXPECT_EQ(f.State.CellsWithNumbers, Cols * Rows) << "at " << f.Start << " ms";
     }
 
+    // The list shows the record that the grid shows: a header and a line for
+    // each silver square.
+    for (const TFrame& f : frames) {
+        if (f.State.SilverCount() > 0) {
+            EXPECT_EQ(f.State.Lines, f.State.SilverCount() + 1) << "at " << f.Start << " ms";
+        }
+    }
+    EXPECT_TRUE(sawDisabledLook) << "Search never looked disabled during the search";
+
     // The records one after another, each longer than the one before, and no
     // gap without a trail once the first was shown (so Reset did nothing).
     std::vector<int> counts;
