@@ -827,11 +827,15 @@ TEST_F(DesktopTest, SearchShowsEachRecordAndResetClearsThem)
         EXPECT_EQ(f.State.CellsWithNumbers, Cols * Rows) << "at " << f.Start << " ms";
     }
 
-    // The list shows the record that the grid shows: a header and a line for
-    // each silver square.
-    for (const TFrame& f : frames) {
-        if (f.State.SilverCount() > 0) {
-            EXPECT_EQ(f.State.Lines, f.State.SilverCount() + 1) << "at " << f.Start << " ms";
+    // During each pause the list shows the record that the grid shows: a
+    // header and a line for each silver square. (A screenshot taken just as
+    // a record is being drawn may catch the list and the grid apart, so only
+    // screenshots that the next one agrees with count.)
+    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+        const TState& f = frames[i].State;
+        const TState& following = frames[i + 1].State;
+        if (f.SilverCount() > 0 && f.Silver == following.Silver && f.Lines == following.Lines) {
+            EXPECT_EQ(f.Lines, f.SilverCount() + 1) << "at " << frames[i].Start << " ms";
         }
     }
     EXPECT_TRUE(sawDisabledLook) << "Search never looked disabled during the search";
