@@ -919,3 +919,103 @@ TEST_F(DesktopTest, SearchShowsEachRecordAndResetClearsThem)
 }
 
 } // namespace
+
+namespace {
+
+// While it lives, the environment variable has the given value (or is unset
+// for a null one); the program started meanwhile inherits it.
+class TEnvironmentVariable {
+public:
+    TEnvironmentVariable(const char* Name, const char* Value) : FName(Name)
+    {
+        if (const char* old = std::getenv(Name))
+            FOld = old;
+        if (Value)
+            ::setenv(Name, Value, 1);
+        else
+            ::unsetenv(Name);
+    }
+    ~TEnvironmentVariable()
+    {
+        if (FOld)
+            ::setenv(FName.c_str(), FOld->c_str(), 1);
+        else
+            ::unsetenv(FName.c_str());
+    }
+    TEnvironmentVariable(const TEnvironmentVariable&) = delete;
+    TEnvironmentVariable& operator=(const TEnvironmentVariable&) = delete;
+
+private:
+    std::string FName;
+    std::optional<std::string> FOld;
+};
+
+} // namespace
+
+TEST_F(DesktopTest, PrintGridWithoutAPrinterShowsAMessageAndTheWindowStaysInUse)
+{
+    const TEnvironmentVariable server("CUPS_SERVER", (ArtefactsDir() + "/no-print-server.sock").c_str());
+    const TEnvironmentVariable printer("PRINTER", nullptr);
+    ASSERT_TRUE(StartProgram("no-printer-program.log"));
+    const QImage before = Client(FLastShot);
+
+    ClickButton(PrintTop);
+
+    // The error display: a message box of the program's own, over the window.
+    std::string box;
+    const Clock::time_point deadline = Clock::now() + milliseconds(10000);
+    while (box.empty() && Clock::now() < deadline) {
+        const TCommandResult r =
+            RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(FProgram->Pid()), "--name", "."},
+                       milliseconds(5000));
+        std::istringstream ids(r.Out);
+        for (std::string id; box.empty() && ids >> id;)
+            if (id != FWindow)
+                box = id;
+        if (box.empty())
+            std::this_thread::sleep_for(milliseconds(100));
+    }
+    ASSERT_FALSE(box.empty()) << "no message box appeared after Print Grid without a printer";
+    const std::optional<QImage> shot = Screenshot();
+    ASSERT_TRUE(shot);
+    Keep(*shot, "no-printer-message.png");
+    const TCommandResult title = RunCommand({"xdotool", "getwindowname", box}, milliseconds(5000));
+    EXPECT_EQ(title.Out, "Dravosh Paths\n");
+
+    // Enter closes it; the window is as it was and still answers.
+    const std::vector<std::string> enter{"xdotool", "key", "Return"}; // to the box, which has the focus
+    const TCommandResult key = RunCommand(enter, milliseconds(5000));
+    ASSERT_TRUE(key.Ok()) << Describe(enter, key);
+    bool gone = false;
+    for (const Clock::time_point end = Clock::now() + milliseconds(5000); !gone && Clock::now() < end;) {
+        const TCommandResult r = RunCommand({"xdotool", "search", "--onlyvisible", "--pid",
+                                             std::to_string(FProgram->Pid()), "--name", "."},
+                                            milliseconds(5000));
+        gone = r.Out.find(box) == std::string::npos;
+        if (!gone)
+            std::this_thread::sleep_for(milliseconds(100));
+    }
+    EXPECT_TRUE(gone) << "the message box did not close";
+    ASSERT_TRUE(FProgram->Running());
+
+    // The board and the list as they were (the button clicked last may show
+    // its focus now); the spot where the box stood repaints a moment later.
+    const QRect board(GridLeft, GridTop, GridWidth, GridHeight), list(ListLeft, ListTop, ListWidth, ListHeight);
+    bool same = false;
+    for (const Clock::time_point end = Clock::now() + milliseconds(5000); !same && Clock::now() < end;) {
+        const std::optional<QImage> after = Screenshot();
+        ASSERT_TRUE(after);
+        FLastShot = *after;
+        same = Client(*after).copy(board) == before.copy(board) && Client(*after).copy(list) == before.copy(list);
+    }
+    Keep(FLastShot, "no-printer-after.png");
+    EXPECT_TRUE(same) << "the board or the list changed";
+    ClickButton(SearchTop);
+    bool searched = false;
+    for (const Clock::time_point end = Clock::now() + milliseconds(5000); !searched && Clock::now() < end;) {
+        const std::optional<QImage> s = Screenshot();
+        ASSERT_TRUE(s);
+        searched = ReadState(Client(*s)).SilverCount() > 0;
+    }
+    EXPECT_TRUE(searched) << "Search did nothing after the message";
+}
