@@ -67,8 +67,10 @@ TEST_F(CommandsTest, SearchShowsEachRecordAsItIsFound)
     EXPECT_EQ(seen[5].Lines[20], "20  - ( 5, 8), 13");
     EXPECT_EQ(seen[5].Silver, FinalRecord);
 
-    // Afterwards the final record stays on show and the window is idle again.
+    // Afterwards the final record stays on show, 13 pixels a line, and the
+    // window is idle again.
     EXPECT_EQ(ListLines(), seen[5].Lines);
+    EXPECT_EQ(List()->visualItemRect(List()->item(1)).height(), 13);
     EXPECT_EQ(SilverCells(), FinalRecord);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Button("SearchBtn")->isEnabled() && Button("ResetBtn")->isEnabled() && Button("NewBtn")->isEnabled());
