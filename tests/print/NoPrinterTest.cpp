@@ -14,17 +14,6 @@ namespace {
 
 constexpr char NoDefaultPrinter[] = "There is no default printer currently selected";
 
-// What the call raised, or a note that it raised nothing.
-template <typename TCall>
-std::string RaisedBy(TCall Call)
-{
-    try {
-        Call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "(nothing raised)";
-}
 
 } // namespace
 

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <string>
+
 // A program's run: its exit code (-1 when it did not finish in time or could
 // not be started) and what it wrote.
 struct TRunResult {
@@ -66,3 +69,15 @@ private:
 // given resolution into Directory/page-N.png and loads them, first page first.
 ::testing::AssertionResult RenderPages(const QString& File, int Dpi, const QString& Directory,
                                        QList<QImage>& Pages);
+
+// What the call raised, or a note that it raised nothing.
+template <typename TCall>
+std::string RaisedBy(TCall Call)
+{
+    try {
+        Call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "(nothing raised)";
+}

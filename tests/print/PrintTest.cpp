@@ -28,16 +28,6 @@ QColor Silver() { return QColor(192, 192, 192); }
 
 QString ArtefactDir() { return QDir::current().filePath(QStringLiteral("print-artefacts")); }
 
-template <typename TCall>
-std::string RaisedBy(TCall Call)
-{
-    try {
-        Call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "(nothing raised)";
-}
 
 bool Near(QRgb Pixel, const QColor& Colour, int Tolerance = 8)
 {
