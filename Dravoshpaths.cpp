@@ -2,13 +2,22 @@
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 
 namespace {
 
-// Qt aborts when it finds no display; say so plainly instead.
-bool DisplayAvailable()
+constexpr const char* NoDisplay =
+    "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve "
+    "to search a board on the command line\n";
+constexpr const char* DisplayNotOpened =
+    "dravoshpaths: the display could not be opened; run it on a desktop, or use dravoshpaths-solve "
+    "to search a board on the command line\n";
+
+bool DisplayNamed()
 {
     auto set = [](const char* name) {
         const char* value = std::getenv(name);
@@ -17,17 +26,38 @@ bool DisplayAvailable()
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// While the application object starts: a display that is named but cannot be
+// opened ends the program with one plain line instead of Qt's abort. Qt's
+// warnings of that moment are only the details of the same failure.
+class TStartupMessages {
+public:
+    TStartupMessages() : FPrevious(qInstallMessageHandler(&Handle)) {}
+    ~TStartupMessages() { qInstallMessageHandler(FPrevious); }
+    TStartupMessages(const TStartupMessages&) = delete;
+    TStartupMessages& operator=(const TStartupMessages&) = delete;
+
+private:
+    static void Handle(QtMsgType Type, const QMessageLogContext&, const QString&)
+    {
+        if (Type == QtFatalMsg) {
+            std::fputs(DisplayNotOpened, stderr);
+            std::_Exit(1);
+        }
+    }
+    QtMessageHandler FPrevious;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!DisplayAvailable()) {
-        std::fputs("dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve "
-                   "to search a board on the command line\n",
-                   stderr);
+    if (!DisplayNamed()) {
+        std::fputs(NoDisplay, stderr);
         return 1;
     }
-    TApplication application(argc, argv);
+    std::optional<TStartupMessages> startup(std::in_place);
+    TApplication Application(argc, argv);
+    startup.reset();
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
     TForm1 Form1;
     Form1.show();

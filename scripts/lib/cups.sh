@@ -12,7 +12,8 @@
 #
 # The machine's own /etc/cups and its own scheduler, if one runs, are never
 # touched. As root the filters run as user lp, so DIR and all its parents must
-# be traversable by lp: cups_start checks that and opens up (o+x) what is not.
+# be traversable by lp: cups_start checks that and opens up (o+x) what is not,
+# and cups_stop closes those again.
 #
 # Exported while the server runs:
 #   CUPS_SERVER            DIR/cups.sock: every CUPS client talks to this server
@@ -63,7 +64,8 @@ _cups_log_tail() {
     done
 }
 
-# Makes every directory from / down to DIR traversable by lp.
+# Makes every directory from / down to DIR traversable by lp; remembers the
+# ones it opened in _DRAVOSH_CUPS_OPENED, for _cups_close_path.
 _cups_open_path() {
     local dir="$1" d="" part
     local IFS=/
@@ -71,8 +73,9 @@ _cups_open_path() {
         [ -z "$part" ] && continue
         d="$d/$part"
         if ! runuser -u lp -- test -x "$d" 2>/dev/null; then
-            _cups_say "letting user lp traverse $d (o+x)"
+            _cups_say "letting user lp traverse $d (o+x) while the server runs"
             chmod o+x "$d" || return 1
+            _DRAVOSH_CUPS_OPENED+="$d"$'\n'
         fi
     done
     runuser -u lp -- test -x "$dir" 2>/dev/null || {
@@ -284,6 +287,15 @@ _cups_forget() {
     unset DRAVOSH_CUPS_PID DRAVOSH_CUPS_SOCKET DRAVOSH_CUPS_HOME DRAVOSH_CUPS_STATE_DIR
 }
 
+# Takes back what _cups_open_path opened, deepest first.
+_cups_close_path() {
+    local d
+    while IFS= read -r d; do
+        [ -n "$d" ] && chmod o-x "$d" 2>/dev/null || true
+    done < <(printf '%s' "${_DRAVOSH_CUPS_OPENED:-}" | tac)
+    _DRAVOSH_CUPS_OPENED=""
+}
+
 cups_stop() {
     local pid="${DRAVOSH_CUPS_PID:-}" dir="${DRAVOSH_CUPS_STATE_DIR:-}"
     if [ -n "${_DRAVOSH_CUPS_SAVED_ENV+set}" ]; then
@@ -293,7 +305,10 @@ cups_stop() {
         eval "${_DRAVOSH_CUPS_SAVED_ENV//declare /declare -g }"
         unset _DRAVOSH_CUPS_SAVED_ENV
     fi
-    [ -z "$pid" ] && return 0
+    if [ -z "$pid" ]; then
+        _cups_close_path
+        return 0
+    fi
     if [ -n "$dir" ] && _cups_is_ours "$pid" "$dir"; then
         kill -TERM "$pid" 2>/dev/null || true
         local end
@@ -314,5 +329,6 @@ cups_stop() {
     fi
     [ -n "$dir" ] && rm -f "$dir/cups.sock"
     _cups_forget
+    _cups_close_path
     return 0
 }
