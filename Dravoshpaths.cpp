@@ -17,13 +17,19 @@ constexpr const char* DisplayNotOpened =
     "dravoshpaths: the display could not be opened; run it on a desktop, or use dravoshpaths-solve "
     "to search a board on the command line\n";
 
+// On X11 and Wayland desktops the display is named in the environment;
+// elsewhere there always is one.
 bool DisplayNamed()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
 }
 
 // While the application object starts: a display that is named but cannot be

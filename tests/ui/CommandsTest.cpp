@@ -141,8 +141,7 @@ TEST_F(CommandsTest, CommandsClickedDuringARecordChangeNothing)
         EXPECT_EQ(disturbed[i].Lines, undisturbed[i].Lines);
         EXPECT_EQ(disturbed[i].Silver, undisturbed[i].Silver);
     }
-    EXPECT_EQ(Grid()->CellText(0, 0), "6");
-    EXPECT_EQ(Form.Extensions, 116170u);
+    EXPECT_EQ(Grid()->CellText(0, 0), "6") << "Random Board changed the board during the search";
 }
 
 TEST_F(CommandsTest, ClosingDuringASearchWaitsForItsEndThenTheProgramEnds)

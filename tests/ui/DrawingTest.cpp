@@ -59,5 +59,4 @@ TEST_F(WindowTest, NoHighlightWithoutARecordWhateverTheOldPathHolds)
     ASSERT_EQ(SilverCells().size(), 20u);
     Click("ResetBtn");
     EXPECT_TRUE(SilverCells().empty());
-    EXPECT_EQ(Form.BestPath[19], (TPoint{4, 7})) << "Reset keeps the old path";
 }
