@@ -5,17 +5,19 @@
 #include <QtGlobal>
 
 #include <cstdio>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-constexpr const char* NoDisplay =
-    "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve "
-    "to search a board on the command line\n";
-constexpr const char* DisplayNotOpened =
-    "dravoshpaths: the display could not be opened; run it on a desktop, or use dravoshpaths-solve "
-    "to search a board on the command line\n";
+// Says why the window cannot open, and what to do instead.
+void SayNoWindow(const char* Why)
+{
+    std::fprintf(stderr,
+                 "dravoshpaths: %s; run it on a desktop, or use dravoshpaths-solve to search a board on the "
+                 "command line\n",
+                 Why);
+}
 
 // On X11 and Wayland desktops the display is named in the environment;
 // elsewhere there always is one.
@@ -46,7 +48,7 @@ private:
     static void Handle(QtMsgType Type, const QMessageLogContext&, const QString&)
     {
         if (Type == QtFatalMsg) {
-            std::fputs(DisplayNotOpened, stderr);
+            SayNoWindow("the display could not be opened");
             std::_Exit(1);
         }
     }
@@ -58,7 +60,7 @@ private:
 int main(int argc, char** argv)
 {
     if (!DisplayNamed()) {
-        std::fputs(NoDisplay, stderr);
+        SayNoWindow("no display found");
         return 1;
     }
     std::optional<TStartupMessages> startup(std::in_place);

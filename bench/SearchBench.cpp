@@ -52,9 +52,7 @@ void RunSearches(benchmark::State& State, SilentSearch& Search, uint64_t Expecte
 void BM_BuiltInBoard(benchmark::State& State)
 {
     SilentSearch search;
-    for (int c = 0; c < BoardSize; ++c)
-        for (int r = 0; r < BoardSize; ++r)
-            search.Board[c][r] = DefaultBoard[c][r];
+    search.Board = DefaultBoard;
     RunSearches(State, search, 116170);
 }
 

@@ -2,6 +2,7 @@
 // grid's cell texts and the integer board that the search works on.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -24,10 +25,10 @@ inline bool operator==(TPoint a, TPoint b) { return a.X == b.X && a.Y == b.Y; }
 inline bool operator!=(TPoint a, TPoint b) { return !(a == b); }
 
 // Addressed [column][row].
-using TBoardValues = int32_t[BoardSize][BoardSize];
+using TBoardValues = std::array<std::array<int32_t, BoardSize>, BoardSize>;
 
 // The built-in board, DefaultBoard[column][row]; each line below is one column.
-inline constexpr TBoardValues DefaultBoard = {
+inline constexpr TBoardValues DefaultBoard = {{
     {6, 6, 0, 6, 5, 7, 16, 17},
     {8, 2, 11, 2, 12, 13, 23, 12},
     {18, 15, 18, 6, 7, 3, 10, 10},
@@ -36,7 +37,7 @@ inline constexpr TBoardValues DefaultBoard = {
     {20, 15, 15, 17, 5, 11, 12, 12},
     {2, 3, 1, 20, 18, 4, 5, 6},
     {20, 7, 11, 16, 23, 23, 10, 20},
-};
+}};
 
 // The cell texts of the grid that shows the board, addressed by column, then row.
 class TCellTexts {

@@ -5,6 +5,7 @@
 
 #include "Board.h"
 
+#include <array>
 #include <cstdint>
 
 // True when n is a column or row of the board.
@@ -21,7 +22,7 @@ inline constexpr TDirection Directions[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 // The most squares a path can have: one for each value.
 constexpr int MaxPathLength = ValueCount;
 
-using TPath = TPoint[MaxPathLength];
+using TPath = std::array<TPoint, MaxPathLength>;
 
 // The search state and the search itself, taken on by its owner (the main
 // window) as its own fields. At every new record the search calls
@@ -76,8 +77,7 @@ public:
             ExtendPath(c, r, ADepth);
             if (ADepth > MaxDepth) {
                 MaxDepth = ADepth;
-                for (int i = 0; i < MaxPathLength; ++i)
-                    BestPath[i] = Path[i];
+                BestPath = Path;
                 static_cast<TOwner&>(*this).ShowRecord();
             }
             Used[v] = false;

@@ -10,7 +10,7 @@ std::string RecordLine(int32_t Index, TPoint Square, int32_t Value)
     return line;
 }
 
-std::vector<std::string> RecordLines(const TBoardValues& Board, const TPoint* Path, int32_t MaxDepth)
+std::vector<std::string> RecordLines(const TBoardValues& Board, const TPath& Path, int32_t MaxDepth)
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(MaxDepth) + 2);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Board.h"
+#include "PathSearch.h"
 
 #include <string>
 #include <vector>
@@ -14,4 +15,4 @@ inline constexpr const char* RecordHeader = "Longest path: (Column, Row), Value"
 std::string RecordLine(int32_t Index, TPoint Square, int32_t Value);
 
 // The header and one line for each of Path[0..MaxDepth].
-std::vector<std::string> RecordLines(const TBoardValues& Board, const TPoint* Path, int32_t MaxDepth);
+std::vector<std::string> RecordLines(const TBoardValues& Board, const TPath& Path, int32_t MaxDepth);

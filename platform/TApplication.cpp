@@ -28,7 +28,6 @@ void TApplication::ProcessMessages()
         if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
             break;
     }
-    sendPostedEvents();
 }
 
 void TApplication::ShowException(const std::exception& Error)

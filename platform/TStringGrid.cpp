@@ -13,23 +13,18 @@ TStringGrid::TStringGrid(QWidget* Parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-std::string& TStringGrid::Cell(int Col, int Row)
+std::size_t TStringGrid::CellIndex(int Col, int Row) const
 {
     if (Col < 0 || Col >= FColCount || Row < 0 || Row >= FRowCount)
         throw std::out_of_range("Grid index out of range");
-    return FCells[static_cast<std::size_t>(Row * FColCount + Col)];
+    return static_cast<std::size_t>(Row * FColCount + Col);
 }
 
-const std::string& TStringGrid::Cell(int Col, int Row) const
-{
-    return const_cast<TStringGrid*>(this)->Cell(Col, Row);
-}
-
-std::string TStringGrid::CellText(int Col, int Row) const { return Cell(Col, Row); }
+std::string TStringGrid::CellText(int Col, int Row) const { return FCells[CellIndex(Col, Row)]; }
 
 void TStringGrid::SetCellText(int Col, int Row, const std::string& Text)
 {
-    std::string& cell = Cell(Col, Row);
+    std::string& cell = FCells[CellIndex(Col, Row)];
     if (cell == Text)
         return;
     cell = Text;

@@ -67,8 +67,7 @@ private:
     static constexpr int GridLineWidth = 1;
 
     void PaintControl(QPainter& Painter);
-    std::string& Cell(int Col, int Row);
-    const std::string& Cell(int Col, int Row) const;
+    std::size_t CellIndex(int Col, int Row) const;
 
     int FColCount = BoardSize;
     int FRowCount = BoardSize;

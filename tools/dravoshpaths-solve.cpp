@@ -251,9 +251,7 @@ int main(int argc, char** argv)
         if (options.Random) {
             MakeRandomValues(solver.Board);
         } else if (!options.HasFile) {
-            for (int c = 0; c < BoardSize; ++c)
-                for (int r = 0; r < BoardSize; ++r)
-                    solver.Board[c][r] = DefaultBoard[c][r];
+            solver.Board = DefaultBoard;
         } else if (options.File == "-") {
             ParseBoard(ReadStream(stdin, "standard input"), "standard input", solver.Board);
         } else {

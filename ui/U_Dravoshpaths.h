@@ -33,9 +33,6 @@ public:
     // The record display, called by the search at each new record.
     void ShowRecord();
 
-    // Whether a search is running (the commands that change it are disabled).
-    bool Searching() const { return FSearching; }
-
 protected:
     bool event(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;

@@ -43,10 +43,5 @@ public:
                 Board[c][r] = rows[r][c];
     }
 
-    void SetDefaultBoard()
-    {
-        for (int c = 0; c < BoardSize; ++c)
-            for (int r = 0; r < BoardSize; ++r)
-                Board[c][r] = DefaultBoard[c][r];
-    }
+    void SetDefaultBoard() { Board = DefaultBoard; }
 };

@@ -1,5 +1,6 @@
 // The longest-path search: the records on the built-in board, their validity on
 // random boards, ties and boards without a record.
+#include "BuiltInRecords.h"
 #include "Fixtures.h"
 #include "PathSearch.h"
 
@@ -10,7 +11,7 @@
 namespace {
 
 // Squares as the user counts them: (column, row) from 1.
-std::vector<TPoint> FromOne(std::initializer_list<std::pair<int, int>> squares)
+std::vector<TPoint> FromOne(const TSquaresFromOne& squares)
 {
     std::vector<TPoint> points;
     for (auto [col, row] : squares)
@@ -74,11 +75,8 @@ TEST(PathSearchTest, BuiltInBoardSetsSixRecords)
         EXPECT_EQ(search.Records[i].Squares.size(), static_cast<std::size_t>(depths[i] + 1));
         EXPECT_EQ(search.Records[i].Squares.front(), starts[i]) << "record " << i + 1;
     }
-    EXPECT_EQ(search.Records.front().Squares, FromOne({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1},
-                                                       {7, 2}, {8, 2}, {8, 3}, {8, 4}, {8, 5}}));
-    EXPECT_EQ(search.Records.back().Squares,
-              FromOne({{5, 5}, {5, 4}, {5, 3}, {5, 2}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {2, 3},
-                       {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 7}, {2, 8}, {3, 8}, {4, 8}, {5, 8}}));
+    EXPECT_EQ(search.Records.front().Squares, FromOne(FirstRecordSquares));
+    EXPECT_EQ(search.Records.back().Squares, FromOne(FinalRecordSquares));
     EXPECT_EQ(search.Extensions, 116170u);
     EXPECT_EQ(search.MaxDepth, 19);
     EXPECT_EQ(search.Depth, 0);

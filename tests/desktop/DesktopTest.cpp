@@ -6,6 +6,8 @@
 // pass by skipping. Screenshots are kept in DRAVOSH_DESKTOP_ARTEFACTS. The
 // program is the one built with the tests, or the one DRAVOSH_DESKTOP_PROGRAM
 // names.
+#include "BuiltInRecords.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -320,7 +322,7 @@ int CellIndex(int Col, int Row) { return Row * Cols + Col; }
 using TCellSet = std::bitset<Cols * Rows>;
 
 // Squares as (column, row) counted from 1, as the list shows them.
-TCellSet CellsOf(std::initializer_list<std::pair<int, int>> Squares)
+TCellSet CellsOf(const TSquaresFromOne& Squares)
 {
     TCellSet set;
     for (const auto& [col, row] : Squares)
@@ -329,16 +331,9 @@ TCellSet CellsOf(std::initializer_list<std::pair<int, int>> Squares)
 }
 
 // The built-in board's first record and its last, longest one.
-TCellSet FirstRecord()
-{
-    return CellsOf({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {7, 2}, {8, 2}, {8, 3}, {8, 4}, {8, 5}});
-}
+TCellSet FirstRecord() { return CellsOf(FirstRecordSquares); }
 
-TCellSet FinalRecord()
-{
-    return CellsOf({{5, 5}, {5, 4}, {5, 3}, {5, 2}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {2, 3},
-                    {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 7}, {2, 8}, {3, 8}, {4, 8}, {5, 8}});
-}
+TCellSet FinalRecord() { return CellsOf(FinalRecordSquares); }
 
 // The lengths of the built-in board's records, in the order they are found.
 std::vector<int> RecordLengths() { return {12, 15, 17, 18, 19, 20}; }

@@ -2,6 +2,7 @@
 // private CUPS server's default queue, and the page that comes out is looked
 // at as an image. Also the failures the user can meet: no printer at all, and
 // a printer that cannot start a job.
+#include "BuiltInRecords.h"
 #include "PrintServer.h"
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
@@ -23,8 +24,7 @@ using TSquares = std::set<std::pair<int, int>>;
 
 const TSquares FinalRecord = [] {
     TSquares squares;
-    for (auto [col, row] : {std::pair{5, 5}, {5, 4}, {5, 3}, {5, 2}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {2, 3},
-                            {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 7}, {2, 8}, {3, 8}, {4, 8}, {5, 8}})
+    for (auto [col, row] : FinalRecordSquares)
         squares.insert({col - 1, row - 1});
     return squares;
 }();

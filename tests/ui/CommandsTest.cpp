@@ -16,11 +16,8 @@ struct Seen {
     bool SearchEnabled, ResetEnabled, NewEnabled, PrintEnabled;
 };
 
-const TSquares FirstRecord =
-    FromOne({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {7, 2}, {8, 2}, {8, 3}, {8, 4}, {8, 5}});
-const TSquares FinalRecord =
-    FromOne({{5, 5}, {5, 4}, {5, 3}, {5, 2}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {2, 3},
-             {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 7}, {2, 8}, {3, 8}, {4, 8}, {5, 8}});
+const TSquares FirstRecord = FromOne(FirstRecordSquares);
+const TSquares FinalRecord = FromOne(FinalRecordSquares);
 
 class CommandsTest : public WindowTest {
 protected:

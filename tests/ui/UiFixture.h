@@ -2,6 +2,7 @@
 // to read what the user sees: the grid's cell colours and the list's lines.
 #pragma once
 
+#include "BuiltInRecords.h"
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
 
@@ -87,7 +88,7 @@ protected:
 };
 
 // Squares as the user counts them, from 1.
-inline TSquares FromOne(std::initializer_list<std::pair<int, int>> squares)
+inline TSquares FromOne(const TSquaresFromOne& squares)
 {
     TSquares result;
     for (auto [col, row] : squares)
