@@ -44,8 +44,10 @@ ensure_packages() {
             return 1
         fi
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q || return 1
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" || return 1
+    # Another installation that is under way is waited for, not failed on.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" "${apt[@]}" update -q || return 1
+    "${sudo[@]}" "${apt[@]}" install -y -q "${missing[@]}" || return 1
 }
 
 # configure_and_build BUILD_DIR [cmake options...]
