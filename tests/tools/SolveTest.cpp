@@ -1,11 +1,10 @@
 // dravoshpaths-solve run as a real process: its output for the built-in board,
 // the same board from a file and from standard input, --final, --random,
 // --help, and the one-line messages for bad options and bad boards.
+#include "ChildProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -83,39 +82,20 @@ protected:
             fs::remove_all(Dir);
     }
 
-    // Runs the solver with Args, Input on its standard input; its standard
-    // output and error go to files in Dir.
+    // Runs the solver with Args, Input on its standard input.
     RunResult Run(const std::vector<std::string>& Args, const std::string& Input = "")
     {
-        const fs::path in = Dir / "stdin", out = Dir / "stdout", err = Dir / "stderr";
-        WriteFile(in, Input);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> words{DRAVOSH_SOLVE};
-        words.insert(words.end(), Args.begin(), Args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, DRAVOSH_SOLVE, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        TProcessOptions options;
+        options.StdinData = Input;
+        const TProcessResult run = RunProcess(DRAVOSH_SOLVE, Args, options);
         RunResult result;
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << DRAVOSH_SOLVE;
+        if (!run.Started || run.Crashed || run.TimedOut) {
+            ADD_FAILURE() << "the solver did not run to a normal exit";
             return result;
         }
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-            ADD_FAILURE() << "the solver did not exit normally";
-            return result;
-        }
-        result.Status = WEXITSTATUS(status);
-        result.Out = ReadFile(out);
-        result.Err = ReadFile(err);
+        result.Status = run.Status;
+        result.Out = run.Out;
+        result.Err = run.Err;
         return result;
     }
 };
