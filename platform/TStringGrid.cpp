@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 TStringGrid::TStringGrid(QWidget* Parent)
@@ -44,10 +46,23 @@ void TStringGrid::SetDefaultRowHeight(int Height)
     update();
 }
 
+void TStringGrid::SetPixelScale(double Scale)
+{
+    FPixelScale = Scale;
+    update();
+}
+
+int TStringGrid::Scaled(int ScreenPixels) const
+{
+    if (ScreenPixels <= 0)
+        return ScreenPixels;
+    return std::max(1, static_cast<int>(std::lround(ScreenPixels * FPixelScale)));
+}
+
 TRect TStringGrid::CellRect(int Col, int Row) const
 {
-    const int left = BorderWidth + Col * (FDefaultColWidth + GridLineWidth);
-    const int top = BorderWidth + Row * (FDefaultRowHeight + GridLineWidth);
+    const int left = BorderWidth() + Col * (FDefaultColWidth + GridLineWidth());
+    const int top = BorderWidth() + Row * (FDefaultRowHeight + GridLineWidth());
     return TRect{left, top, left + FDefaultColWidth, top + FDefaultRowHeight};
 }
 
@@ -72,31 +87,34 @@ void TStringGrid::PaintControl(QPainter& Painter)
     const int w = width();
     const int h = height();
 
-    // Sunken frame: two pixels, shadow at the top and left, light below and right.
-    Painter.fillRect(0, 0, w, 1, clBtnShadow);
-    Painter.fillRect(0, 0, 1, h, clBtnShadow);
-    Painter.fillRect(0, h - 1, w, 1, clBtnHighlight);
-    Painter.fillRect(w - 1, 0, 1, h, clBtnHighlight);
-    Painter.fillRect(1, 1, w - 2, 1, cl3DDkShadow);
-    Painter.fillRect(1, 1, 1, h - 2, cl3DDkShadow);
-    Painter.fillRect(1, h - 2, w - 2, 1, cl3DLight);
-    Painter.fillRect(w - 2, 1, 1, h - 2, cl3DLight);
+    // Sunken frame: two rings of a pixel each (scaled), shadow at the top and
+    // left, light below and right.
+    const int o = Scaled(1);         // the outer ring
+    const int i = BorderWidth() - o; // the inner ring
+    Painter.fillRect(0, 0, w, o, clBtnShadow);
+    Painter.fillRect(0, 0, o, h, clBtnShadow);
+    Painter.fillRect(0, h - o, w, o, clBtnHighlight);
+    Painter.fillRect(w - o, 0, o, h, clBtnHighlight);
+    Painter.fillRect(o, o, w - 2 * o, i, cl3DDkShadow);
+    Painter.fillRect(o, o, i, h - 2 * o, cl3DDkShadow);
+    Painter.fillRect(o, h - o - i, w - 2 * o, i, cl3DLight);
+    Painter.fillRect(w - o - i, o, i, h - 2 * o, cl3DLight);
 
-    const QRect client(BorderWidth, BorderWidth, w - 2 * BorderWidth, h - 2 * BorderWidth);
+    const QRect client(BorderWidth(), BorderWidth(), w - 2 * BorderWidth(), h - 2 * BorderWidth());
     Painter.save();
     Painter.setClipRect(client, Qt::IntersectClip);
     Painter.fillRect(client, clWindow);
 
     const TRect last = CellRect(FColCount - 1, FRowCount - 1);
-    const int gridRight = last.Right + GridLineWidth;
-    const int gridBottom = last.Bottom + GridLineWidth;
+    const int gridRight = last.Right + GridLineWidth();
+    const int gridBottom = last.Bottom + GridLineWidth();
     for (int col = 0; col < FColCount; ++col) {
         const TRect r = CellRect(col, 0);
-        Painter.fillRect(r.Right, BorderWidth, GridLineWidth, gridBottom - BorderWidth, clSilver);
+        Painter.fillRect(r.Right, BorderWidth(), GridLineWidth(), gridBottom - BorderWidth(), clSilver);
     }
     for (int row = 0; row < FRowCount; ++row) {
         const TRect r = CellRect(0, row);
-        Painter.fillRect(BorderWidth, r.Bottom, gridRight - BorderWidth, GridLineWidth, clSilver);
+        Painter.fillRect(BorderWidth(), r.Bottom, gridRight - BorderWidth(), GridLineWidth(), clSilver);
     }
 
     TCanvas::TBinding binding(FCanvas, Painter);

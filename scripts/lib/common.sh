@@ -5,11 +5,12 @@ DRAVOSH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # What building and running the program needs: the compiler and build tools,
 # Qt 6 with its X11 (libqt6gui6) and Wayland (qt6-wayland) windowing and its
-# CUPS printing (libqt6printsupport6), and a sans-serif font that takes the
+# CUPS printing (libqt6printsupport6, and libcups2-dev for the program's own
+# first question to the print service), and a sans-serif font that takes the
 # place of the window's "MS Sans Serif".
 DRAVOSH_RUN_PACKAGES=(
     g++ make cmake ninja-build pkg-config
-    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland
+    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland libcups2-dev
     fonts-liberation fontconfig
 )
 

@@ -25,20 +25,38 @@ struct TRunResult {
 // Runs the program and waits for it, at most TimeoutMs milliseconds.
 TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int TimeoutMs = 30000);
 
+// The private server's queues: the default one (generic PostScript on A4),
+// the same printer on Letter paper, and the PDF printer (cups-pdf).
+enum class TQueueKind { Standard, Letter, Pdf };
+
 class TPrintServer {
 public:
-    // Reads the server's whereabouts from the environment (CUPS_SERVER,
-    // DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT).
-    TPrintServer();
+    // Reads the server's whereabouts and the queue's from the environment
+    // (CUPS_SERVER, DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT,
+    // DRAVOSH_CUPS_LETTER_*, DRAVOSH_CUPS_PDF_*).
+    explicit TPrintServer(TQueueKind Kind = TQueueKind::Standard);
+    // Makes the standard queue the default again if MakeDefault changed it.
+    ~TPrintServer();
+    TPrintServer(const TPrintServer&) = delete;
+    TPrintServer& operator=(const TPrintServer&) = delete;
 
-    // Success when the private server answers, its queue is the default
-    // destination and prints into the expected file; otherwise why not.
-    // Nothing is ever printed unless this holds, so that no test job can go
-    // to a real printer.
+    // Makes this queue the server's default destination, for as long as this
+    // object lives.
+    ::testing::AssertionResult MakeDefault();
+
+    // Success when the private server answers, this queue is the default
+    // destination and prints where expected; otherwise why not. Nothing is
+    // ever printed unless this holds, so that no test job can go to a real
+    // printer.
     ::testing::AssertionResult Usable() const;
 
     const QString& Queue() const { return FQueue; }
+    // The file that each job of a file queue overwrites (empty for the PDF
+    // printer, which writes a file a job into OutputDir).
     const QString& OutputFile() const { return FOutput; }
+    const QString& OutputDir() const { return FOutputDir; }
+    // Where the job's printed output is.
+    QString JobOutput(int Job) const;
 
     // The numbers of the queue's jobs: all of them, or those not finished.
     QSet<int> AllJobs() const;
@@ -61,8 +79,11 @@ private:
 
     QString FSocket;
     QString FDir;
+    QString FStandardQueue;
     QString FQueue;
     QString FOutput;
+    QString FOutputDir;
+    bool FChangedDefault = false;
 };
 
 // Renders every page of a PostScript or PDF file with Ghostscript at the
