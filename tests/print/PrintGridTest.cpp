@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -346,4 +349,45 @@ TEST_F(PrintGridTest, NoJob_TheMessageIsShownAndTheGridIsPutBack)
     EXPECT_EQ(Errors, std::vector<std::string>{"Printer selected is not valid"});
     ExpectGridAsOnScreen(screen);
     EXPECT_EQ(Server.AllJobs(), before) << "no job was sent";
+}
+
+// Run with the print service on a loopback port of the test's own, which
+// takes connections and never answers: the command ends with the message
+// after a few seconds instead of minutes, and the window repaints while it
+// waits. (In a process of its own: libcups keeps the first server it used.)
+TEST_F(PrintGridTest, UnresponsiveServer_TheMessageIsShownAndTheWindowRepaintsMeanwhile)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0)) << silent.errorString().toStdString();
+    // The connections stay open, children of the listener, and unanswered.
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(silent.serverPort()));
+
+    Click("SearchBtn");
+    const QImage screen = Grid().grab().toImage();
+
+    // Counts the grid's paint events from a repaint asked for one second
+    // into the wait.
+    struct TPaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            Paints += Event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    bool asked = false;
+    QTimer::singleShot(1000, &Form, [&] {
+        asked = true;
+        Grid().installEventFilter(&counter);
+        Grid().update();
+    });
+    Click("PrintBtn");
+    Grid().removeEventFilter(&counter);
+
+    EXPECT_EQ(Errors, std::vector<std::string>{"There is no default printer currently selected"});
+    EXPECT_TRUE(asked && counter.Paints > 0) << "the window did not repaint while Print Grid waited";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(silent.findChild<QTcpSocket*>() != nullptr) << "the print service was never asked";
+    ExpectGridAsOnScreen(screen);
+    EXPECT_TRUE(Form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->isEnabled());
 }
