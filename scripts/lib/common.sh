@@ -17,12 +17,14 @@ DRAVOSH_RUN_PACKAGES=(
 # What the tests need on top of that: test and benchmark libraries, an X server
 # with tools to drive it and take screenshots, a print service with its filters,
 # the "print to PDF" printer (printer-driver-cups-pdf) and CUPS's own IPP
-# Everywhere printer (ippeveprinter, in cups-ipp-utils), and the tools that turn
-# a printed page into an image.
+# Everywhere printer (ippeveprinter, in cups-ipp-utils, with the D-Bus bus and
+# avahi-daemon it needs to start and iproute2 for their network), and the
+# tools that turn a printed page into an image.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
-    cups cups-client cups-filters printer-driver-cups-pdf cups-ipp-utils ghostscript poppler-utils
+    cups cups-client cups-filters printer-driver-cups-pdf
+    cups-ipp-utils dbus-daemon avahi-daemon iproute2 ghostscript poppler-utils
 )
 
 say() { printf '%s\n' "$*" >&2; }

@@ -17,6 +17,10 @@
 #                    writing its PDF files into DIR/pdf; only as root (cupsd
 #                    runs that backend only as root) and where a mount
 #                    namespace can be made (see _cups_launch)
+#   dravosh-ipp      a driverless (IPP Everywhere) queue, A4, made with
+#                    "lpadmin -m everywhere" for CUPS's own ippeveprinter on a
+#                    loopback port, which keeps each document it gets in
+#                    DIR/ipp/spool; only as root (see ippeve.sh)
 #
 # The machine's own /etc/cups and its own scheduler, if one runs, are never
 # touched. As root the filters run as user lp, so DIR and all its parents must
@@ -37,9 +41,13 @@
 #   DRAVOSH_CUPS_LETTER_OUTPUT   its output file
 #   DRAVOSH_CUPS_PDF_QUEUE       the PDF queue's name (empty when there is none)
 #   DRAVOSH_CUPS_PDF_DIR         the directory its PDF files go to
+#   DRAVOSH_CUPS_IPP_QUEUE       the driverless queue's name (empty when there
+#                                is none)
+#   DRAVOSH_CUPS_IPP_DIR         the directory its printer keeps documents in
 # PRINTER and LPDEST are unset, since they name a default destination too.
 
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/ippeve.sh"
 
 # How long the scheduler gets to come up and to go down, in seconds.
 DRAVOSH_CUPS_START_TIMEOUT=20
@@ -281,8 +289,12 @@ _cups_wait_until_up() {
 _cups_add_queue() {
     local name="$1" device="$2" paper="$3"
     shift 3
-    if ! _cups_client lpadmin -p "$name" -v "$device" "$@" -o printer-is-shared=false -o PageSize="$paper" \
+    # The paper is set once the queue has its description: a description
+    # that lpadmin makes from the printer itself (-m everywhere) would put
+    # back the printer's own default.
+    if ! _cups_client lpadmin -p "$name" -v "$device" "$@" -o printer-is-shared=false \
             2>>"$DRAVOSH_CUPS_DIR/log/lpadmin.out" ||
+        ! _cups_client lpadmin -p "$name" -o PageSize="$paper" 2>>"$DRAVOSH_CUPS_DIR/log/lpadmin.out" ||
         ! _cups_client cupsenable "$name" || ! _cups_client cupsaccept "$name"; then
         _cups_say "could not set up the queue $name"
         return 1
@@ -295,6 +307,10 @@ _cups_add_queues() {
     _cups_add_queue dravosh-letter "file:$dir/out/letter.ps" Letter "${generic[@]}" || return 1
     if [ -n "$_DRAVOSH_CUPS_PDF" ]; then
         _cups_add_queue dravosh-pdf cups-pdf:/ A4 -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd || return 1
+    fi
+    if [ -n "$_DRAVOSH_CUPS_IPP" ]; then
+        # The queue's description comes from the printer itself, over IPP.
+        _cups_add_queue dravosh-ipp "$IPPEVE_URI" A4 -m everywhere || return 1
     fi
     _cups_client lpadmin -d dravosh-test || return 1
     if ! _cups_client lpstat -d 2>/dev/null | grep -q ': dravosh-test$'; then
@@ -329,7 +345,19 @@ cups_start() {
     fi
     export DRAVOSH_CUPS_DIR="$dir"
     _cups_launch "$dir"
-    if ! _cups_wait_until_up "$dir" || ! _cups_add_queues "$dir"; then
+    if ! _cups_wait_until_up "$dir"; then
+        cups_stop
+        return 1
+    fi
+    _DRAVOSH_CUPS_IPP=
+    if ! ippeve_possible; then
+        _cups_say "no driverless queue: it needs root, ippeveprinter, dbus-daemon, avahi-daemon and network namespaces"
+    elif ippeve_start "$dir/ipp"; then
+        _DRAVOSH_CUPS_IPP=1
+    else
+        _cups_say "no driverless queue: ippeveprinter did not start (see above)"
+    fi
+    if ! _cups_add_queues "$dir"; then
         _cups_log_tail "$dir"
         cups_stop
         return 1
@@ -344,6 +372,8 @@ cups_start() {
     export DRAVOSH_CUPS_LETTER_OUTPUT="$dir/out/letter.ps"
     export DRAVOSH_CUPS_PDF_QUEUE="${_DRAVOSH_CUPS_PDF:+dravosh-pdf}"
     export DRAVOSH_CUPS_PDF_DIR="$dir/pdf"
+    export DRAVOSH_CUPS_IPP_QUEUE="${_DRAVOSH_CUPS_IPP:+dravosh-ipp}"
+    export DRAVOSH_CUPS_IPP_DIR="$dir/ipp/spool"
     _cups_say "private server up (pid $DRAVOSH_CUPS_PID, socket $CUPS_SERVER, default queue $DRAVOSH_CUPS_QUEUE)"
 }
 
@@ -354,6 +384,7 @@ cups_stop() {
     fi
     # Reaps it when it is this shell's child.
     [ -n "$pid" ] && wait "$pid" 2>/dev/null
+    ippeve_stop || _cups_say "the driverless printer did not stop"
     if [ "$status" -ne 0 ]; then
         _cups_say "cupsd (pid $pid) is still running"
         return 1

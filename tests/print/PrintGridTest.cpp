@@ -1,6 +1,6 @@
 // Print Grid as the user works it: the window prints its grid through the
-// private CUPS server's default queue (A4 or Letter PostScript, or the PDF
-// printer), and the page that comes out is looked at as an image. Also the
+// private CUPS server's default queue (A4 or Letter PostScript, the PDF
+// printer, or the driverless queue of an IPP Everywhere printer), and the page that comes out is looked at as an image. Also the
 // failures the user can meet: no printer at all, a printer that cannot start
 // a job, and a print service that never answers.
 #include "BuiltInRecords.h"
@@ -50,14 +50,17 @@ struct TPageCase {
     QPoint Origin;       // the printable area's corner on the paper
     int PrintableWidth;  // the page width the program is given
     QSize PaperAtImageDpi;
+    const char* PdfPaper; // the paper pdfinfo names, where the output is a PDF
 };
 
 // The generic PostScript printer's A4 and Letter pages have 12-point margins,
-// the PDF printer's A4 page 10-point ones; Qt prints at 1200 dpi on each.
+// the PDF printer's A4 page 10-point ones, the IPP printer's A4 page the
+// margins it reports itself; Qt prints at 1200 dpi on each.
 const TPageCase PageCases[] = {
-    {"A4", TQueueKind::Standard, 1200, {200, 200}, 9517, {1240, 1754}},
-    {"Letter", TQueueKind::Letter, 1200, {200, 200}, 9800, {1275, 1650}},
-    {"Pdf", TQueueKind::Pdf, 1200, {167, 167}, 9583, {1240, 1754}},
+    {"A4", TQueueKind::Standard, 1200, {200, 200}, 9517, {1240, 1754}, nullptr},
+    {"Letter", TQueueKind::Letter, 1200, {200, 200}, 9800, {1275, 1650}, nullptr},
+    {"Pdf", TQueueKind::Pdf, 1200, {167, 167}, 9583, {1240, 1754}, "A4"},
+    {"Ipp", TQueueKind::Ipp, 1200, {161, 300}, 9600, {1240, 1754}, "A4"},
 };
 
 // Where the printed grid's parts are: the program enlarges the screen's
@@ -121,8 +124,7 @@ protected:
     {
         EXPECT_TRUE(Server.Usable());
         const QSet<int> before = Server.AllJobs();
-        if (!Server.OutputFile().isEmpty())
-            QFile::remove(Server.OutputFile());
+        Server.ClearOutput();
         Click("PrintBtn");
         EXPECT_TRUE(Errors.empty()) << Errors.front();
         int job = -1;
@@ -176,17 +178,19 @@ protected:
     // dark frame on the top and the left. Ghostscript gives a pixel that a
     // shape only touches to that shape, so the white cells drawn after a line
     // take a pixel off either side of it: at 150 dpi a line of 22 printer
-    // pixels at 1200 dpi (2.75 image pixels) shows one to three pixels wide.
+    // pixels at 1200 dpi (2.75 image pixels) shows one to three pixels wide,
+    // and where it falls within a pixel depends on the printer's margins. So
+    // a line is looked for as a run of silver near its place.
     void ExpectLinesThatShow(const QImage& Page, const TPrintedGrid& G, const TSquares& Silver)
     {
         const double lineInImage = G.Line * double(ImageDpi) / G.Page.Resolution;
         auto white = [&](int col, int row) {
             return col < 0 || row < 0 || col >= BoardSize || row >= BoardSize || Silver.count({col, row}) == 0;
         };
-        // The width of the run of silver pixels through (X, Y), across the line.
+        // How many silver pixels lie within four of (X, Y), across the line.
         auto runAcross = [&](bool Vertical, int X, int Y) {
             int n = 0;
-            for (int d = -6; d <= 6; ++d) {
+            for (int d = -4; d <= 4; ++d) {
                 const QPoint p = Vertical ? QPoint(X + d, Y) : QPoint(X, Y + d);
                 n += Page.valid(p) && IsSilver(Page.pixel(p)) ? 1 : 0;
             }
@@ -210,12 +214,14 @@ protected:
                     const QRgb p = Page.pixel(x, y);
                     SCOPED_TRACE(testing::Message() << (vertical ? "vertical" : "horizontal") << " line " << b
                                                     << " at " << a << ", image pixel " << x << "," << y);
-                    EXPECT_TRUE(b == 0 ? qGray(p) < 170 : IsSilver(p))
-                        << "rgb(" << qRed(p) << "," << qGreen(p) << "," << qBlue(p) << ")";
                     if (b != 0 && bothWhite) {
                         const int run = runAcross(vertical, x, y);
-                        EXPECT_GE(run, 1);
-                        EXPECT_LE(run, std::ceil(lineInImage) + 1);
+                        EXPECT_GE(run, 1) << "no line";
+                        EXPECT_LE(run, std::ceil(lineInImage) + 1) << "not a line";
+                    } else {
+                        // The dark frame, or the edge beside a silver cell.
+                        EXPECT_TRUE(b == 0 ? qGray(p) < 170 : IsSilver(p))
+                            << "rgb(" << qRed(p) << "," << qGreen(p) << "," << qBlue(p) << ")";
                     }
                     ++checked;
                 }
@@ -291,12 +297,14 @@ TEST_P(PrintGridPageTest, PrintingAfterASearchGivesASheetToSolveOn)
     EXPECT_EQ(images.ExitCode, 0);
     EXPECT_EQ(images.Output.split('\n', Qt::SkipEmptyParts).size(), 2) << "images in the page:\n"
                                                                        << images.Output.toStdString();
-    if (pageCase.Queue == TQueueKind::Pdf) {
-        // The PDF printer's file: one page of A4, the numbers still text.
+    if (pageCase.PdfPaper) {
+        // The printer's PDF: one page of the queue's paper, the numbers
+        // still text.
         const TRunResult info = RunProgram(QStringLiteral("pdfinfo"), {Printed});
         EXPECT_EQ(info.ExitCode, 0) << info.Errors.toStdString();
         EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("\nPages: +1\n")))) << info.Output.toStdString();
-        EXPECT_TRUE(info.Output.contains(QLatin1String("(A4)"))) << info.Output.toStdString();
+        EXPECT_TRUE(info.Output.contains(QStringLiteral("(%1)").arg(QLatin1String(pageCase.PdfPaper))))
+            << info.Output.toStdString();
         const TRunResult printedFonts = RunProgram(QStringLiteral("pdffonts"), {Printed});
         EXPECT_GE(printedFonts.Output.split('\n', Qt::SkipEmptyParts).size(), 3) << printedFonts.Output.toStdString();
     }

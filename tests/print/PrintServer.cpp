@@ -36,7 +36,8 @@ TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int 
 }
 
 TPrintServer::TPrintServer(TQueueKind Kind)
-    : FSocket(qEnvironmentVariable("CUPS_SERVER")),
+    : FKind(Kind),
+      FSocket(qEnvironmentVariable("CUPS_SERVER")),
       FDir(qEnvironmentVariable("DRAVOSH_CUPS_DIR")),
       FStandardQueue(qEnvironmentVariable("DRAVOSH_CUPS_QUEUE"))
 {
@@ -52,6 +53,10 @@ TPrintServer::TPrintServer(TQueueKind Kind)
     case TQueueKind::Pdf:
         FQueue = qEnvironmentVariable("DRAVOSH_CUPS_PDF_QUEUE");
         FOutputDir = qEnvironmentVariable("DRAVOSH_CUPS_PDF_DIR");
+        break;
+    case TQueueKind::Ipp:
+        FQueue = qEnvironmentVariable("DRAVOSH_CUPS_IPP_QUEUE");
+        FOutputDir = qEnvironmentVariable("DRAVOSH_CUPS_IPP_DIR");
         break;
     }
 }
@@ -77,8 +82,9 @@ TPrintServer::~TPrintServer()
 {
     if (FQueue.isEmpty())
         return ::testing::AssertionFailure()
-               << "the private print server has no such queue; cups_start makes the PDF printer queue only as "
-                  "root with printer-driver-cups-pdf installed (see its messages)";
+               << "the private print server has no such queue; cups_start makes the PDF printer queue and the "
+                  "driverless queue only as root with printer-driver-cups-pdf, cups-ipp-utils, dbus-daemon and "
+                  "avahi-daemon installed (see its messages)";
     if (FQueue == FStandardQueue)
         return ::testing::AssertionSuccess();
     FChangedDefault = true;
@@ -98,8 +104,8 @@ TPrintServer::~TPrintServer()
     if (FDir.isEmpty() || FQueue.isEmpty() || (FOutput.isEmpty() && FOutputDir.isEmpty()))
         return ::testing::AssertionFailure()
                << "DRAVOSH_CUPS_DIR, the queue's name and its output must be set by scripts/lib/cups.sh's "
-                  "cups_start (DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT and the like); a PDF printer queue is "
-                  "made only as root with printer-driver-cups-pdf installed";
+                  "cups_start (DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT and the like); the PDF printer queue and "
+                  "the driverless queue are made only as root";
     if (!FSocket.startsWith(FDir + QLatin1Char('/')))
         return ::testing::AssertionFailure() << "CUPS_SERVER (" << FSocket.toStdString()
                                              << ") is not the private server's socket under "
@@ -114,7 +120,15 @@ TPrintServer::~TPrintServer()
         return ::testing::AssertionFailure() << "the default destination is not " << FQueue.toStdString()
                                              << ": " << destination.Output.toStdString();
     const TRunResult device = RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-v"), FQueue});
-    if (!FOutputDir.isEmpty()) {
+    if (FKind == TQueueKind::Ipp) {
+        // A printer of the test's own on this machine's loopback interface.
+        static const QRegularExpression loopback(QStringLiteral(": ipp://localhost:\\d+/ipp/print$"));
+        if (!device.Output.trimmed().contains(loopback) || !FOutputDir.startsWith(FDir))
+            return ::testing::AssertionFailure() << FQueue.toStdString()
+                                                 << " is not the IPP printer on the loopback port keeping its "
+                                                    "documents under "
+                                                 << FDir.toStdString() << ": " << device.Output.toStdString();
+    } else if (FKind == TQueueKind::Pdf) {
         if (!device.Output.trimmed().endsWith(QLatin1String(": cups-pdf:/")) || !FOutputDir.startsWith(FDir))
             return ::testing::AssertionFailure() << FQueue.toStdString() << " is not the PDF printer writing under "
                                                  << FDir.toStdString() << ": " << device.Output.toStdString();
@@ -192,14 +206,29 @@ QString TPrintServer::LogTail(int Lines) const
     return ::testing::AssertionSuccess();
 }
 
+void TPrintServer::ClearOutput() const
+{
+    if (FKind == TQueueKind::Ipp) {
+        QDir dir(FOutputDir);
+        for (const QString& old : dir.entryList(QDir::Files))
+            dir.remove(old);
+    } else if (!FOutput.isEmpty())
+        QFile::remove(FOutput);
+}
+
 QString TPrintServer::JobOutput(int Job) const
 {
     if (FOutputDir.isEmpty())
         return FOutput;
-    // cups-pdf names its file after the job's title and number.
     const QDir dir(FOutputDir);
+    // cups-pdf names its file after the job's title and number; the IPP
+    // printer numbers its jobs itself, so its one document since ClearOutput
+    // is the job's.
     const QStringList made =
-        dir.entryList({QStringLiteral("*job_%1.pdf").arg(Job), QStringLiteral("job_%1-*.pdf").arg(Job)}, QDir::Files);
+        FKind == TQueueKind::Ipp
+            ? dir.entryList(QDir::Files)
+            : dir.entryList({QStringLiteral("*job_%1.pdf").arg(Job), QStringLiteral("job_%1-*.pdf").arg(Job)},
+                            QDir::Files);
     return made.size() == 1 ? dir.filePath(made.front()) : QString();
 }
 

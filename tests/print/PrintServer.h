@@ -26,14 +26,15 @@ struct TRunResult {
 TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int TimeoutMs = 30000);
 
 // The private server's queues: the default one (generic PostScript on A4),
-// the same printer on Letter paper, and the PDF printer (cups-pdf).
-enum class TQueueKind { Standard, Letter, Pdf };
+// the same printer on Letter paper, the PDF printer (cups-pdf) and the
+// driverless queue of an IPP Everywhere printer (ippeveprinter).
+enum class TQueueKind { Standard, Letter, Pdf, Ipp };
 
 class TPrintServer {
 public:
     // Reads the server's whereabouts and the queue's from the environment
     // (CUPS_SERVER, DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT,
-    // DRAVOSH_CUPS_LETTER_*, DRAVOSH_CUPS_PDF_*).
+    // DRAVOSH_CUPS_LETTER_*, DRAVOSH_CUPS_PDF_*, DRAVOSH_CUPS_IPP_*).
     explicit TPrintServer(TQueueKind Kind = TQueueKind::Standard);
     // Makes the standard queue the default again if MakeDefault changed it.
     ~TPrintServer();
@@ -52,9 +53,12 @@ public:
 
     const QString& Queue() const { return FQueue; }
     // The file that each job of a file queue overwrites (empty for the PDF
-    // printer, which writes a file a job into OutputDir).
+    // printer and the IPP printer, which write a file a job into OutputDir).
     const QString& OutputFile() const { return FOutput; }
     const QString& OutputDir() const { return FOutputDir; }
+    // Removes what earlier jobs printed where the next job's output cannot
+    // be told apart from theirs (the file queues, the IPP printer).
+    void ClearOutput() const;
     // Where the job's printed output is.
     QString JobOutput(int Job) const;
 
@@ -77,6 +81,7 @@ public:
 private:
     QSet<int> Jobs(const QString& Which) const;
 
+    TQueueKind FKind;
     QString FSocket;
     QString FDir;
     QString FStandardQueue;
