@@ -2,13 +2,98 @@
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
 
+#include <QIcon>
+#include <QSize>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
+
+constexpr const char* HelpText =
+    "Usage: dravoshpaths [QT-OPTION...]\n"
+    "       dravoshpaths --help | --version\n"
+    "\n"
+    "Opens the Dravosh Paths window. On an 8 x 8 board of numbers its Search\n"
+    "button finds the longest path that moves one square at a time horizontally\n"
+    "or vertically and never visits two squares holding the same number, showing\n"
+    "each new record as a list of squares and as a silver trail on the board.\n"
+    "Random Board deals a new board, Reset forgets the result and Print Grid\n"
+    "prints the board on the default printer. The window takes no arguments of\n"
+    "its own; dravoshpaths-solve runs the same search on the command line.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the program's name and version and exit\n"
+    "\n"
+    "Qt's own options are accepted, such as -platform NAME, -style NAME,\n"
+    "-display DISPLAY, -geometry GEOMETRY and -reverse.\n"
+    "\n"
+    "Exit status: 0 when the window has been closed, and after --help and\n"
+    "--version; 1 when no display can be opened; 2 for an unknown option or an\n"
+    "argument.\n";
+
+// Qt's own command-line options, which the application object takes: those
+// that take a value, given as the next argument or after '='.
+constexpr const char* QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                          "display", "geometry", "style", "stylesheet",
+                                          "qmljsdebugger", "dialogs", "fontengine"};
+// And those that stand alone.
+constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+bool Listed(const std::string& Name, const char* const* First, const char* const* Last)
+{
+    for (const char* const* it = First; it != Last; ++it)
+        if (Name == *it)
+            return true;
+    return false;
+}
+
+// The program's own options, before any window: --help and --version are
+// answered, anything that is neither one of them nor one of Qt's options is
+// refused. Returns the exit status when the program has answered, nothing
+// when the window is to open.
+std::optional<int> AnswerCommandLine(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(HelpText, stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
+        if (arg == "--version") {
+            std::fputs("dravoshpaths " DRAVOSH_VERSION "\n", stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
+        // Qt reads "-name" and "--name" alike, and "-name=value".
+        std::string name = arg.size() > 1 && arg[0] == '-' ? arg.substr(arg.compare(0, 2, "--") == 0 ? 2 : 1) : "";
+        const std::size_t equals = name.find('=');
+        const bool hasValue = equals != std::string::npos;
+        name = name.substr(0, equals);
+        if (Listed(name, std::begin(QtValueOptions), std::end(QtValueOptions))) {
+            if (!hasValue)
+                ++i; // its value
+        } else if (!Listed(name, std::begin(QtFlagOptions), std::end(QtFlagOptions)) || hasValue) {
+            const char* what = arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument";
+            std::fprintf(stderr, "dravoshpaths: %s '%s' (see --help)\n", what, argv[i]);
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+// The program's icon in every size it is drawn in, from the program's resources.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 // Says why the window cannot open, and what to do instead.
 void SayNoWindow(const char* Why)
@@ -59,6 +144,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     if (!DisplayNamed()) {
         SayNoWindow("no display found");
         return 1;
@@ -67,6 +154,8 @@ int main(int argc, char** argv)
     TApplication Application(argc, argv);
     startup.reset();
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
+    TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
+    TApplication::setWindowIcon(ProgramIcon());
     TForm1 Form1;
     Form1.show();
     Form1.activateWindow();
