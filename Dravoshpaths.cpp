@@ -37,12 +37,12 @@ constexpr const char* HelpText =
     "argument.\n";
 
 // Qt's own command-line options, which the application object takes: those
-// that take a value, given as the next argument or after '='.
+// whose value is the next argument, those given as "-name=value", and those
+// that stand alone.
 constexpr const char* QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
                                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                          "display", "geometry", "style", "stylesheet",
-                                          "qmljsdebugger", "dialogs", "fontengine"};
-// And those that stand alone.
+                                          "display", "geometry", "style", "stylesheet"};
+constexpr const char* QtEqualsOptions[] = {"style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
 constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 bool Listed(const std::string& Name, const char* const* First, const char* const* Last)
@@ -51,6 +51,21 @@ bool Listed(const std::string& Name, const char* const* First, const char* const
         if (Name == *it)
             return true;
     return false;
+}
+
+// How many arguments the Qt option Arg takes up (2 with its value), or 0
+// when it is none of Qt's. Qt reads "-name" and "--name" alike.
+int QtOptionLength(const std::string& Arg)
+{
+    if (Arg.size() < 2 || Arg[0] != '-')
+        return 0;
+    const std::string name = Arg.substr(Arg.compare(0, 2, "--") == 0 ? 2 : 1);
+    const std::size_t equals = name.find('=');
+    if (equals != std::string::npos)
+        return Listed(name.substr(0, equals), std::begin(QtEqualsOptions), std::end(QtEqualsOptions)) ? 1 : 0;
+    if (Listed(name, std::begin(QtValueOptions), std::end(QtValueOptions)))
+        return 2;
+    return Listed(name, std::begin(QtFlagOptions), std::end(QtFlagOptions)) ? 1 : 0;
 }
 
 // The program's own options, before any window: --help and --version are
@@ -69,19 +84,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
             std::fputs("dravoshpaths " DRAVOSH_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
-        // Qt reads "-name" and "--name" alike, and "-name=value".
-        std::string name = arg.size() > 1 && arg[0] == '-' ? arg.substr(arg.compare(0, 2, "--") == 0 ? 2 : 1) : "";
-        const std::size_t equals = name.find('=');
-        const bool hasValue = equals != std::string::npos;
-        name = name.substr(0, equals);
-        if (Listed(name, std::begin(QtValueOptions), std::end(QtValueOptions))) {
-            if (!hasValue)
-                ++i; // its value
-        } else if (!Listed(name, std::begin(QtFlagOptions), std::end(QtFlagOptions)) || hasValue) {
+        const int taken = QtOptionLength(arg);
+        if (taken == 0) {
             const char* what = arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument";
             std::fprintf(stderr, "dravoshpaths: %s '%s' (see --help)\n", what, argv[i]);
             return 2;
         }
+        i += taken - 1;
     }
     return std::nullopt;
 }
@@ -104,17 +113,24 @@ void SayNoWindow(const char* Why)
                  Why);
 }
 
-// On X11 and Wayland desktops the display is named in the environment;
-// elsewhere there always is one.
-bool DisplayNamed()
+// On X11 and Wayland desktops the display is named in the environment, or
+// Qt's -platform option names another platform; elsewhere there always is one.
+bool DisplayNamed(int argc, char** argv)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-platform" || arg == "--platform")
+            return true;
+    }
     auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 #else
+    (void)argc;
+    (void)argv;
     return true;
 #endif
 }
@@ -146,7 +162,7 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
-    if (!DisplayNamed()) {
+    if (!DisplayNamed(argc, argv)) {
         SayNoWindow("no display found");
         return 1;
     }

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # The Debian package's checks, for scripts/test. Sourced, not run.
 #
+#   package_check_all BUILD ROOTS   all three below, for scripts/test
 #   package_build BUILD     makes the package from the build in BUILD with
 #                           CPack and prints the path of the .deb
 #   package_lint DEB        lintian on it: no errors and no warnings
@@ -152,4 +153,14 @@ package_try() {
     fi
     rm -rf "$run"
     return "$status"
+}
+
+package_check_all() {
+    local build="$1" roots="$2" start deb
+    start=$(date +%s)
+    deb="$(package_build "$build")" || return 1
+    _package_say "made $deb"
+    package_lint "$deb" || return 1
+    package_try "$deb" "$roots" || return 1
+    _package_say "package checks done in $(($(date +%s) - start)) s"
 }
