@@ -50,6 +50,7 @@ package_lint() {
 # The sources of this machine's apt for the Debian 12 suites, one
 # "deb URI SUITE COMPONENT" line each.
 _package_sources() {
+    # shellcheck disable=SC2016 # apt's own $(FIELD) patterns
     apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
         awk '$1 == "deb" && $3 ~ /^bookworm/ { print }' | sort -u
 }
@@ -131,6 +132,7 @@ package_try() {
     _package_inside >"$run/inside.sh" || return 1
     local status=0
     # The mounts live in a namespace of their own and go with it.
+    # shellcheck disable=SC2016 # expanded by the inner shell
     unshare --mount --pid --fork --kill-child bash -euc '
         base=$1 run=$2 archives=$3
         mount --make-rprivate /
@@ -142,7 +144,7 @@ package_try() {
         mount -t proc proc "$root/proc"
         mount --bind /dev "$root/dev"
         mount --bind "$archives" "$root/var/cache/apt/archives"
-        cp /etc/resolv.conf "$root/etc/resolv.conf"
+        if [ -e /etc/resolv.conf ]; then cp -L /etc/resolv.conf "$root/etc/resolv.conf"; fi
         cp "$run"/dravoshpaths_*.deb "$root/tmp/"
         exec chroot "$root" bash -eu <"$run/inside.sh"
     ' package-try "$roots/base" "$run" "$roots/archives" >"$run/log" 2>&1 || status=$?

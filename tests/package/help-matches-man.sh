@@ -23,20 +23,23 @@ page_options="$(awk '
 [ -n "$help_options" ] || { echo "no options found in the output of $program --help" >&2; exit 1; }
 [ -n "$page_options" ] || { echo "no options found in the OPTIONS section of $page" >&2; exit 1; }
 
+# One line, for the messages.
+words() { tr '\n' ' ' <<<"$1"; }
+
 status=0
 missing="$(comm -23 <(printf '%s\n' "$help_options") <(printf '%s\n' "$page_options"))"
 extra="$(comm -13 <(printf '%s\n' "$help_options") <(printf '%s\n' "$page_options"))"
 if [ -n "$missing" ]; then
-    echo "listed by --help but not described in $page:" $missing >&2
+    echo "listed by --help but not described in $page: $(words "$missing")" >&2
     status=1
 fi
 if [ -n "$extra" ]; then
     if [ -n "$both" ]; then
-        echo "described in $page but not listed by --help:" $extra >&2
+        echo "described in $page but not listed by --help: $(words "$extra")" >&2
         status=1
     else
-        echo "note: described in $page but not (yet) listed by --help:" $extra
+        echo "note: described in $page but not (yet) listed by --help: $(words "$extra")"
     fi
 fi
-[ "$status" -ne 0 ] || echo "every option that --help lists is in $page:" $help_options
+[ "$status" -ne 0 ] || echo "every option that --help lists is in $page: $(words "$help_options")"
 exit "$status"

@@ -7,7 +7,7 @@ set -euo pipefail
 page="$1"
 err="$(mktemp)"
 trap 'rm -f "$err"' EXIT
-text="$(LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -l "$page" 2>"$err")" || {
+text="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$err")" || {
     cat "$err" >&2
     echo "man could not render $page" >&2
     exit 1
