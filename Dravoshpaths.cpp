@@ -7,8 +7,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -45,12 +48,10 @@ constexpr const char* QtValueOptions[] = {"platform", "platformpluginpath", "pla
 constexpr const char* QtEqualsOptions[] = {"style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
 constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
-bool Listed(const std::string& Name, const char* const* First, const char* const* Last)
+template <std::size_t N>
+bool Listed(const std::string& Name, const char* const (&Names)[N])
 {
-    for (const char* const* it = First; it != Last; ++it)
-        if (Name == *it)
-            return true;
-    return false;
+    return std::any_of(std::begin(Names), std::end(Names), [&](const char* n) { return Name == n; });
 }
 
 // How many arguments the Qt option Arg takes up (2 with its value), or 0
@@ -62,10 +63,10 @@ int QtOptionLength(const std::string& Arg)
     const std::string name = Arg.substr(Arg.compare(0, 2, "--") == 0 ? 2 : 1);
     const std::size_t equals = name.find('=');
     if (equals != std::string::npos)
-        return Listed(name.substr(0, equals), std::begin(QtEqualsOptions), std::end(QtEqualsOptions)) ? 1 : 0;
-    if (Listed(name, std::begin(QtValueOptions), std::end(QtValueOptions)))
+        return Listed(name.substr(0, equals), QtEqualsOptions) ? 1 : 0;
+    if (Listed(name, QtValueOptions))
         return 2;
-    return Listed(name, std::begin(QtFlagOptions), std::end(QtFlagOptions)) ? 1 : 0;
+    return Listed(name, QtFlagOptions) ? 1 : 0;
 }
 
 // The program's own options, before any window: --help and --version are
