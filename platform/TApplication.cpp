@@ -10,10 +10,58 @@
 #include <chrono>
 #include <thread>
 
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
 {
     InstallFontSubstitutes();
+    CloseOnSignals();
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The write end of the pipe from the signal handler to the message loop. A
+// signal handler can reach nothing else; it is set once, before any handler
+// is installed, and the pipe lives as long as the process.
+int SignalPipe = -1;
+
+void OnEndSignal(int)
+{
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(SignalPipe, &byte, 1);
+}
+
+} // namespace
+
+void TApplication::CloseOnSignals()
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return; // the default action of the signals stays
+    SignalPipe = fds[1];
+    auto* notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [fd = fds[0]] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(fd, &byte, 1);
+        closeAllWindows();
+    });
+    struct sigaction action {};
+    action.sa_handler = &OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+#else
+void TApplication::CloseOnSignals() {}
+#endif
 
 TApplication& TApplication::Instance() { return *static_cast<TApplication*>(QCoreApplication::instance()); }
 

@@ -42,6 +42,11 @@ public:
     std::function<void(unsigned Milliseconds)> Pause;
 
     bool notify(QObject* Receiver, QEvent* Event) override;
+
+private:
+    // A request to end from outside (SIGTERM, SIGINT, SIGHUP) closes the
+    // windows as the user would, so a running search still ends first.
+    void CloseOnSignals();
 };
 
 // The real error display: a message box with the error's message.
