@@ -4,10 +4,12 @@
 #include "TCanvas.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QMessageBox>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -22,6 +24,7 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
 {
     InstallFontSubstitutes();
     CloseOnSignals();
+    CloseWhenDestroyedOutside();
 }
 
 #ifdef Q_OS_UNIX
@@ -62,6 +65,45 @@ void TApplication::CloseOnSignals()
 #else
 void TApplication::CloseOnSignals() {}
 #endif
+
+namespace {
+
+// Watches the X events for the end of one of the program's own top-level
+// windows that the program did not ask for.
+class TDestroyedWindowFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override
+    {
+        if (EventType != "xcb_generic_event_t")
+            return false;
+        // An X event is 32 bytes: its type in the first (the top bit says it
+        // was sent by a client); a DestroyNotify carries the window at byte 8.
+        constexpr unsigned char DestroyNotify = 17;
+        const auto* bytes = static_cast<const unsigned char*>(Message);
+        if ((bytes[0] & 0x7f) != DestroyNotify)
+            return false;
+        quint32 window = 0;
+        std::memcpy(&window, bytes + 8, sizeof window);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->internalWinId() == window && widget->isVisible()) {
+                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+                break;
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+void TApplication::CloseWhenDestroyedOutside()
+{
+    if (platformName() != QLatin1String("xcb"))
+        return;
+    FDestroyedWindowFilter = std::make_unique<TDestroyedWindowFilter>();
+    installNativeEventFilter(FDestroyedWindowFilter.get());
+}
+
+TApplication::~TApplication() = default;
 
 TApplication& TApplication::Instance() { return *static_cast<TApplication*>(QCoreApplication::instance()); }
 
