@@ -19,6 +19,7 @@ DRAVOSH_RUN_PACKAGES=(
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
+    weston
     cups cups-client cups-filters ghostscript poppler-utils
     lintian debootstrap appstream desktop-file-utils man-db
 )
