@@ -17,8 +17,9 @@
 #                    writing its PDF files into DIR/pdf; only as root (cupsd
 #                    runs that backend only as root) and where a mount
 #                    namespace can be made (see _cups_launch)
-#   dravosh-ipp      a driverless (IPP Everywhere) queue, A4, made with
-#                    "lpadmin -m everywhere" for CUPS's own ippeveprinter on a
+#   dravosh-ipp      a driverless (IPP Everywhere) queue on the printer's own
+#                    Letter paper, made with "lpadmin -m everywhere" for
+#                    CUPS's own ippeveprinter on a
 #                    loopback port, which keeps each document it gets in
 #                    DIR/ipp/spool; only as root (see ippeve.sh)
 #
@@ -310,7 +311,7 @@ _cups_add_queues() {
     fi
     if [ -n "$_DRAVOSH_CUPS_IPP" ]; then
         # The queue's description comes from the printer itself, over IPP.
-        _cups_add_queue dravosh-ipp "$IPPEVE_URI" A4 -m everywhere || return 1
+        _cups_add_queue dravosh-ipp "$IPPEVE_URI" Letter -m everywhere || return 1
     fi
     _cups_client lpadmin -d dravosh-test || return 1
     if ! _cups_client lpstat -d 2>/dev/null | grep -q ': dravosh-test$'; then

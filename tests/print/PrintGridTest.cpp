@@ -54,13 +54,13 @@ struct TPageCase {
 };
 
 // The generic PostScript printer's A4 and Letter pages have 12-point margins,
-// the PDF printer's A4 page 10-point ones, the IPP printer's A4 page the
-// margins it reports itself; Qt prints at 1200 dpi on each.
+// the PDF printer's A4 page 10-point ones, the IPP printer's Letter page the
+// quarter-inch margins it reports itself; Qt prints at 1200 dpi on each.
 const TPageCase PageCases[] = {
     {"A4", TQueueKind::Standard, 1200, {200, 200}, 9517, {1240, 1754}, nullptr},
     {"Letter", TQueueKind::Letter, 1200, {200, 200}, 9800, {1275, 1650}, nullptr},
     {"Pdf", TQueueKind::Pdf, 1200, {167, 167}, 9583, {1240, 1754}, "A4"},
-    {"Ipp", TQueueKind::Ipp, 1200, {161, 300}, 9600, {1240, 1754}, "A4"},
+    {"Ipp", TQueueKind::Ipp, 1200, {300, 300}, 9600, {1275, 1650}, "letter"},
 };
 
 // Where the printed grid's parts are: the program enlarges the screen's
