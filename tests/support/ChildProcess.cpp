@@ -26,6 +26,8 @@ void Prepare(QProcess& Process, const std::string& Program, const std::vector<st
         Process.setWorkingDirectory(QString::fromStdString(Options.WorkingDirectory));
     if (!Options.StdinFile.empty())
         Process.setStandardInputFile(QString::fromStdString(Options.StdinFile));
+    if (Options.MergeOutput)
+        Process.setProcessChannelMode(QProcess::MergedChannels);
     if (!Options.StdoutFile.empty())
         Process.setStandardOutputFile(QString::fromStdString(Options.StdoutFile));
     std::function<void()> setup = Options.ChildSetup;
