@@ -85,14 +85,24 @@ std::uint32_t TXSession::Atom(const char* Name) const
     return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
 }
 
-std::vector<std::uint32_t> TXSession::Cardinals(TXWindow Window, const char* Property) const
+std::vector<std::uint32_t> TXSession::Values32(TXWindow Window, const char* Property, std::uint32_t Type) const
 {
     const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        FConnection, xcb_get_property(FConnection, 0, Window, Atom(Property), XCB_ATOM_CARDINAL, 0, 16), nullptr));
+        FConnection, xcb_get_property(FConnection, 0, Window, Atom(Property), Type, 0, 16), nullptr));
     if (!reply || reply->format != 32)
         return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool TXSession::WindowManagerRunning() const
+{
+    if (!FConnection)
+        return false;
+    // An EWMH window manager names a window of its own on the root window,
+    // and the same window names itself.
+    const std::vector<std::uint32_t> check = Values32(FRoot, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return !check.empty() && Values32(check.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
 }
 
 std::vector<TXWindow> TXSession::WindowsOf(qint64 Pid) const
@@ -119,7 +129,7 @@ std::vector<TXWindow> TXSession::WindowsOf(qint64 Pid) const
                 FConnection, xcb_get_window_attributes(FConnection, child), nullptr));
             if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
                 continue;
-            const std::vector<std::uint32_t> pid = Cardinals(child, "_NET_WM_PID");
+            const std::vector<std::uint32_t> pid = Values32(child, "_NET_WM_PID", XCB_ATOM_CARDINAL);
             if (!pid.empty() && pid.front() == Pid)
                 found.push_back(child);
             else
@@ -165,7 +175,7 @@ QRect TXSession::FrameRect(TXWindow Window) const
 {
     const QRect client = ClientRect(Window);
     // Left, right, top and bottom, set by a window manager that frames it.
-    const std::vector<std::uint32_t> extents = Cardinals(Window, "_NET_FRAME_EXTENTS");
+    const std::vector<std::uint32_t> extents = Values32(Window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     if (client.isNull() || extents.size() != 4)
         return client;
     return client.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),

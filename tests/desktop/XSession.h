@@ -7,14 +7,17 @@
 //   ASSERT_TRUE(X.Connected()) << X.Error();
 //   X.ScreenSize()                    // the screen in pixels
 //
-//   TXProgram P(path, {{"--some-argument"}, {{"NAME", "value"}}, {}, log});
-//   // Started with QT_QPA_PLATFORM=xcb (a SetEnv entry overrides it), output
-//   // into the log file, killed when P goes or the test process dies.
-//   P.Started(), P.Running(), P.Pid(), P.Process() (a TChildProcess)
+//   TXLaunch launch;                  // what the program is started with:
+//   launch.Args = {"--an-argument"};  //   arguments,
+//   launch.SetEnv = {{"NAME", "v"}};  //   environment on top of the test's own
+//   launch.UnsetEnv = {"PRINTER"};    //   (QT_QPA_PLATFORM is xcb unless set here),
+//   launch.LogFile = path;            //   where its output goes
+//   TXProgram P(program, launch);     // killed when P goes or the test process dies
+//   P.Started(), P.Running(), P.Pid(), P.Process() (its TChildProcess: exit status)
 //
-//   TXWindow W = 0;
+//   TXWindow W = 0;                   // its main window, once it is on the screen
 //   QTest::qWaitFor([&] { W = X.FirstWindowOf(P.Pid()); return W != 0; }, 15000);
-//   X.WindowsOf(pid)                  // all its windows on the screen (a message box too)
+//   X.WindowsOf(P.Pid())              // all its windows on the screen (a message box too)
 //   X.Title(W)
 //   X.ClientRect(W)                   // W's client area, in screen coordinates
 //   X.FrameRect(W)                    // with a window manager's frame around it, if any
@@ -29,12 +32,16 @@
 //   QImage client = X.Grab(W);        // W's client area as it is on the screen
 //   IsNear(client.pixel(x, y), QColor(192, 192, 192), 6)
 //
+//   A window manager: start it as a TChildProcess, then
+//   QTest::qWaitFor([&] { return X.WindowManagerRunning(); }, 10000).
+//
 // The input commands return an empty string on success, else what went wrong
 // (for `ASSERT_EQ(X.Click(...), "")`); the readers return an empty result when
 // the window has gone. Window positions are read from the server every time,
 // so they hold on bare Xvfb and under a window manager that frames and moves
 // the window alike. Windows are found by the program's pid and only when they
 // are mapped, because Qt also makes an unmapped window with the same title.
+// DesktopFixture.h wraps this for tests of the program's own window.
 #pragma once
 
 #include "ChildProcess.h"
@@ -72,6 +79,8 @@ public:
     // Why there is no connection.
     const std::string& Error() const { return FError; }
     QSize ScreenSize() const { return FScreenSize; }
+    // True once a window manager (openbox, say) has taken over the screen.
+    bool WindowManagerRunning() const;
 
     // The mapped top-level windows (clients of a window manager) that the
     // process Pid owns, in stacking order, bottom first.
@@ -95,7 +104,8 @@ public:
 
 private:
     std::uint32_t Atom(const char* Name) const;
-    std::vector<std::uint32_t> Cardinals(TXWindow Window, const char* Property) const;
+    // A property of 32-bit values of the given type, empty when it is not set.
+    std::vector<std::uint32_t> Values32(TXWindow Window, const char* Property, std::uint32_t Type) const;
 
     xcb_connection_t* FConnection = nullptr;
     std::string FError;
