@@ -14,6 +14,8 @@ TEST_F(DesktopTest, StartUpShowsTheBuiltInBoardCentred)
     const QImage client = Shot();
     Keep(client, "startup-window.png");
 
+    EXPECT_EQ(X.Title(FWindow), "Dravosh Paths");
+
     // Centred on the screen (frame and all, when a window manager frames it),
     // with the client size the layout asks for.
     const QRect area = X.ClientRect(FWindow), frame = X.FrameRect(FWindow);
@@ -34,10 +36,10 @@ TEST_F(DesktopTest, StartUpShowsTheBuiltInBoardCentred)
     // The grid's sunken frame: dark above and left, light below and right.
     const int midX = Grid.left() + Grid.width() / 2, midY = Grid.top() + Grid.height() / 2;
     const std::pair<QPoint, QColor> frameShades[] = {
-        {{Grid.left(), midY}, {160, 160, 160}},       {{Grid.left() + 1, midY}, {105, 105, 105}},
-        {{midX, Grid.top()}, {160, 160, 160}},        {{midX, Grid.top() + 1}, {105, 105, 105}},
-        {{Grid.right(), midY}, {255, 255, 255}},      {{Grid.right() - 1, midY}, {227, 227, 227}},
-        {{midX, Grid.bottom()}, {255, 255, 255}},     {{midX, Grid.bottom() - 1}, {227, 227, 227}}};
+        {{Grid.left(), midY}, {160, 160, 160}},  {{Grid.left() + 1, midY}, {105, 105, 105}},
+        {{midX, Grid.top()}, {160, 160, 160}},   {{midX, Grid.top() + 1}, {105, 105, 105}},
+        {{Grid.right(), midY}, {255, 255, 255}}, {{Grid.right() - 1, midY}, {227, 227, 227}},
+        {{midX, Grid.bottom()}, {255, 255, 255}}, {{midX, Grid.bottom() - 1}, {227, 227, 227}}};
     for (const auto& [at, shade] : frameShades)
         EXPECT_TRUE(IsNear(client.pixel(at), shade, 6))
             << "frame at (" << at.x() << "," << at.y() << ") is " << RgbText(client.pixel(at));
@@ -55,9 +57,11 @@ TEST_F(DesktopTest, StartUpShowsTheBuiltInBoardCentred)
     const QRect lowest(inside.left(), inside.bottom() - 39, inside.width(), 40);
     EXPECT_EQ(CountIn(client, lowest, IsYellow), lowest.width() * lowest.height())
         << "the memo's lowest part should be plain yellow";
-    for (const QPoint& outside : {QPoint(Memo.right() + 1, Memo.top() + 100), QPoint(Memo.left() + 100, Memo.bottom() + 1),
-                                  QPoint(Memo.left() - 1, Memo.top() + 100), QPoint(Memo.left() + 100, Memo.top() - 1)})
-        EXPECT_FALSE(IsYellow(client.pixel(outside))) << "the memo reaches (" << outside.x() << "," << outside.y() << ")";
+    const QPoint outsides[] = {{Memo.right() + 1, Memo.top() + 100}, {Memo.left() + 100, Memo.bottom() + 1},
+                               {Memo.left() - 1, Memo.top() + 100}, {Memo.left() + 100, Memo.top() - 1}};
+    for (const QPoint& outside : outsides)
+        EXPECT_FALSE(IsYellow(client.pixel(outside)))
+            << "the memo reaches (" << outside.x() << "," << outside.y() << ")";
 
     // The list box: empty and white.
     EXPECT_EQ(ListMarks(client), 0) << "the list box should be empty";
