@@ -14,14 +14,20 @@ DRAVOSH_RUN_PACKAGES=(
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and the X library the desktop tests find windows and
-# take screenshots with, a print service with its filters, and the tools that
-# turn a printed page into an image.
+# with tools to drive it and take screenshots (and the X library the desktop
+# tests read windows and screenshots with), a print service with its filters,
+# and the tools that turn a printed page into an image.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils libxcb1-dev
+    xvfb xdotool x11-utils imagemagick libxcb1-dev
     cups cups-client cups-filters ghostscript poppler-utils
+    lintian debootstrap appstream desktop-file-utils man-db
 )
+
+# What making the Debian package needs on top of the build: dpkg-shlibdeps,
+# which works out the package's dependencies, and file, with which CPack finds
+# the programs in it.
+DRAVOSH_PACKAGE_PACKAGES=(dpkg-dev file)
 
 say() { printf '%s\n' "$*" >&2; }
 
