@@ -14,11 +14,12 @@ DRAVOSH_RUN_PACKAGES=(
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and take screenshots, a print service with its filters,
+# with tools to drive it and take screenshots (and the X library the desktop
+# tests read windows and screenshots with), a print service with its filters,
 # and the tools that turn a printed page into an image.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick libxcb1-dev
     weston
     cups cups-client cups-filters ghostscript poppler-utils
     lintian debootstrap appstream desktop-file-utils man-db
