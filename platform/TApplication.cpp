@@ -30,7 +30,7 @@ void TApplication::ProcessMessages()
     }
 }
 
-void TApplication::ShowException(const std::exception& Error)
+void TApplication::ShowException(const std::exception& Error) const
 {
     const QString message = QString::fromUtf8(Error.what());
     if (ErrorDisplay)
@@ -46,7 +46,7 @@ void ShowErrorBox(const QString& Message)
     box.exec();
 }
 
-void TApplication::Sleep(unsigned Milliseconds)
+void TApplication::Sleep(unsigned Milliseconds) const
 {
     if (Pause)
         Pause(Milliseconds);

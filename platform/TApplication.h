@@ -20,7 +20,7 @@ public:
     void ProcessMessages();
 
     // Shows the error's message in a message box.
-    void ShowException(const std::exception& Error);
+    void ShowException(const std::exception& Error) const;
 
     // Runs one command; an error that leaves it is shown, and ends only it.
     template <class F>
@@ -34,7 +34,7 @@ public:
     }
 
     // The pause: the thread sleeps; the window does not react meanwhile.
-    void Sleep(unsigned Milliseconds);
+    void Sleep(unsigned Milliseconds) const;
 
     // Seams: what shows an error message, and what pauses. Tests put in their
     // own to watch them; empty functions restore the real ones.

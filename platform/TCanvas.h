@@ -20,7 +20,7 @@ struct TRect {
 };
 
 // The same rectangle as Qt holds it, and back.
-inline QRect ToQRect(const TRect& Rect) { return QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top); }
+inline QRect ToQRect(const TRect& Rect) { return {Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top}; }
 inline TRect FromQRect(const QRect& Rect)
 {
     return TRect{Rect.left(), Rect.top(), Rect.left() + Rect.width(), Rect.top() + Rect.height()};

@@ -17,7 +17,8 @@ std::size_t TStringGrid::CellIndex(int Col, int Row) const
 {
     if (Col < 0 || Col >= FColCount || Row < 0 || Row >= FRowCount)
         throw std::out_of_range("Grid index out of range");
-    return static_cast<std::size_t>(Row * FColCount + Col);
+    const auto row = static_cast<std::size_t>(Row);
+    return row * static_cast<std::size_t>(FColCount) + static_cast<std::size_t>(Col);
 }
 
 std::string TStringGrid::CellText(int Col, int Row) const { return FCells[CellIndex(Col, Row)]; }

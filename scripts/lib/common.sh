@@ -15,9 +15,9 @@ DRAVOSH_RUN_PACKAGES=(
 
 # What the tests need on top of that: test and benchmark libraries, an X server
 # with tools to drive it and take screenshots, a print service with its filters,
-# and the tools that turn a printed page into an image.
+# the tools that turn a printed page into an image, and the static checkers.
 DRAVOSH_TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     xvfb xdotool x11-utils imagemagick
     cups cups-client cups-filters ghostscript poppler-utils
 )
