@@ -16,9 +16,10 @@ DRAVOSH_RUN_PACKAGES=(
 # What the tests need on top of that: test and benchmark libraries, an X server
 # with tools to drive it and take screenshots (and the X library the desktop
 # tests read windows and screenshots with), a print service with its filters,
-# and the tools that turn a printed page into an image.
+# the tools that turn a printed page into an image, the static checkers, and
+# what the package checks run.
 DRAVOSH_TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     xvfb xdotool x11-utils imagemagick libxcb1-dev
     weston
     cups cups-client cups-filters ghostscript poppler-utils

@@ -1,5 +1,6 @@
 // The built-in board, random boards and the transfers through the cell texts.
 #include "Board.h"
+#include "BuiltInRecords.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,9 @@ TEST(BoardTest, BuiltInBoardAsTheGridShowsIt)
 {
     FakeGrid grid;
     LoadDefaultBoard(grid);
-    const char* topRow[BoardSize] = {"6", "8", "18", "15", "24", "20", "2", "20"};
-    const char* leftColumn[BoardSize] = {"6", "6", "0", "6", "5", "7", "16", "17"};
     for (int i = 0; i < BoardSize; ++i) {
-        EXPECT_EQ(grid.Cells[i][0], topRow[i]) << "column " << i + 1;
-        EXPECT_EQ(grid.Cells[0][i], leftColumn[i]) << "row " << i + 1;
+        EXPECT_EQ(grid.Cells[i][0], BuiltInTopRow[i]) << "column " << i + 1;
+        EXPECT_EQ(grid.Cells[0][i], BuiltInLeftColumn[i]) << "row " << i + 1;
     }
     EXPECT_EQ(grid.Cells[7][7], "20");
     EXPECT_EQ(grid.Cells[4][4], "3");
