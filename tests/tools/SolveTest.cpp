@@ -1,6 +1,7 @@
 // dravoshpaths-solve run as a real process: its output for the built-in board,
 // the same board from a file and from standard input, --final, --random,
 // --help, and the one-line messages for bad options and bad boards.
+#include "BoardText.h"
 #include "ChildProcess.h"
 #include "SafeLine.h"
 
@@ -168,22 +169,22 @@ TEST_F(SolveTest, RandomBoardIsPrintedAndItsRecordsFollowIt)
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_GT(lines.size(), 11u);
 
-    // Eight rows of eight numbers from 1 to 25, each "%2d", one space apart.
-    int board[8][8] = {}; // [column][row]
+    // Eight rows of eight numbers from 1 to 25, each "%2d", one space apart:
+    // the board as a board file holds it.
+    std::string rows;
     for (int row = 0; row < 8; ++row) {
         const std::string& line = lines[row];
         ASSERT_EQ(line.size(), 23u) << line;
-        for (int col = 0; col < 8; ++col) {
-            if (col > 0) {
-                EXPECT_EQ(line[3 * col - 1], ' ') << line;
-            }
-            const std::string number = line.substr(3 * col, 2);
-            ASSERT_NE(number.find_first_of("0123456789"), std::string::npos) << line;
-            board[col][row] = std::stoi(number);
-            EXPECT_GE(board[col][row], 1);
-            EXPECT_LE(board[col][row], 25);
-        }
+        rows += line + "\n";
     }
+    TBoardValues board{};
+    ASSERT_NO_THROW(board = BoardFromText(rows)) << rows;
+    EXPECT_EQ(BoardText(board), rows) << "each number \"%2d\", one space apart";
+    for (const auto& column : board)
+        for (const int32_t value : column) {
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, 25);
+        }
     EXPECT_EQ(lines[8], "");
     EXPECT_EQ(lines[9], "Longest path: (Column, Row), Value");
 
