@@ -15,9 +15,11 @@ DRAVOSH_RUN_PACKAGES=(
 
 # What the tests need on top of that: test and benchmark libraries, an X server
 # with tools to drive it and take screenshots, a print service with its filters,
-# and the tools that turn a printed page into an image.
+# the tools that turn a printed page into an image, and clang with its fuzzer
+# runtime for the board reader's fuzz target.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick
     cups cups-client cups-filters ghostscript poppler-utils
 )
