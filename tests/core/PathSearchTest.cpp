@@ -1,5 +1,6 @@
 // The longest-path search: the records on the built-in board, their validity on
 // random boards, ties and boards without a record.
+#include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "Fixtures.h"
 #include "PathSearch.h"
@@ -108,13 +109,15 @@ TEST(PathSearchTest, TiesKeepTheFirstPathInSearchOrder)
 {
     // One 0 in a field of 7s: every record-length path is two squares, and the
     // first one tried is from the 0 to the right.
-    int rows[BoardSize][BoardSize];
-    for (auto& row : rows)
-        for (int& v : row)
-            v = 7;
-    rows[0][0] = 0;
     RecordingSearch search;
-    search.SetRows(rows);
+    search.Board = BoardFromText("0 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n");
     search.RunSearch();
     ASSERT_EQ(search.Records.size(), 1u);
     EXPECT_EQ(search.Records[0].Squares, PointsFromOne({{1, 1}, {2, 1}}));
