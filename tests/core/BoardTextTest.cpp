@@ -1,6 +1,7 @@
 // A board as text: reading it in all the forms a user may write, the messages
 // for text that is not a board, input that is endless or huge, and writing it.
 #include "BoardText.h"
+#include "BuiltInRecords.h"
 #include "SafeLine.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,6 @@
 #include <utility>
 
 namespace {
-
-// The built-in board as a user would type it: row by row, with comments,
-// blank lines and uneven spacing.
-constexpr const char* BuiltInBoardText = "# the built-in board, row 1 first\n"
-                                         "\n"
-                                         " 6  8 18 15 24 20  2 20\n"
-                                         " 6  2 15  2 17 15  3  7   # row 2\n"
-                                         "0 11 18 16 20 15 1 11\n"
-                                         "\n"
-                                         "6\t2\t6\t13\t4\t17\t20\t16\r\n"
-                                         "5 12 7 2\v\f\n"
-                                         "+3 5 18 023\n"
-                                         "7 13 3 2 2 11 4 23 16 23 10 2 4 12 5 10\n"
-                                         "# the last row#\n"
-                                         "17 12 10 1 13 12 6 20#no line end";
 
 // Text with each "\n" replaced by End.
 std::string WithLineEnds(const std::string& Text, const std::string& End)
@@ -115,7 +101,7 @@ private:
 TEST(BoardTextTest, TheBuiltInBoardInEveryFormReadsAsTheBuiltInBoard)
 {
     for (const char* end : {"\n", "\r\n", "\r"}) {
-        const std::string text = WithLineEnds(BuiltInBoardText, end);
+        const std::string text = WithLineEnds(BuiltInBoardTyped, end);
         EXPECT_EQ(ReadingError(text), "") << "line ends " << testing::PrintToString(end);
         if (ReadingError(text).empty()) {
             EXPECT_EQ(BoardFromText(text), DefaultBoard) << "line ends " << testing::PrintToString(end);
@@ -257,7 +243,7 @@ TEST(BoardTextTest, EndlessInputStopsAtTheFirstBadWord)
 TEST(BoardTextTest, HugeBlanksBeforeABoardAreReadThrough)
 {
     for (const char* blank : {" ", "\t", "\n", "\r", "\r\n", "# a comment\n"}) {
-        TGeneratedInput in(blank, uint64_t{20} << 20, BuiltInBoardText);
+        TGeneratedInput in(blank, uint64_t{20} << 20, BuiltInBoardTyped);
         EXPECT_EQ(ReadBoardText(in), DefaultBoard) << testing::PrintToString(blank);
         EXPECT_GT(in.Delivered, uint64_t{20} << 20);
     }

@@ -9,6 +9,22 @@
 #include <cstddef>
 #include <cstdint>
 
+// The built-in board as a user would type it: row by row, with comments,
+// blank lines, uneven spacing, other blanks, signs and leading zeros, and no
+// line end after the last number.
+inline constexpr const char* BuiltInBoardTyped = "# the built-in board, row 1 first\n"
+                                                 "\n"
+                                                 " 6  8 18 15 24 20  2 20\n"
+                                                 " 6  2 15  2 17 15  3  7   # row 2\n"
+                                                 "0 11 18 16 20 15 1 11\n"
+                                                 "\n"
+                                                 "6\t2\t6\t13\t4\t17\t20\t16\r\n"
+                                                 "5 12 7 2\v\f\n"
+                                                 "+3 5 18 023\n"
+                                                 "7 13 3 2 2 11 4 23 16 23 10 2 4 12 5 10\n"
+                                                 "# the last row#\n"
+                                                 "17 12 10 1 13 12 6 20#no line end";
+
 // The texts of the grid's top row, left to right, and of its left column, top
 // to bottom.
 inline constexpr const char* BuiltInTopRow[BoardSize] = {"6", "8", "18", "15", "24", "20", "2", "20"};

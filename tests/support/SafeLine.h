@@ -1,52 +1,63 @@
 // A check for messages that must reach a terminal as one harmless line: valid
 // UTF-8, no control characters (C0, DEL or C1), and of bounded length.
+//
+// It is written from the table of well-formed byte sequences rather than by
+// decoding, so that it checks the program's own escaping independently.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+
+namespace SafeLineDetail {
+
+// A lead byte range, the range its second byte must be in, and the length of
+// the sequence; every further byte is 80..BF. Over-long forms, surrogates and
+// values above 10FFFF are left out by the ranges; so are the C1 controls
+// (C2 80..C2 9F).
+struct TLeadRange {
+    unsigned char From, To, SecondFrom, SecondTo;
+    std::size_t Length;
+};
+
+inline constexpr TLeadRange LeadRanges[] = {
+    {0xc2, 0xc2, 0xa0, 0xbf, 2}, {0xc3, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3},
+    {0xe1, 0xec, 0x80, 0xbf, 3}, {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3},
+    {0xf0, 0xf0, 0x90, 0xbf, 4}, {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
+};
+
+inline bool Within(unsigned char Byte, unsigned char From, unsigned char To) { return Byte >= From && Byte <= To; }
+
+// The length of the well-formed, printable sequence at the start of Text, or 0.
+inline std::size_t SequenceLength(std::string_view Text)
+{
+    const auto lead = static_cast<unsigned char>(Text[0]);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    for (const TLeadRange& range : LeadRanges) {
+        if (!Within(lead, range.From, range.To))
+            continue;
+        if (Text.size() < range.Length || !Within(static_cast<unsigned char>(Text[1]), range.SecondFrom, range.SecondTo))
+            return 0;
+        for (std::size_t k = 2; k < range.Length; ++k)
+            if (!Within(static_cast<unsigned char>(Text[k]), 0x80, 0xbf))
+                return 0;
+        return range.Length;
+    }
+    return 0;
+}
+
+} // namespace SafeLineDetail
 
 // True when Text is one such line; Text holds no line end.
 inline bool IsSafeLine(std::string_view Text, std::size_t MaxBytes = 2048)
 {
     if (Text.empty() || Text.size() > MaxBytes)
         return false;
-    std::size_t i = 0;
-    while (i < Text.size()) {
-        const auto lead = static_cast<unsigned char>(Text[i]);
-        if (lead < 0x20 || lead == 0x7f)
+    while (!Text.empty()) {
+        const std::size_t length = SafeLineDetail::SequenceLength(Text);
+        if (length == 0)
             return false;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // The length of the sequence and the least value it may encode, so
-        // that over-long forms are refused.
-        std::size_t length = 0;
-        unsigned long least = 0;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-            least = 0x80;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            least = 0x800;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + length > Text.size())
-            return false;
-        unsigned long code = lead & (0x7fu >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(Text[i + k]);
-            if ((next & 0xc0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3fu);
-        }
-        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) || (code >= 0x80 && code <= 0x9f))
-            return false;
-        i += length;
+        Text.remove_prefix(length);
     }
     return true;
 }

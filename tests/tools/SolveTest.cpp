@@ -2,6 +2,7 @@
 // the same board from a file and from standard input, --final, --random,
 // --help, and the one-line messages for bad options and bad boards.
 #include "BoardText.h"
+#include "BuiltInRecords.h"
 #include "ChildProcess.h"
 #include "SafeLine.h"
 
@@ -47,21 +48,6 @@ std::vector<std::string> Lines(const std::string& Text)
         lines.push_back(line);
     return lines;
 }
-
-// The built-in board as a user would type it: row by row, with comments,
-// blank lines and uneven spacing.
-constexpr const char* BuiltInBoardFile = "# the built-in board, row 1 first\n"
-                                         "\n"
-                                         " 6  8 18 15 24 20  2 20\n"
-                                         " 6  2 15  2 17 15  3  7   # row 2\n"
-                                         "0 11 18 16 20 15 1 11\n"
-                                         "\n"
-                                         "6\t2\t6\t13\t4\t17\t20\t16\r\n"
-                                         "5 12 7 2\n"
-                                         "3 5 18 23\n"
-                                         "7 13 3 2 2 11 4 23 16 23 10 2 4 12 5 10\n"
-                                         "# the last row\n"
-                                         "17 12 10 1 13 12 6 20";
 
 struct RunResult {
     int Status = -1;
@@ -136,13 +122,13 @@ TEST_F(SolveTest, BuiltInBoardPrintsEveryRecordAndTheSummary)
 
 TEST_F(SolveTest, TheBoardFromAFileOrStandardInputGivesTheSameOutput)
 {
-    WriteFile(Dir / "board.txt", BuiltInBoardFile);
+    WriteFile(Dir / "board.txt", BuiltInBoardTyped);
     const RunResult file = Run({(Dir / "board.txt").string()});
     EXPECT_EQ(file.Status, 0);
     EXPECT_EQ(file.Err, "");
     EXPECT_EQ(file.Out, ExpectedBuiltInOutput());
 
-    const RunResult piped = Run({"-"}, BuiltInBoardFile);
+    const RunResult piped = Run({"-"}, BuiltInBoardTyped);
     EXPECT_EQ(piped.Status, 0);
     EXPECT_EQ(piped.Err, "");
     EXPECT_EQ(piped.Out, ExpectedBuiltInOutput());
@@ -318,7 +304,7 @@ TEST_F(SolveTest, ABoardAfterMoreBlanksThanMemoryAllowsIsRead)
         const std::string blanks(1 << 20, ' ');
         for (int i = 0; i < 160; ++i)
             out << blanks;
-        out << "\n# the board after 160 MiB of blanks\n" << BuiltInBoardFile;
+        out << "\n# the board after 160 MiB of blanks\n" << BuiltInBoardTyped;
     }
     const RunResult run = RunWith({path.string()}, UnderMemoryLimit());
     EXPECT_EQ(run.Status, 0);
