@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -84,11 +85,12 @@ public:
             return false;
         quint32 window = 0;
         std::memcpy(&window, bytes + 8, sizeof window);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->internalWinId() == window && widget->isVisible()) {
-                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
-                break;
-            }
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        const auto destroyed = std::find_if(widgets.begin(), widgets.end(), [window](const QWidget* widget) {
+            return widget->internalWinId() == window && widget->isVisible();
+        });
+        if (destroyed != widgets.end())
+            QMetaObject::invokeMethod(*destroyed, &QWidget::close, Qt::QueuedConnection);
         return false;
     }
 };
@@ -120,7 +122,7 @@ void TApplication::ProcessMessages()
     }
 }
 
-void TApplication::ShowException(const std::exception& Error)
+void TApplication::ShowException(const std::exception& Error) const
 {
     const QString message = QString::fromUtf8(Error.what());
     if (ErrorDisplay)
@@ -136,7 +138,7 @@ void ShowErrorBox(const QString& Message)
     box.exec();
 }
 
-void TApplication::Sleep(unsigned Milliseconds)
+void TApplication::Sleep(unsigned Milliseconds) const
 {
     if (Pause)
         Pause(Milliseconds);

@@ -91,10 +91,6 @@ QPrinter& TPrinter::Printer()
 
 int TPrinter::PageWidth() { return Printer().width(); }
 
-int TPrinter::PageHeight() { return Printer().height(); }
-
-int TPrinter::Resolution() { return Printer().resolution(); }
-
 void TPrinter::BeginDoc()
 {
     if (FPrinting)

@@ -1,46 +1,38 @@
 // Print Grid as the user works it: the window prints its grid through the
 // private CUPS server's default queue (A4 or Letter PostScript, the PDF
-// printer, or the driverless queue of an IPP Everywhere printer), and the page that comes out is looked at as an image. Also the
-// failures the user can meet: no printer at all, a printer that cannot start
-// a job, and a print service that never answers.
+// printer, or the driverless queue of an IPP Everywhere printer), and the
+// page that comes out is looked at as an image. Also the failures the user
+// can meet: no printer at all, a printer that cannot start a job, and a print
+// service that never answers.
 #include "BuiltInRecords.h"
+#include "Colours.h"
+#include "GridGeometry.h"
 #include "PrintServer.h"
-#include "TApplication.h"
-#include "U_Dravoshpaths.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
-#include <utility>
 
 namespace {
 
-using TSquares = std::set<std::pair<int, int>>;
-
-const TSquares FinalRecord = [] {
-    TSquares squares;
-    for (auto [col, row] : FinalRecordSquares)
-        squares.insert({col - 1, row - 1});
-    return squares;
-}();
+const TSquares FinalRecord = CellsFromOne(FinalRecordSquares);
 
 // The pages are looked at as 150-dpi images: a line of a twenty-fourth of a
 // printed cell is then two or three pixels wide.
 constexpr int ImageDpi = 150;
 
-bool IsSilver(QRgb p) { return std::abs(qRed(p) - 192) <= 6 && std::abs(qGreen(p) - 192) <= 6 && std::abs(qBlue(p) - 192) <= 6; }
-bool IsWhite(QRgb p) { return qRed(p) >= 250 && qGreen(p) >= 250 && qBlue(p) >= 250; }
+bool IsSilver(QRgb p) { return NearColour(p, Silver, 6); }
+bool IsWhite(QRgb p) { return NearColour(p, White, 5); }
 
 // A queue of the private server and the page it gives, in printer pixels.
 struct TPageCase {
@@ -78,7 +70,7 @@ struct TPrintedGrid {
     double X(double PrinterX) const { return (PrinterX + Page.Origin.x()) * ImageDpi / Page.Resolution; }
     double Y(double PrinterY) const { return (PrinterY + Page.Origin.y()) * ImageDpi / Page.Resolution; }
     // A cell's left (top) edge in printer pixels: the grid stands at (10, 10).
-    int Left(int Col) const { return 10 + Frame + Col * (Cell + Line); }
+    int Left(int Col) const { return 10 + TGridGeometry{Cell, Line, Frame}.CellStart(Col); }
 
     const TPageCase& Page;
     int Width, Cell, Line, Frame;
@@ -86,58 +78,38 @@ struct TPrintedGrid {
 
 int Px(double ImageCoordinate) { return static_cast<int>(ImageCoordinate); }
 
-class PrintGridTest : public testing::Test {
+class PrintGridTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        TApplication::Instance().Pause = [](unsigned) {};
-        TApplication::Instance().ErrorDisplay = [this](const QString& m) { Errors.push_back(m.toStdString()); };
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    }
-    void TearDown() override
-    {
-        TApplication::Instance().Pause = nullptr;
-        TApplication::Instance().ErrorDisplay = nullptr;
-    }
-
-    TStringGrid& Grid() { return *Form.findChild<TStringGrid*>(QStringLiteral("StringGrid1")); }
-    void Click(const char* Name)
-    {
-        QTest::mouseClick(Form.findChild<QPushButton*>(QString::fromLatin1(Name)), Qt::LeftButton);
-    }
-
     void ExpectGridAsOnScreen(const QImage& Before)
     {
-        EXPECT_EQ(Grid().size(), QSize(206, 206));
-        EXPECT_EQ(Grid().DefaultColWidth(), 24);
-        EXPECT_EQ(Grid().DefaultRowHeight(), 24);
-        EXPECT_EQ(Grid().Canvas().Font.Height, -11);
-        EXPECT_EQ(Grid().grab().toImage(), Before) << "the grid on screen looks different";
+        EXPECT_EQ(Grid()->size(), QSize(ScreenGridSide, ScreenGridSide));
+        EXPECT_EQ(Grid()->DefaultColWidth(), ScreenGrid.Cell);
+        EXPECT_EQ(Grid()->DefaultRowHeight(), ScreenGrid.Cell);
+        EXPECT_EQ(Grid()->Canvas().Font.Height, -11);
+        EXPECT_EQ(Grid()->grab().toImage(), Before) << "the grid on screen looks different";
     }
 
     // Prints the grid on the server's queue and gives the page as an image;
     // keeps the files under print-artefacts/Name/: the submitted job.pdf, the
     // printed output and page-1.png.
-    QImage PrintPage(TPrintServer& Server, const QString& Name)
+    QImage PrintPage(TPrintServer& Printer, const QString& Name)
     {
-        EXPECT_TRUE(Server.Usable());
-        const QSet<int> before = Server.AllJobs();
-        Server.ClearOutput();
+        EXPECT_TRUE(Printer.Usable());
+        const QSet<int> before = Printer.AllJobs();
+        Printer.ClearOutput();
         Click("PrintBtn");
         EXPECT_TRUE(Errors.empty()) << Errors.front();
         int job = -1;
-        EXPECT_TRUE(Server.WaitForNewJob(before, job));
-        EXPECT_EQ(Server.LoggedPages(job), 1);
+        EXPECT_TRUE(Printer.WaitForNewJob(before, job));
+        EXPECT_EQ(Printer.LoggedPages(job), 1);
 
         QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/") + Name));
         artefacts.removeRecursively();
         QDir().mkpath(artefacts.path());
         Submitted = artefacts.filePath(QStringLiteral("job.pdf"));
-        QFile::copy(Server.SubmittedFile(job), Submitted);
-        Printed = artefacts.filePath(QStringLiteral("printed.") + QFileInfo(Server.JobOutput(job)).suffix());
-        QFile::copy(Server.JobOutput(job), Printed);
+        QFile::copy(Printer.SubmittedFile(job), Submitted);
+        Printed = artefacts.filePath(QStringLiteral("printed.") + QFileInfo(Printer.JobOutput(job)).suffix());
+        QFile::copy(Printer.JobOutput(job), Printed);
         QList<QImage> pages;
         EXPECT_TRUE(RenderPages(Printed, ImageDpi, artefacts.path(), pages));
         EXPECT_EQ(pages.size(), 1);
@@ -228,10 +200,15 @@ protected:
         EXPECT_GE(checked, 4 * BoardSize);
     }
 
-    TForm1 Form;
-    std::vector<std::string> Errors;
+    TPrintServer Server; // the default queue
     QString Submitted, Printed;
 };
+
+// The groups that run where there is no print server, no room for a job, or
+// a print server that never answers.
+class PrintGridNoPrinter : public PrintGridTest {};
+class PrintGridNoJob : public PrintGridTest {};
+class PrintGridUnresponsiveServer : public PrintGridTest {};
 
 void PrintTo(const TPageCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
@@ -245,7 +222,7 @@ TEST_P(PrintGridPageTest, PrintingAfterASearchGivesASheetToSolveOn)
     TPrintServer server(pageCase.Queue);
     ASSERT_TRUE(server.MakeDefault());
     Click("SearchBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
     const QImage page = PrintPage(server, QString::fromLatin1(pageCase.Name).toLower());
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width(), pageCase.PaperAtImageDpi.width(), 1) << "the queue's paper";
@@ -317,11 +294,10 @@ INSTANTIATE_TEST_SUITE_P(Queues, PrintGridPageTest, testing::ValuesIn(PageCases)
 
 TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
 {
-    TPrintServer server;
     Click("SearchBtn");
     Click("ResetBtn");
-    const QImage screen = Grid().grab().toImage();
-    const QImage page = PrintPage(server, QStringLiteral("reset"));
+    const QImage screen = Grid()->grab().toImage();
+    const QImage page = PrintPage(Server, QStringLiteral("reset"));
     ASSERT_FALSE(page.isNull());
     const TPrintedGrid g(PageCases[0]);
     TSquares silver, withoutInk;
@@ -334,24 +310,23 @@ TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
 
 // Run with no print server at all: the command ends with the message and
 // nothing on screen has changed.
-TEST_F(PrintGridTest, NoPrinter_TheMessageIsShownAndNothingChanges)
+TEST_F(PrintGridNoPrinter, TheMessageIsShownAndNothingChanges)
 {
     Click("SearchBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
     Click("PrintBtn");
     EXPECT_EQ(Errors, std::vector<std::string>{"There is no default printer currently selected"});
     ExpectGridAsOnScreen(screen);
-    EXPECT_TRUE(Form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->isEnabled());
+    EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }
 
 // Run where the print job's spool file cannot be made: the job cannot start
 // after the grid was enlarged, and the grid is put back all the same.
-TEST_F(PrintGridTest, NoJob_TheMessageIsShownAndTheGridIsPutBack)
+TEST_F(PrintGridNoJob, TheMessageIsShownAndTheGridIsPutBack)
 {
-    const TPrintServer Server;
     ASSERT_TRUE(Server.Usable());
     Click("SearchBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
     const QSet<int> before = Server.AllJobs();
     Click("PrintBtn");
     EXPECT_EQ(Errors, std::vector<std::string>{"Printer selected is not valid"});
@@ -363,7 +338,7 @@ TEST_F(PrintGridTest, NoJob_TheMessageIsShownAndTheGridIsPutBack)
 // takes connections and never answers: the command ends with the message
 // after a few seconds instead of minutes, and the window repaints while it
 // waits. (In a process of its own: libcups keeps the first server it used.)
-TEST_F(PrintGridTest, UnresponsiveServer_TheMessageIsShownAndTheWindowRepaintsMeanwhile)
+TEST_F(PrintGridUnresponsiveServer, TheMessageIsShownAndTheWindowRepaintsMeanwhile)
 {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0)) << silent.errorString().toStdString();
@@ -371,7 +346,7 @@ TEST_F(PrintGridTest, UnresponsiveServer_TheMessageIsShownAndTheWindowRepaintsMe
     qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(silent.serverPort()));
 
     Click("SearchBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
 
     // Counts the grid's paint events from a repaint asked for one second
     // into the wait.
@@ -386,16 +361,16 @@ TEST_F(PrintGridTest, UnresponsiveServer_TheMessageIsShownAndTheWindowRepaintsMe
     bool asked = false;
     QTimer::singleShot(1000, &Form, [&] {
         asked = true;
-        Grid().installEventFilter(&counter);
-        Grid().update();
+        Grid()->installEventFilter(&counter);
+        Grid()->update();
     });
     Click("PrintBtn");
-    Grid().removeEventFilter(&counter);
+    Grid()->removeEventFilter(&counter);
 
     EXPECT_EQ(Errors, std::vector<std::string>{"There is no default printer currently selected"});
     EXPECT_TRUE(asked && counter.Paints > 0) << "the window did not repaint while Print Grid waited";
     QCoreApplication::processEvents();
     EXPECT_TRUE(silent.findChild<QTcpSocket*>() != nullptr) << "the print service was never asked";
     ExpectGridAsOnScreen(screen);
-    EXPECT_TRUE(Form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->isEnabled());
+    EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }
