@@ -46,6 +46,14 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
     StringGrid1->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State) {
         StringGrid1DrawCell(Sender, ACol, ARow, Rect, State);
     };
+    // Screen readers hear where a cell lies on the record path.
+    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) {
+        if (MaxDepth > 0)
+            for (int i = 0; i <= MaxDepth; ++i)
+                if (BestPath[i].X == ACol && BestPath[i].Y == ARow)
+                    return i + 1;
+        return 0;
+    };
     OnClick(SearchBtn, &TForm1::SearchBtnClick);
     OnClick(ResetBtn, &TForm1::ResetBtnClick);
     OnClick(NewBtn, &TForm1::NewBtnClick);
