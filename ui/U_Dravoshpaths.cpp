@@ -1,6 +1,7 @@
 // The main window's start-up, grid drawing, commands and result list.
 #include "U_Dravoshpaths.h"
 
+#include "ListAnnouncements.h"
 #include "RecordText.h"
 #include "TPrinter.h"
 
@@ -54,6 +55,8 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
                     return i + 1;
         return 0;
     };
+    // Screen readers hear each record's lines as the list shows them.
+    AnnounceListLines(*ListBox1);
     OnClick(SearchBtn, &TForm1::SearchBtnClick);
     OnClick(ResetBtn, &TForm1::ResetBtnClick);
     OnClick(NewBtn, &TForm1::NewBtnClick);

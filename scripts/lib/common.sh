@@ -15,11 +15,14 @@ DRAVOSH_RUN_PACKAGES=(
 
 # What the tests need on top of that: test and benchmark libraries, an X server
 # with tools to drive it and take screenshots, a print service with its filters,
-# and the tools that turn a printed page into an image.
+# the tools that turn a printed page into an image, and a session bus with the
+# accessibility bus and a client that reads the window as a screen reader does
+# (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI).
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     cups cups-client cups-filters ghostscript poppler-utils
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
 )
 
 say() { printf '%s\n' "$*" >&2; }
