@@ -14,11 +14,15 @@ Exit status 0 on success, 3 while the program's window (or what was asked
 for) is not on the bus yet, 1 on any other error.
 """
 import sys
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+# get_action_name is the only way this library version names an action.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 
 class NotThere(Exception):
@@ -71,7 +75,7 @@ def board(app):
 def press(app, caption):
     button = need(app, Atspi.Role.PUSH_BUTTON, caption)
     for i in range(Atspi.Action.get_n_actions(button)):
-        if Atspi.Action.get_name(button, i) == "Press":
+        if Atspi.Action.get_action_name(button, i) == "Press":
             if not Atspi.Action.do_action(button, i):
                 raise RuntimeError("the action Press of %s failed" % caption)
             return
