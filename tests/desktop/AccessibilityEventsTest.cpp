@@ -82,6 +82,15 @@ int Count(const std::vector<TSeen>& Events, QAccessible::Event Type, const std::
     return n;
 }
 
+// Lines by their index in the list.
+std::map<int, std::string> Numbered(const std::vector<std::string>& Lines)
+{
+    std::map<int, std::string> numbered;
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        numbered[static_cast<int>(i)] = Lines[i];
+    return numbered;
+}
+
 // The descriptions the cells of a record get, by child index.
 std::map<int, std::string> PathDescriptions(const TSquaresFromOne& Squares)
 {
@@ -134,11 +143,8 @@ TEST_F(AccessibilityEventsTest, EachRecordAnnouncesItsCellsAndItsLines)
     EXPECT_EQ(Of(first, QAccessible::DescriptionChanged, "StringGrid1"), PathDescriptions(FirstRecordSquares));
     EXPECT_TRUE(Of(first, QAccessible::NameChanged, "StringGrid1").empty()) << "no number changed";
     EXPECT_GE(Count(first, QAccessible::TableModelChanged, "StringGrid1"), 1);
-    std::map<int, std::string> firstLines;
-    for (std::size_t i = 0; i < Lines.front().size(); ++i)
-        firstLines[static_cast<int>(i)] = Lines.front()[i];
-    ASSERT_EQ(firstLines.size(), 13u);
-    EXPECT_EQ(Of(first, QAccessible::ObjectCreated, "ListBox1"), firstLines);
+    ASSERT_EQ(Lines.front().size(), 13u);
+    EXPECT_EQ(Of(first, QAccessible::ObjectCreated, "ListBox1"), Numbered(Lines.front()));
     EXPECT_EQ(Count(first, QAccessible::ObjectDestroyed, "ListBox1"), 0) << "the list was empty";
 
     // The last record: each of its 20 cells is told with its new step, each
@@ -154,8 +160,8 @@ TEST_F(AccessibilityEventsTest, EachRecordAnnouncesItsCellsAndItsLines)
         }
     }
     EXPECT_EQ(Count(last, QAccessible::ObjectDestroyed, "ListBox1"), 20);
-    EXPECT_EQ(Of(last, QAccessible::ObjectCreated, "ListBox1").size(), 21u);
-    EXPECT_EQ(Of(last, QAccessible::ObjectCreated, "ListBox1").at(20), ListLines().back());
+    ASSERT_EQ(Lines.back().size(), 21u);
+    EXPECT_EQ(Of(last, QAccessible::ObjectCreated, "ListBox1"), Numbered(Lines.back()));
 }
 
 TEST_F(AccessibilityEventsTest, ResetTellsTheCellsThatLeaveThePathAndRandomBoardTheNewNumbers)
