@@ -1,9 +1,11 @@
 // The owner-drawn string grid.
 #include "TStringGrid.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 TStringGrid::TStringGrid(QWidget* Parent)
@@ -11,6 +13,7 @@ TStringGrid::TStringGrid(QWidget* Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallStringGridAccessibleFactory();
 }
 
 std::size_t TStringGrid::CellIndex(int Col, int Row) const
@@ -29,7 +32,79 @@ void TStringGrid::SetCellText(int Col, int Row, const std::string& Text)
     if (cell == Text)
         return;
     cell = Text;
+    InvalidateCell(Col, Row);
+    FAnnouncer.CellsChanged(*this, Col, Row, Col, Row);
+}
+
+void TStringGrid::InvalidateCell(int Col, int Row)
+{
     update(ToQRect(CellRect(Col, Row)));
+}
+
+void TStringGrid::Invalidate()
+{
+    update();
+    FAnnouncer.CellsChanged(*this, 0, 0, FColCount - 1, FRowCount - 1);
+}
+
+void TStringGrid::SetCurrentCell(int Col, int Row)
+{
+    CellIndex(Col, Row); // throws when outside the grid
+    if (Col == FCol && Row == FRow)
+        return;
+    // Nothing of the current cell is drawn, but the cell handler is told
+    // which cell it is, so both cells are painted again.
+    InvalidateCell(FCol, FRow);
+    FCol = Col;
+    FRow = Row;
+    InvalidateCell(FCol, FRow);
+    if (hasFocus())
+        FAnnouncer.FocusMoved(*this);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* Event)
+{
+    const bool ctrl = Event->modifiers() & Qt::ControlModifier;
+    const int lastCol = FColCount - 1;
+    const int lastRow = FRowCount - 1;
+    int col = FCol;
+    int row = FRow;
+    switch (Event->key()) {
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Home:
+        col = 0;
+        if (ctrl)
+            row = 0;
+        break;
+    case Qt::Key_End:
+        col = lastCol;
+        if (ctrl)
+            row = lastRow;
+        break;
+    default:
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    SetCurrentCell(std::clamp(col, 0, lastCol), std::clamp(row, 0, lastRow));
+    Event->accept();
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* Event)
+{
+    QWidget::focusInEvent(Event);
+    // The window tells screen readers of the grid's focus only after this
+    // handler; the current cell's focus must come after that, or the grid's
+    // own would hide it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                FAnnouncer.FocusMoved(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TStringGrid::SetDefaultColWidth(int Width)
@@ -107,7 +182,7 @@ void TStringGrid::PaintControl(QPainter& Painter)
             if (!client.intersects(ToQRect(r)))
                 continue;
             if (OnDrawCell) {
-                const bool current = col == 0 && row == 0;
+                const bool current = col == FCol && row == FRow;
                 OnDrawCell(this, col, row, r, TGridDrawState{current, current && focused, false});
             }
         }

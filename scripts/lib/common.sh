@@ -17,14 +17,17 @@ DRAVOSH_RUN_PACKAGES=(
 # with tools to drive it and take screenshots (and the X library the desktop
 # tests read windows and screenshots with), a print service with its filters,
 # the tools that turn a printed page into an image, the static checkers, clang
-# with its fuzzer runtime for the board reader's fuzz target, and what the
-# package checks run.
+# with its fuzzer runtime for the board reader's fuzz target, a session bus
+# with the accessibility bus and a client that reads the window as a screen
+# reader does (Debian's own /usr/bin/python3 with GObject introspection and
+# AT-SPI), and what the package checks run.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick libxcb1-dev
     weston
     cups cups-client cups-filters ghostscript poppler-utils
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     lintian debootstrap appstream desktop-file-utils man-db
 )
 
