@@ -14,11 +14,13 @@ DRAVOSH_RUN_PACKAGES=(
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and take screenshots, a print service with its filters,
-# and the tools that turn a printed page into an image.
+# with tools to drive it and take screenshots, a window manager to put a frame
+# round the window, a platform theme that gives Qt programs a dark colour
+# scheme, a print service with its filters, and the tools that turn a printed
+# page into an image.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick openbox qt6ct
     weston
     cups cups-client cups-filters ghostscript poppler-utils
     lintian debootstrap appstream desktop-file-utils man-db
