@@ -6,8 +6,6 @@
 #include "TScreenCentre.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <chrono>
 
