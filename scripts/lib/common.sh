@@ -14,13 +14,14 @@ DRAVOSH_RUN_PACKAGES=(
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and take screenshots, a window manager to put a frame
+# with tools to drive it and take screenshots (and the X library the desktop
+# tests read windows and screenshots with), a window manager to put a frame
 # round the window, a platform theme that gives Qt programs a dark colour
-# scheme, a print service with its filters, and the tools that turn a printed
-# page into an image.
+# scheme, a Wayland compositor, a print service with its filters, and the
+# tools that turn a printed page into an image.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick openbox qt6ct
+    xvfb xdotool x11-utils imagemagick libxcb1-dev openbox qt6ct
     weston
     cups cups-client cups-filters ghostscript poppler-utils
     lintian debootstrap appstream desktop-file-utils man-db
