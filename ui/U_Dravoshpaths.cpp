@@ -4,10 +4,9 @@
 #include "ListAnnouncements.h"
 #include "RecordText.h"
 #include "TPrinter.h"
+#include "TScreenCentre.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <chrono>
 
@@ -62,9 +61,8 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
     OnClick(NewBtn, &TForm1::NewBtnClick);
     OnClick(PrintBtn, &TForm1::PrintBtnClick);
 
-    // Centred on the screen when first shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred on the screen when first shown (poScreenCenter).
+    new TScreenCentre(*this);
 }
 
 void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
