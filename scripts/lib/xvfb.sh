@@ -66,7 +66,9 @@ xvfb_start() {
     # so setsid starts Xvfb in place and $! is the server's own pid.
     local monitor=
     case $- in *m*) monitor=1; set +m ;; esac
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$pipe" </dev/null >"$log" 2>&1 &
+    # -noreset: the server stays as it is when its last client leaves, so the
+    # next test does not meet it in the middle of a reset.
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$pipe" </dev/null >"$log" 2>&1 &
     local pid=$!
     if [ -n "$monitor" ]; then set -m; fi
 

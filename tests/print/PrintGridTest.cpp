@@ -64,7 +64,7 @@ struct TPrintedGrid {
         Width = (Page.PrintableWidth - 20) / 2;
         Cell = Width / 9;
         Line = static_cast<int>(std::lround(Cell / 24.0));
-        Frame = static_cast<int>(std::lround(2 * Cell / 24.0));
+        Frame = 2 * Line; // the frame is two lines
     }
     // Printer pixels from the printable origin to page-image pixels.
     double X(double PrinterX) const { return (PrinterX + Page.Origin.x()) * ImageDpi / Page.Resolution; }
