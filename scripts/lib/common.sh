@@ -5,21 +5,21 @@ DRAVOSH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # What building and running the program needs: the compiler and build tools,
 # Qt 6 with its X11 (libqt6gui6) and Wayland (qt6-wayland) windowing and its
-# CUPS printing (libqt6printsupport6), and a sans-serif font that takes the
-# place of the window's "MS Sans Serif".
+# CUPS printing (libqt6printsupport6), the X library the program also talks to
+# the X server with, and a sans-serif font that takes the place of the
+# window's "MS Sans Serif".
 DRAVOSH_RUN_PACKAGES=(
     g++ make cmake ninja-build pkg-config
-    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland
+    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland libxcb1-dev
     fonts-liberation fontconfig
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and take screenshots (and the X library the desktop
-# tests read windows and screenshots with), a print service with its filters,
+# with tools to drive it and take screenshots, a print service with its filters,
 # and the tools that turn a printed page into an image.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick libxcb1-dev
+    xvfb xdotool x11-utils imagemagick
     weston
     cups cups-client cups-filters ghostscript poppler-utils
     lintian debootstrap appstream desktop-file-utils man-db
