@@ -82,21 +82,35 @@ class TXEventFilter : public QAbstractNativeEventFilter {
 public:
     explicit TXEventFilter(xcb_connection_t* Connection)
         : FConnection(Connection), FProtocols(Intern("WM_PROTOCOLS")), FDeleteWindow(Intern("WM_DELETE_WINDOW")),
-          FMark(Intern("DRAVOSHPATHS_QUEUE_MARK"))
+          FMark(Intern("DRAVOSHPATHS_QUEUE_MARK")), FMarkWindow(xcb_generate_id(Connection))
     {
+        // An invisible window of the program's own, which lives as long as
+        // the filter, for the marks to go to.
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
+        xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FMarkWindow, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_flush(FConnection);
     }
+    ~TXEventFilter() override
+    {
+        xcb_destroy_window(FConnection, FMarkWindow);
+        xcb_flush(FConnection);
+    }
+    TXEventFilter(const TXEventFilter&) = delete;
+    TXEventFilter& operator=(const TXEventFilter&) = delete;
 
-    // Sends a mark to Window that comes back behind every event the server
-    // has made for the program so far; returns its number.
-    std::uint32_t SendMark(xcb_window_t Window)
+    // Sends a mark that comes back behind every event the server has made
+    // for the program so far; returns its number.
+    std::uint32_t SendMark()
     {
         xcb_client_message_event_t mark{};
         mark.response_type = XCB_CLIENT_MESSAGE;
         mark.format = 32;
-        mark.window = Window;
+        mark.window = FMarkWindow;
         mark.type = FMark;
         mark.data.data32[0] = ++FMarksSent;
-        xcb_send_event(FConnection, 0, Window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
+        // With no event mask the event goes to the window's creator: here.
+        xcb_send_event(FConnection, 0, FMarkWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
         xcb_flush(FConnection);
         return FMarksSent;
     }
@@ -146,7 +160,7 @@ private:
     {
         if (Message.format != 32)
             return false;
-        if (Message.type == FMark && FMark != XCB_ATOM_NONE) {
+        if (Message.type == FMark && Message.window == FMarkWindow) {
             FMarksBack = std::max(FMarksBack, Message.data.data32[0]);
             if (OnMark)
                 OnMark();
@@ -167,7 +181,7 @@ private:
     public:
         static void Watch(QWidget& Window)
         {
-            if (!Window.findChild<TCloseWhenUnblocked*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!Window.findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly))
                 new TCloseWhenUnblocked(Window); // owned by the window
         }
 
@@ -182,11 +196,17 @@ private:
         }
 
     private:
-        explicit TCloseWhenUnblocked(QWidget& Window) : QObject(&Window) { Window.installEventFilter(this); }
+        explicit TCloseWhenUnblocked(QWidget& Window) : QObject(&Window)
+        {
+            setObjectName(Name());
+            Window.installEventFilter(this);
+        }
+        static QString Name() { return QStringLiteral("CloseWhenUnblocked"); }
     };
 
     xcb_connection_t* FConnection;
     xcb_atom_t FProtocols, FDeleteWindow, FMark;
+    xcb_window_t FMarkWindow;
     std::uint32_t FMarksSent = 0, FMarksBack = 0;
 };
 
@@ -199,10 +219,9 @@ void TApplication::WatchXEvents()
     installNativeEventFilter(FXEventFilter.get());
 }
 
-void TApplication::ProcessWindowSystemQueue(QWidget& Window)
+void TApplication::ProcessWindowSystemQueue()
 {
-    const WId window = Window.internalWinId();
-    if (!FXEventFilter || window == 0) {
+    if (!FXEventFilter) {
         sync();
         ProcessMessages();
         return;
@@ -211,7 +230,7 @@ void TApplication::ProcessWindowSystemQueue(QWidget& Window)
     // program until now: handle events until it is here (within a bound, in
     // case the server never sends it back).
     TXEventFilter& filter = *FXEventFilter;
-    const std::uint32_t mark = filter.SendMark(static_cast<xcb_window_t>(window));
+    const std::uint32_t mark = filter.SendMark();
     QEventLoop loop;
     QTimer bound;
     bound.setSingleShot(true);
@@ -231,7 +250,7 @@ class TXEventFilter : public QAbstractNativeEventFilter {};
 
 void TApplication::WatchXEvents() {}
 
-void TApplication::ProcessWindowSystemQueue(QWidget&)
+void TApplication::ProcessWindowSystemQueue()
 {
     sync();
     ProcessMessages();

@@ -25,8 +25,8 @@ public:
 
     // Handles every event that the window system made before this call,
     // including input still on its way (clicks made while the program did
-    // not react), then returns. Window is one of the program's own windows.
-    void ProcessWindowSystemQueue(QWidget& Window);
+    // not react), then returns.
+    void ProcessWindowSystemQueue();
 
     // Shows the error's message in a message box.
     void ShowException(const std::exception& Error);

@@ -228,6 +228,11 @@ std::string TXSession::RequestClose(TXWindow Window) const
     return error ? "the close request could not be sent to window " + std::to_string(Window) : std::string();
 }
 
+std::string TXSession::DestroyFromOutside(TXWindow Window) const
+{
+    return Run({"windowclose", std::to_string(Window)});
+}
+
 QImage TXSession::Screenshot() const { return GrabRect(QRect(QPoint(0, 0), FScreenSize)); }
 
 QImage TXSession::Grab(TXWindow Window) const { return GrabRect(ClientRect(Window)); }
