@@ -28,6 +28,7 @@
 //   X.Type("text")                    // text typed to the focused window
 //   X.RequestClose(W)                 // what a window manager's close button sends
 //   X.DestroyFromOutside(W)           // another client destroys W (xdotool windowclose)
+//   X.EmptyClipboards()               // no owner for the clipboard nor the selection
 //
 //   QImage screen = X.Screenshot();   // the whole screen
 //   QImage client = X.Grab(W);        // W's client area as it is on the screen
@@ -98,6 +99,7 @@ public:
     std::string Type(const std::string& Text) const;
     std::string RequestClose(TXWindow Window) const;
     std::string DestroyFromOutside(TXWindow Window) const;
+    std::string EmptyClipboards() const;
 
     // A null image when the server does not give one.
     QImage Screenshot() const;
