@@ -1,6 +1,7 @@
 // The full longest-path search, with an owner that ignores its records, on the
 // built-in board and on a heavy board; reports moves per second.
 #include "Board.h"
+#include "BoardText.h"
 #include "PathSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -10,17 +11,15 @@
 namespace {
 
 // A board with every value from 1 to 25 whose search makes 2,702,050 moves and
-// finds a 24-square path; as the grid shows it, HeavyRows[row][column].
-constexpr int HeavyRows[BoardSize][BoardSize] = {
-    {10, 16, 7, 13, 12, 25, 17, 20},
-    {23, 23, 21, 18, 1, 12, 24, 14},
-    {22, 16, 2, 22, 18, 22, 24, 19},
-    {23, 14, 21, 17, 4, 1, 2, 9},
-    {24, 6, 8, 14, 13, 8, 25, 3},
-    {23, 5, 21, 16, 12, 7, 11, 5},
-    {18, 10, 11, 15, 21, 14, 12, 20},
-    {11, 4, 17, 19, 14, 1, 19, 12},
-};
+// finds a 24-square path, as the grid shows it.
+constexpr const char* HeavyBoardText = "10 16  7 13 12 25 17 20\n"
+                                       "23 23 21 18  1 12 24 14\n"
+                                       "22 16  2 22 18 22 24 19\n"
+                                       "23 14 21 17  4  1  2  9\n"
+                                       "24  6  8 14 13  8 25  3\n"
+                                       "23  5 21 16 12  7 11  5\n"
+                                       "18 10 11 15 21 14 12 20\n"
+                                       "11  4 17 19 14  1 19 12\n";
 
 class SilentSearch : public TPathSearch<SilentSearch> {
 public:
@@ -59,9 +58,7 @@ void BM_BuiltInBoard(benchmark::State& State)
 void BM_HeavyBoard(benchmark::State& State)
 {
     SilentSearch search;
-    for (int c = 0; c < BoardSize; ++c)
-        for (int r = 0; r < BoardSize; ++r)
-            search.Board[c][r] = HeavyRows[r][c];
+    search.Board = BoardFromText(HeavyBoardText);
     RunSearches(State, search, 2702050);
 }
 

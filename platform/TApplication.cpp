@@ -141,19 +141,20 @@ private:
     {
         const xcb_intern_atom_cookie_t cookie =
             xcb_intern_atom(FConnection, 0, static_cast<std::uint16_t>(std::strlen(Name)), Name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(FConnection, cookie, nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply); // xcb hands out its replies from malloc
-        return atom;
+        // xcb hands out its replies from malloc.
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(FConnection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
 
     // The program's own top-level window with that X window, while shown.
     static QWidget* ShownWindow(xcb_window_t Window)
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->internalWinId() == Window && widget->isVisible())
-                return widget;
-        return nullptr;
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        const auto shown = std::find_if(widgets.begin(), widgets.end(), [Window](const QWidget* Widget) {
+            return Widget->internalWinId() == Window && Widget->isVisible();
+        });
+        return shown != widgets.end() ? *shown : nullptr;
     }
 
     bool ClientMessage(const xcb_client_message_event_t& Message)
@@ -274,7 +275,7 @@ void TApplication::ProcessMessages()
     }
 }
 
-void TApplication::ShowException(const std::exception& Error)
+void TApplication::ShowException(const std::exception& Error) const
 {
     const QString message = QString::fromUtf8(Error.what());
     if (ErrorDisplay)
@@ -290,7 +291,7 @@ void ShowErrorBox(const QString& Message)
     box.exec();
 }
 
-void TApplication::Sleep(unsigned Milliseconds)
+void TApplication::Sleep(unsigned Milliseconds) const
 {
     if (Pause)
         Pause(Milliseconds);

@@ -16,6 +16,8 @@ class TApplication : public QApplication {
 public:
     TApplication(int& Argc, char** Argv);
     ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     // The application object of this process.
     static TApplication& Instance();
@@ -29,7 +31,7 @@ public:
     void ProcessWindowSystemQueue();
 
     // Shows the error's message in a message box.
-    void ShowException(const std::exception& Error);
+    void ShowException(const std::exception& Error) const;
 
     // Runs one command; an error that leaves it is shown, and ends only it.
     template <class F>
@@ -43,7 +45,7 @@ public:
     }
 
     // The pause: the thread sleeps; the window does not react meanwhile.
-    void Sleep(unsigned Milliseconds);
+    void Sleep(unsigned Milliseconds) const;
 
     // Seams: what shows an error message, and what pauses. Tests put in their
     // own to watch them; empty functions restore the real ones.

@@ -17,7 +17,8 @@ std::size_t TStringGrid::CellIndex(int Col, int Row) const
 {
     if (Col < 0 || Col >= FColCount || Row < 0 || Row >= FRowCount)
         throw std::out_of_range("Grid index out of range");
-    return static_cast<std::size_t>(Row * FColCount + Col);
+    const auto row = static_cast<std::size_t>(Row);
+    return row * static_cast<std::size_t>(FColCount) + static_cast<std::size_t>(Col);
 }
 
 std::string TStringGrid::CellText(int Col, int Row) const { return FCells[CellIndex(Col, Row)]; }
@@ -28,8 +29,7 @@ void TStringGrid::SetCellText(int Col, int Row, const std::string& Text)
     if (cell == Text)
         return;
     cell = Text;
-    const TRect r = CellRect(Col, Row);
-    update(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
+    update(ToQRect(CellRect(Col, Row)));
 }
 
 void TStringGrid::SetDefaultColWidth(int Width)
@@ -48,7 +48,7 @@ TRect TStringGrid::CellRect(int Col, int Row) const
 {
     const int left = BorderWidth + Col * (FDefaultColWidth + GridLineWidth);
     const int top = BorderWidth + Row * (FDefaultRowHeight + GridLineWidth);
-    return TRect{left, top, left + FDefaultColWidth, top + FDefaultRowHeight};
+    return FromQRect(QRect(left, top, FDefaultColWidth, FDefaultRowHeight));
 }
 
 void TStringGrid::paintEvent(QPaintEvent* Event)
@@ -104,7 +104,7 @@ void TStringGrid::PaintControl(QPainter& Painter)
     for (int col = 0; col < FColCount; ++col)
         for (int row = 0; row < FRowCount; ++row) {
             const TRect r = CellRect(col, row);
-            if (r.Left >= client.right() + 1 || r.Top >= client.bottom() + 1)
+            if (!client.intersects(ToQRect(r)))
                 continue;
             if (OnDrawCell) {
                 const bool current = col == 0 && row == 0;

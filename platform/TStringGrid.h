@@ -28,9 +28,6 @@ public:
 
     explicit TStringGrid(QWidget* Parent = nullptr);
 
-    int ColCount() const { return FColCount; }
-    int RowCount() const { return FRowCount; }
-
     std::string CellText(int Col, int Row) const override;
     void SetCellText(int Col, int Row, const std::string& Text) override;
 

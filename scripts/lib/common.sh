@@ -16,9 +16,12 @@ DRAVOSH_RUN_PACKAGES=(
 
 # What the tests need on top of that: test and benchmark libraries, an X server
 # with tools to drive it and take screenshots, a print service with its filters,
-# and the tools that turn a printed page into an image.
+# the tools that turn a printed page into an image, the static checkers, clang
+# with its fuzzer runtime for the board reader's fuzz target, and what the
+# package checks run.
 DRAVOSH_TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
+    clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick
     weston
     cups cups-client cups-filters ghostscript poppler-utils

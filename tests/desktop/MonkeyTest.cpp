@@ -340,13 +340,13 @@ TEST_F(MonkeyTest, WithoutAPrinter)
     Run("no-printer", launch, false);
 }
 
-// With the private print server that scripts/test (or tests/print/with-cups.sh)
+// With the private print server that scripts/test (or scripts/with-service cups)
 // starts and names in CUPS_SERVER.
 TEST_F(MonkeyTest, WithAPrinter)
 {
     const char* server = std::getenv("CUPS_SERVER");
     const char* queue = std::getenv("DRAVOSH_CUPS_QUEUE");
     ASSERT_TRUE(server && *server && queue && *queue)
-        << "no private print server: run this through scripts/test or tests/print/with-cups.sh";
+        << "no private print server: run this through scripts/test or scripts/with-service cups";
     Run("printer", TXLaunch{}, true);
 }

@@ -54,7 +54,7 @@ TXSession::TXSession()
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         FError = "DISPLAY is not set: the desktop tests need an X server. Run them through "
-                 "tests/desktop/with-xvfb.sh (or scripts/test), which starts a private Xvfb.";
+                 "scripts/with-service xvfb (or scripts/test), which starts a private Xvfb.";
         return;
     }
     int screenNumber = 0;
