@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace Layout;
 
@@ -21,6 +22,9 @@ struct TCloseCase {
     TCloseBy By;
     bool DuringSearch;
 };
+
+// How a case is named in the list of tests.
+void PrintTo(const TCloseCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class CloseTest : public DesktopTest, public testing::WithParamInterface<TCloseCase> {};
 

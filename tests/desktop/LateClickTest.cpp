@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct TLateClick {
     const char* Caption;
     int Top;
 };
+
+// How a case is named in the list of tests.
+void PrintTo(const TLateClick& Click, std::ostream* Out) { *Out << Click.Caption; }
 
 class LateClickTest : public DesktopTest, public testing::WithParamInterface<TLateClick> {
 protected:
