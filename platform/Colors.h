@@ -8,6 +8,7 @@ using TColor = QColor;
 inline const TColor clWhite{255, 255, 255};
 inline const TColor clSilver{192, 192, 192};
 // System colours, fixed so the window looks the same on every desktop.
+inline const TColor clBtnFace{240, 240, 240};
 inline const TColor clBtnShadow{160, 160, 160};
 inline const TColor clBtnHighlight{255, 255, 255};
 inline const TColor cl3DDkShadow{105, 105, 105};

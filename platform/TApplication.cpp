@@ -1,6 +1,7 @@
 // The application object on QApplication.
 #include "TApplication.h"
 
+#include "Palette.h"
 #include "TCanvas.h"
 
 #include <QAbstractEventDispatcher>
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <QStyle>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +37,34 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
     InstallFontSubstitutes();
     CloseOnSignals();
     WatchXEvents();
+    UseProgramPalette();
+}
+
+void TApplication::UseProgramPalette()
+{
+    FClassicColours = NamesNoColours(palette(), style()->standardPalette());
+    // Setting the palette comes back here once more, with nothing left to change.
+    const QPalette readable = ReadablePalette(palette());
+    if (readable != palette())
+        setPalette(readable);
+}
+
+void TApplication::UseWindowColour(QWidget& Window) const
+{
+    // An empty palette lets the window follow the application's as a whole.
+    Window.setPalette(FClassicColours ? ClassicWindowColour() : QPalette());
+}
+
+bool TApplication::event(QEvent* Event)
+{
+    // The desktop's colour scheme may change while the program runs.
+    if (Event->type() == QEvent::ApplicationPaletteChange) {
+        UseProgramPalette();
+        for (QWidget* window : topLevelWidgets())
+            if (window->windowType() == Qt::Window)
+                UseWindowColour(*window);
+    }
+    return QApplication::event(Event);
 }
 
 #ifdef Q_OS_UNIX
@@ -301,6 +331,12 @@ void TApplication::Sleep(unsigned Milliseconds) const
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)
 {
+    // A main window gets its colour before it is first shown.
+    if (Event->type() == QEvent::Polish && Receiver->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(Receiver);
+        if (widget->windowType() == Qt::Window)
+            UseWindowColour(*widget);
+    }
     // Commands catch their own errors; this is the last line for anything
     // raised elsewhere in an event handler, so the window stays in use.
     try {

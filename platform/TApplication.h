@@ -54,7 +54,16 @@ public:
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
+protected:
+    bool event(QEvent* Event) override;
+
 private:
+    // The desktop's colours, every text readable on its background.
+    void UseProgramPalette();
+    // A main window's own colour: the classic window colour where the desktop
+    // names no colours, else none, so it follows the desktop's as a whole.
+    void UseWindowColour(QWidget& Window) const;
+    bool FClassicColours = false;
     // A request to end from outside (SIGTERM, SIGINT, SIGHUP) closes the
     // windows as the user would, so a running search still ends first.
     void CloseOnSignals();

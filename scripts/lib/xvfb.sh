@@ -2,10 +2,8 @@
 # A private virtual X server for the tests that open real windows.
 # Sourced, not run.
 #
-#   xvfb_start DIR   starts `Xvfb -screen 0 1280x1024x24 -nolisten tcp -noreset`
-#                    in a session of its own (-noreset: the server does not
-#                    reset, refusing connections meanwhile, each time its last
-#                    client has gone, as between two tests), on a display number the server picks
+#   xvfb_start DIR   starts `Xvfb -screen 0 1280x1024x24 -nolisten tcp` in a
+#                    session of its own, on a display number the server picks
 #                    itself (-displayfd), with its log in DIR/xvfb.log; returns
 #                    once it accepts connections (at most
 #                    DRAVOSH_XVFB_START_TIMEOUT seconds) and exports DISPLAY.
@@ -68,6 +66,8 @@ xvfb_start() {
     # so setsid starts Xvfb in place and $! is the server's own pid.
     local monitor=
     case $- in *m*) monitor=1; set +m ;; esac
+    # -noreset: the server stays as it is when its last client leaves, so the
+    # next test does not meet it in the middle of a reset.
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$pipe" </dev/null >"$log" 2>&1 &
     local pid=$!
     if [ -n "$monitor" ]; then set -m; fi

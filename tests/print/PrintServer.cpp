@@ -46,7 +46,7 @@ TPrintServer::TPrintServer()
     if (FSocket.isEmpty())
         return ::testing::AssertionFailure()
                << "CUPS_SERVER is not set: the print tests need the private print server; run them "
-                  "through scripts/test or tests/print/with-cups.sh COMMAND";
+                  "through scripts/test or scripts/with-service cups COMMAND";
     if (FDir.isEmpty() || FQueue.isEmpty() || FOutput.isEmpty())
         return ::testing::AssertionFailure()
                << "DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE and DRAVOSH_CUPS_OUTPUT must be set by "
