@@ -29,7 +29,10 @@ void AnnounceListLines(QListWidget& List)
                      [&List](const QModelIndex&, int First, int Last) {
                          SendForRows(List, QAccessible::ObjectDestroyed, First, Last);
                      });
-    // Emptying the list resets its model: every line goes.
-    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &List,
-                     [&List] { SendForRows(List, QAccessible::ObjectDestroyed, 0, List.count() - 1); });
+    // Emptying the list resets its model: every line goes. The list's model
+    // is emptied in this way when the list itself is being destroyed too, so
+    // the lines are counted by the model, not by the list.
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &List, [&List, model] {
+        SendForRows(List, QAccessible::ObjectDestroyed, 0, model->rowCount() - 1);
+    });
 }

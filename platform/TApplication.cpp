@@ -7,13 +7,22 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
 #include <QStyle>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#ifdef DRAVOSH_WITH_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -27,7 +36,7 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
 {
     InstallFontSubstitutes();
     CloseOnSignals();
-    CloseWhenDestroyedOutside();
+    WatchXEvents();
     UseProgramPalette();
 }
 
@@ -97,43 +106,187 @@ void TApplication::CloseOnSignals()
 void TApplication::CloseOnSignals() {}
 #endif
 
-namespace {
-
-// Watches the X events for the end of one of the program's own top-level
-// windows that the program did not ask for.
-class TDestroyedWindowFilter : public QAbstractNativeEventFilter {
+#ifdef DRAVOSH_WITH_XCB
+// The X events the program watches for itself (see WatchXEvents).
+class TXEventFilter : public QAbstractNativeEventFilter {
 public:
+    explicit TXEventFilter(xcb_connection_t* Connection)
+        : FConnection(Connection), FProtocols(Intern("WM_PROTOCOLS")), FDeleteWindow(Intern("WM_DELETE_WINDOW")),
+          FMark(Intern("DRAVOSHPATHS_QUEUE_MARK")), FMarkWindow(xcb_generate_id(Connection))
+    {
+        // An invisible window of the program's own, which lives as long as
+        // the filter, for the marks to go to.
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
+        xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FMarkWindow, root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_flush(FConnection);
+    }
+    ~TXEventFilter() override
+    {
+        xcb_destroy_window(FConnection, FMarkWindow);
+        xcb_flush(FConnection);
+    }
+    TXEventFilter(const TXEventFilter&) = delete;
+    TXEventFilter& operator=(const TXEventFilter&) = delete;
+
+    // Sends a mark that comes back behind every event the server has made
+    // for the program so far; returns its number.
+    std::uint32_t SendMark()
+    {
+        xcb_client_message_event_t mark{};
+        mark.response_type = XCB_CLIENT_MESSAGE;
+        mark.format = 32;
+        mark.window = FMarkWindow;
+        mark.type = FMark;
+        mark.data.data32[0] = ++FMarksSent;
+        // With no event mask the event goes to the window's creator: here.
+        xcb_send_event(FConnection, 0, FMarkWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
+        xcb_flush(FConnection);
+        return FMarksSent;
+    }
+    bool MarkBack(std::uint32_t Mark) const { return FMarksBack >= Mark; }
+    // Called when a mark has come back.
+    std::function<void()> OnMark;
+
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override
     {
         if (EventType != "xcb_generic_event_t")
             return false;
-        // An X event is 32 bytes: its type in the first (the top bit says it
-        // was sent by a client); a DestroyNotify carries the window at byte 8.
-        constexpr unsigned char DestroyNotify = 17;
-        const auto* bytes = static_cast<const unsigned char*>(Message);
-        if ((bytes[0] & 0x7f) != DestroyNotify)
+        const auto* event = static_cast<const xcb_generic_event_t*>(Message);
+        // The top bit says that a client sent the event.
+        switch (event->response_type & 0x7f) {
+        case XCB_DESTROY_NOTIFY:
+            if (QWidget* window = ShownWindow(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window))
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
             return false;
-        quint32 window = 0;
-        std::memcpy(&window, bytes + 8, sizeof window);
+        case XCB_CLIENT_MESSAGE:
+            return ClientMessage(*reinterpret_cast<const xcb_client_message_event_t*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    xcb_atom_t Intern(const char* Name) const
+    {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(FConnection, 0, static_cast<std::uint16_t>(std::strlen(Name)), Name);
+        // xcb hands out its replies from malloc.
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(FConnection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    // The program's own top-level window with that X window, while shown.
+    static QWidget* ShownWindow(xcb_window_t Window)
+    {
         const QWidgetList widgets = QApplication::topLevelWidgets();
-        const auto destroyed = std::find_if(widgets.begin(), widgets.end(), [window](const QWidget* widget) {
-            return widget->internalWinId() == window && widget->isVisible();
+        const auto shown = std::find_if(widgets.begin(), widgets.end(), [Window](const QWidget* Widget) {
+            return Widget->internalWinId() == Window && Widget->isVisible();
         });
-        if (destroyed != widgets.end())
-            QMetaObject::invokeMethod(*destroyed, &QWidget::close, Qt::QueuedConnection);
+        return shown != widgets.end() ? *shown : nullptr;
+    }
+
+    bool ClientMessage(const xcb_client_message_event_t& Message)
+    {
+        if (Message.format != 32)
+            return false;
+        if (Message.type == FMark && Message.window == FMarkWindow) {
+            FMarksBack = std::max(FMarksBack, Message.data.data32[0]);
+            if (OnMark)
+                OnMark();
+            return true; // the program's own: nothing for Qt
+        }
+        // Qt drops a close request to a window that a message box blocks.
+        if (Message.type == FProtocols && Message.data.data32[0] == FDeleteWindow) {
+            QWidget* window = ShownWindow(Message.window);
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (window && modal && modal != window)
+                TCloseWhenUnblocked::Watch(*window);
+        }
         return false;
     }
+
+    // Closes its window as soon as no message box blocks it any more.
+    class TCloseWhenUnblocked : public QObject {
+    public:
+        static void Watch(QWidget& Window)
+        {
+            if (!Window.findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly))
+                new TCloseWhenUnblocked(Window); // owned by the window
+        }
+
+    protected:
+        bool eventFilter(QObject* Watched, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::WindowUnblocked) {
+                QMetaObject::invokeMethod(static_cast<QWidget*>(Watched), &QWidget::close, Qt::QueuedConnection);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        explicit TCloseWhenUnblocked(QWidget& Window) : QObject(&Window)
+        {
+            setObjectName(Name());
+            Window.installEventFilter(this);
+        }
+        static QString Name() { return QStringLiteral("CloseWhenUnblocked"); }
+    };
+
+    xcb_connection_t* FConnection;
+    xcb_atom_t FProtocols, FDeleteWindow, FMark;
+    xcb_window_t FMarkWindow;
+    std::uint32_t FMarksSent = 0, FMarksBack = 0;
 };
 
-} // namespace
-
-void TApplication::CloseWhenDestroyedOutside()
+void TApplication::WatchXEvents()
 {
-    if (platformName() != QLatin1String("xcb"))
+    const auto* x11 = nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
         return;
-    FDestroyedWindowFilter = std::make_unique<TDestroyedWindowFilter>();
-    installNativeEventFilter(FDestroyedWindowFilter.get());
+    FXEventFilter = std::make_unique<TXEventFilter>(x11->connection());
+    installNativeEventFilter(FXEventFilter.get());
 }
+
+void TApplication::ProcessWindowSystemQueue()
+{
+    if (!FXEventFilter) {
+        sync();
+        ProcessMessages();
+        return;
+    }
+    // The mark comes back behind everything the server has made for the
+    // program until now: handle events until it is here (within a bound, in
+    // case the server never sends it back).
+    TXEventFilter& filter = *FXEventFilter;
+    const std::uint32_t mark = filter.SendMark();
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    filter.OnMark = [&] {
+        if (filter.MarkBack(mark))
+            loop.quit();
+    };
+    bound.start(5000);
+    if (!filter.MarkBack(mark))
+        loop.exec();
+    filter.OnMark = nullptr;
+    ProcessMessages();
+}
+#else
+class TXEventFilter : public QAbstractNativeEventFilter {};
+
+void TApplication::WatchXEvents() {}
+
+void TApplication::ProcessWindowSystemQueue()
+{
+    sync();
+    ProcessMessages();
+}
+#endif
 
 TApplication::~TApplication() = default;
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QString>
 
-class QAbstractNativeEventFilter;
+class TXEventFilter;
 
 #include <exception>
 #include <functional>
@@ -24,6 +24,11 @@ public:
 
     // Handles every window event that is waiting, then returns.
     void ProcessMessages();
+
+    // Handles every event that the window system made before this call,
+    // including input still on its way (clicks made while the program did
+    // not react), then returns.
+    void ProcessWindowSystemQueue();
 
     // Shows the error's message in a message box.
     void ShowException(const std::exception& Error) const;
@@ -62,10 +67,13 @@ private:
     // A request to end from outside (SIGTERM, SIGINT, SIGHUP) closes the
     // windows as the user would, so a running search still ends first.
     void CloseOnSignals();
-    // A window destroyed from outside (by another X client) is closed as if
-    // the user had closed it, so the program does not run on without it.
-    void CloseWhenDestroyedOutside();
-    std::unique_ptr<QAbstractNativeEventFilter> FDestroyedWindowFilter;
+    // The X events the program watches for itself: a window destroyed from
+    // outside (by another X client) is closed as if the user had closed it,
+    // so the program does not run on without it; a close request that comes
+    // while a message box blocks its window is kept until the box has gone;
+    // and the marks that ProcessWindowSystemQueue sends itself.
+    void WatchXEvents();
+    std::unique_ptr<TXEventFilter> FXEventFilter;
 };
 
 // The real error display: a message box with the error's message.

@@ -21,6 +21,9 @@ public:
     }
     ~TSearchRun()
     {
+        // Clicks made during the last pause are still on their way: they
+        // reach the commands while these are disabled, so they do nothing.
+        TApplication::Instance().ProcessWindowSystemQueue();
         SetCommandsEnabled(true);
         FForm.FSearching = false;
         if (FForm.FCloseRequested)

@@ -6,17 +6,17 @@ DRAVOSH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # What building and running the program needs: the compiler and build tools,
 # Qt 6 with its X11 (libqt6gui6) and Wayland (qt6-wayland) windowing and its
 # CUPS printing (libqt6printsupport6, and libcups2-dev for the program's own
-# first question to the print service), and a sans-serif font that takes the
-# place of the window's "MS Sans Serif".
+# first question to the print service), the X library the program also talks
+# to the X server with, and a sans-serif font that takes the place of the
+# window's "MS Sans Serif".
 DRAVOSH_RUN_PACKAGES=(
     g++ make cmake ninja-build pkg-config
-    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland libcups2-dev
+    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland libcups2-dev libxcb1-dev
     fonts-liberation fontconfig
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and take screenshots (and the X library the desktop
-# tests read windows and screenshots with), a window manager to put a frame
+# with tools to drive it and take screenshots, a window manager to put a frame
 # round the window, a platform theme that gives Qt programs a dark colour
 # scheme, a Wayland compositor, a print service with its filters, the "print to
 # PDF" printer (printer-driver-cups-pdf) and CUPS's own IPP Everywhere printer
@@ -30,7 +30,7 @@ DRAVOSH_RUN_PACKAGES=(
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick libxcb1-dev openbox qt6ct
+    xvfb xdotool x11-utils imagemagick openbox qt6ct
     weston
     cups cups-client cups-filters printer-driver-cups-pdf
     cups-ipp-utils avahi-daemon iproute2 ghostscript poppler-utils

@@ -1,17 +1,101 @@
-// Closing the window as a person does, through the window system's close
-// request, ends the program normally.
+// Closing the window ends the program normally, status 0, however the close
+// comes: the window system's close request (a window manager's close button),
+// that request while a message box is open, or another X client destroying
+// the window (xdotool windowclose). During a search the program ends only
+// after the search has run to its end, its records still shown.
 #include "DesktopFixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
-TEST_F(DesktopTest, CloseRequestEndsTheProgram)
+#include <algorithm>
+#include <ostream>
+
+using namespace Layout;
+
+namespace {
+
+enum class TCloseBy { Request, RequestWhileAMessageIsOpen, DestroyingTheWindow };
+
+struct TCloseCase {
+    const char* Name;
+    TCloseBy By;
+    bool DuringSearch;
+};
+
+// How a case is named in the list of tests.
+void PrintTo(const TCloseCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class CloseTest : public DesktopTest, public testing::WithParamInterface<TCloseCase> {};
+
+} // namespace
+
+TEST_P(CloseTest, EndsTheProgram)
 {
-    ASSERT_TRUE(StartProgram("close-program.log"));
+    const TCloseCase& c = GetParam();
+    TXLaunch launch;
+    // No print service to reach: Print Grid shows a message.
+    launch.SetEnv = {{"CUPS_SERVER", Artefact("no-print-server.sock")}};
+    launch.UnsetEnv = {"PRINTER", "LPDEST"};
+    ASSERT_TRUE(StartProgram("close-" + std::string(c.Name) + ".log", launch));
     const qint64 pid = FProgram->Pid();
-    ASSERT_EQ(X.RequestClose(FWindow), "");
-    ASSERT_TRUE(FProgram->Process().WaitForExit(10000)) << "the program still runs 10 s after the close request";
+
+    QElapsedTimer clock;
+    clock.start();
+    if (c.DuringSearch) {
+        ClickButton(SearchTop);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return State().SilverCount() > 0; }, 10000))
+            << "no record appeared after Search";
+    }
+    if (c.By == TCloseBy::RequestWhileAMessageIsOpen) {
+        // During a search the click waits for the next record's event handling.
+        ClickButton(PrintTop);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !MessageBoxes().empty(); }, 10000))
+            << "no message box appeared after Print Grid without a printer";
+    }
+
+    if (c.By == TCloseBy::DestroyingTheWindow)
+        ASSERT_EQ(X.DestroyFromOutside(FWindow), "");
+    else
+        ASSERT_EQ(X.RequestClose(FWindow), "");
+    if (c.By == TCloseBy::RequestWhileAMessageIsOpen) {
+        // The close comes first; then the box is closed with Enter.
+        ASSERT_EQ(X.Key("Return"), "");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return MessageBoxes().empty() || !FProgram->Running(); }, 5000))
+            << "the message box did not close";
+    }
+
+    // While the program runs on, what its window shows (when it still has one).
+    int longestTrail = 0;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            if (c.By != TCloseBy::DestroyingTheWindow)
+                longestTrail = std::max(longestTrail, ReadWindow(X.Grab(FWindow)).SilverCount());
+            return !FProgram->Running();
+        },
+        20000);
+    const qint64 endedAt = clock.elapsed();
+    ASSERT_TRUE(ended) << "the program still runs 20 s after the close";
+    ASSERT_TRUE(FProgram->Process().WaitForExit(5000));
     const TProcessResult result = FProgram->Process().Result();
     EXPECT_FALSE(result.Crashed);
     EXPECT_EQ(result.Status, 0);
     EXPECT_TRUE(X.WindowsOf(pid).empty()) << "a window of the program is still on the screen";
+    if (c.DuringSearch) {
+        // Six records with a one-second pause after each: the search ran on.
+        EXPECT_GE(endedAt, 5000) << "the program ended before the search could have";
+        if (c.By != TCloseBy::DestroyingTheWindow) {
+            EXPECT_EQ(longestTrail, 20) << "the last record was not shown before the program ended";
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, CloseTest,
+    testing::Values(TCloseCase{"Request", TCloseBy::Request, false},
+                    TCloseCase{"RequestDuringASearch", TCloseBy::Request, true},
+                    TCloseCase{"RequestWhileAMessageIsOpen", TCloseBy::RequestWhileAMessageIsOpen, false},
+                    TCloseCase{"RequestWhileAMessageIsOpenDuringASearch", TCloseBy::RequestWhileAMessageIsOpen, true},
+                    TCloseCase{"DestroyingTheWindow", TCloseBy::DestroyingTheWindow, false},
+                    TCloseCase{"DestroyingTheWindowDuringASearch", TCloseBy::DestroyingTheWindow, true}),
+    [](const testing::TestParamInfo<TCloseCase>& I) { return std::string(I.param.Name); });

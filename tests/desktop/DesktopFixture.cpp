@@ -71,6 +71,16 @@ QImage DesktopTest::Shot()
     return FLastShot;
 }
 
+std::vector<TXWindow> DesktopTest::MessageBoxes() const
+{
+    std::vector<TXWindow> boxes;
+    if (FProgram)
+        for (TXWindow w : X.WindowsOf(FProgram->Pid()))
+            if (w != FWindow)
+                boxes.push_back(w);
+    return boxes;
+}
+
 void DesktopTest::Keep(const QImage& Image, const std::string& Name)
 {
     const std::string path = Artefact(Name);

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Every cell white with its number: a board with no trail.
 void ExpectPlainBoard(const QImage& Client, const char* When);
@@ -37,6 +38,10 @@ protected:
     // FLastShot); a failure is recorded when there is none.
     QImage Shot();
     TWindowState State() { return ReadWindow(Shot()); }
+
+    // The program's windows on the screen other than its main window (its
+    // message boxes), bottom first.
+    std::vector<TXWindow> MessageBoxes() const;
 
     // Saves an image into the artefacts.
     void Keep(const QImage& Image, const std::string& Name);

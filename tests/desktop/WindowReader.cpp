@@ -83,6 +83,25 @@ int ListMarks(const QImage& Client)
     return CountIn(Client, List.adjusted(2, 2, -2, -2), [](QRgb C) { return qGray(C) < 200; });
 }
 
+int ListItems(const QImage& Client)
+{
+    // The items start right inside the list's one-pixel frame.
+    int items = 0;
+    bool gap = false;
+    for (int top = List.top() + 1; top + ListItemHeight <= List.bottom(); top += ListItemHeight) {
+        const QRect row(List.left() + 1, top, List.width() - 2, ListItemHeight);
+        const bool empty = CountIn(Client, row, IsWhite) == row.width() * row.height();
+        if (empty) {
+            gap = true;
+        } else {
+            if (gap)
+                return -1;
+            ++items;
+        }
+    }
+    return items;
+}
+
 TWindowState ReadWindow(const QImage& Client)
 {
     TWindowState s;

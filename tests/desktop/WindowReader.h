@@ -25,6 +25,7 @@ constexpr QRect Grid(240, 8, 206, 206);
 // The memo, a one-pixel border around its yellow inside.
 constexpr QRect Memo(8, 8, 217, 393);
 constexpr QRect List(456, 8, 185, 385);
+constexpr int ListItemHeight = 13;
 constexpr int ButtonLeft = 304, ButtonWidth = 99, ButtonHeight = 25;
 constexpr int SearchTop = 240, ResetTop = 280, RandomTop = 320, PrintTop = 360;
 
@@ -65,6 +66,10 @@ TCellColour CellColour(const QImage& Client, int Col, int Row);
 bool CellHasNumber(const QImage& Client, int Col, int Row);
 // Pixels darker than light grey anywhere inside the list box.
 int ListMarks(const QImage& Client);
+// How many items the list box shows, selected or not: its 13-pixel item rows
+// from the top that are not all white; -1 when a row with something in it
+// follows an empty one.
+int ListItems(const QImage& Client);
 
 // What one screenshot shows of the grid, the list and the buttons.
 struct TWindowState {

@@ -228,6 +228,24 @@ std::string TXSession::RequestClose(TXWindow Window) const
     return error ? "the close request could not be sent to window " + std::to_string(Window) : std::string();
 }
 
+std::string TXSession::DestroyFromOutside(TXWindow Window) const
+{
+    return Run({"windowclose", std::to_string(Window)});
+}
+
+std::string TXSession::EmptyClipboards() const
+{
+    if (!FConnection)
+        return FError;
+    for (const char* selection : {"CLIPBOARD", "PRIMARY"}) {
+        const TReply<xcb_generic_error_t> error(xcb_request_check(
+            FConnection, xcb_set_selection_owner_checked(FConnection, XCB_NONE, Atom(selection), XCB_CURRENT_TIME)));
+        if (error)
+            return std::string("the owner of ") + selection + " could not be taken away";
+    }
+    return {};
+}
+
 QImage TXSession::Screenshot() const { return GrabRect(QRect(QPoint(0, 0), FScreenSize)); }
 
 QImage TXSession::Grab(TXWindow Window) const { return GrabRect(ClientRect(Window)); }

@@ -27,6 +27,8 @@
 //   X.Key("Return"), X.Key("ctrl+a")  // keys (xdotool key names) to the focused window
 //   X.Type("text")                    // text typed to the focused window
 //   X.RequestClose(W)                 // what a window manager's close button sends
+//   X.DestroyFromOutside(W)           // another client destroys W (xdotool windowclose)
+//   X.EmptyClipboards()               // no owner for the clipboard nor the selection
 //
 //   QImage screen = X.Screenshot();   // the whole screen
 //   QImage client = X.Grab(W);        // W's client area as it is on the screen
@@ -96,6 +98,8 @@ public:
     std::string Key(const std::string& Keys) const;
     std::string Type(const std::string& Text) const;
     std::string RequestClose(TXWindow Window) const;
+    std::string DestroyFromOutside(TXWindow Window) const;
+    std::string EmptyClipboards() const;
 
     // A null image when the server does not give one.
     QImage Screenshot() const;

@@ -5,6 +5,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -109,6 +111,29 @@ TEST_F(WindowTest, MemoHasItsThreeBlocksWithoutWrappedLines)
     EXPECT_TRUE(text->findBlockByNumber(18).text().endsWith('"'));
     EXPECT_TRUE(text->findBlockByNumber(20).text().contains("Search"));
     EXPECT_TRUE(memo->toPlainText().contains("Print Grid"));
+}
+
+// The memo takes what the user types and pastes, and a paste from an empty
+// clipboard (by key or, on X11, the middle button's selection) changes nothing.
+TEST_F(WindowTest, MemoTakesTypingAndPastingAndAnEmptyClipboardDoesNoHarm)
+{
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    const QString before = memo->toPlainText();
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, "ab");
+    EXPECT_EQ(memo->toPlainText(), "ab" + before);
+
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QTest::keySequence(memo, QKeySequence::Paste);
+    QTest::mouseClick(memo->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(memo->toPlainText(), "ab" + before);
+
+    QGuiApplication::clipboard()->setText("cd");
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keySequence(memo, QKeySequence::Paste);
+    EXPECT_EQ(memo->toPlainText(), "cdab" + before);
 }
 
 TEST_F(WindowTest, StartUpShowsTheBuiltInBoardWithNoHighlight)
