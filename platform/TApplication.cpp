@@ -106,6 +106,51 @@ void TApplication::CloseOnSignals()
 void TApplication::CloseOnSignals() {}
 #endif
 
+namespace {
+
+// A window's close request, kept while a message box blocks the window and
+// made once no box blocks it any more. Lives as long as its window.
+class TKeptClose : public QObject {
+public:
+    // The window's, made on first use.
+    static TKeptClose& Of(QWidget& Window)
+    {
+        for (QObject* child : Window.children())
+            if (auto* kept = dynamic_cast<TKeptClose*>(child))
+                return *kept;
+        return *new TKeptClose(Window); // owned by the window
+    }
+
+    void Close()
+    {
+        const QWidget* modal = QApplication::activeModalWidget();
+        FKept = modal && modal != &FWindow;
+        if (!FKept)
+            FWindow.close();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        // Once the box has gone; another one may have opened by then.
+        if (Event->type() == QEvent::WindowUnblocked && FKept) {
+            FKept = false;
+            QMetaObject::invokeMethod(this, &TKeptClose::Close, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    explicit TKeptClose(QWidget& Window) : QObject(&Window), FWindow(Window) { Window.installEventFilter(this); }
+
+    QWidget& FWindow;
+    bool FKept = false;
+};
+
+} // namespace
+
+void TApplication::CloseWhenUnblocked(QWidget& Window) { TKeptClose::Of(Window).Close(); }
+
 #ifdef DRAVOSH_WITH_XCB
 // The X events the program watches for itself (see WatchXEvents).
 class TXEventFilter : public QAbstractNativeEventFilter {
@@ -197,43 +242,21 @@ private:
                 OnMark();
             return true; // the program's own: nothing for Qt
         }
-        // Qt drops a close request to a window that a message box blocks.
+        // Qt drops a close request to a window that a message box blocks
+        // when it handles the request, which may be after a click read
+        // together with it has opened the box. So the program takes a main
+        // window's close requests over and looks, when it handles one, at
+        // whether a box blocks the window then.
         if (Message.type == FProtocols && Message.data.data32[0] == FDeleteWindow) {
             QWidget* window = ShownWindow(Message.window);
-            const QWidget* modal = QApplication::activeModalWidget();
-            if (window && modal && modal != window)
-                TCloseWhenUnblocked::Watch(*window);
+            if (!window || window->windowType() != Qt::Window)
+                return false; // a message box's own: Qt's
+            QMetaObject::invokeMethod(
+                window, [window] { TApplication::Instance().CloseWhenUnblocked(*window); }, Qt::QueuedConnection);
+            return true;
         }
         return false;
     }
-
-    // Closes its window as soon as no message box blocks it any more.
-    class TCloseWhenUnblocked : public QObject {
-    public:
-        static void Watch(QWidget& Window)
-        {
-            if (!Window.findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly))
-                new TCloseWhenUnblocked(Window); // owned by the window
-        }
-
-    protected:
-        bool eventFilter(QObject* Watched, QEvent* Event) override
-        {
-            if (Event->type() == QEvent::WindowUnblocked) {
-                QMetaObject::invokeMethod(static_cast<QWidget*>(Watched), &QWidget::close, Qt::QueuedConnection);
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        explicit TCloseWhenUnblocked(QWidget& Window) : QObject(&Window)
-        {
-            setObjectName(Name());
-            Window.installEventFilter(this);
-        }
-        static QString Name() { return QStringLiteral("CloseWhenUnblocked"); }
-    };
 
     xcb_connection_t* FConnection;
     xcb_atom_t FProtocols, FDeleteWindow, FMark;

@@ -30,6 +30,10 @@ public:
     // not react), then returns.
     void ProcessWindowSystemQueue();
 
+    // Closes the window as the user's close request does: at once, or while
+    // a message box blocks the window, as soon as no box blocks it any more.
+    void CloseWhenUnblocked(QWidget& Window);
+
     // Shows the error's message in a message box.
     void ShowException(const std::exception& Error) const;
 
@@ -69,9 +73,10 @@ private:
     void CloseOnSignals();
     // The X events the program watches for itself: a window destroyed from
     // outside (by another X client) is closed as if the user had closed it,
-    // so the program does not run on without it; a close request that comes
-    // while a message box blocks its window is kept until the box has gone;
-    // and the marks that ProcessWindowSystemQueue sends itself.
+    // so the program does not run on without it; a main window's close
+    // request goes through CloseWhenUnblocked, so one that comes while a
+    // message box blocks the window is kept until the box has gone; and the
+    // marks that ProcessWindowSystemQueue sends itself.
     void WatchXEvents();
     std::unique_ptr<TXEventFilter> FXEventFilter;
 };

@@ -27,7 +27,9 @@ public:
         SetCommandsEnabled(true);
         FForm.FSearching = false;
         if (FForm.FCloseRequested)
-            QMetaObject::invokeMethod(&FForm, &QWidget::close, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &FForm, [&Form = FForm] { TApplication::Instance().CloseWhenUnblocked(Form); },
+                Qt::QueuedConnection);
     }
     TSearchRun(const TSearchRun&) = delete;
     TSearchRun& operator=(const TSearchRun&) = delete;

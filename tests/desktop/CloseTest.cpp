@@ -1,7 +1,8 @@
 // Closing the window ends the program normally, status 0, however the close
 // comes: the window system's close request (a window manager's close button),
-// that request while a message box is open, or another X client destroying
-// the window (xdotool windowclose). During a search the program ends only
+// that request while a message box is open, that request sent right behind a
+// click on Print Grid (the box opens before the request is handled), or
+// another X client destroying the window (xdotool windowclose). During a search the program ends only
 // after the search has run to its end, its records still shown.
 #include "DesktopFixture.h"
 
@@ -15,7 +16,7 @@ using namespace Layout;
 
 namespace {
 
-enum class TCloseBy { Request, RequestWhileAMessageIsOpen, DestroyingTheWindow };
+enum class TCloseBy { Request, RequestWhileAMessageIsOpen, RequestRightAfterPrintGrid, DestroyingTheWindow };
 
 struct TCloseCase {
     const char* Name;
@@ -54,13 +55,24 @@ TEST_P(CloseTest, EndsTheProgram)
             << "no message box appeared after Print Grid without a printer";
     }
 
-    if (c.By == TCloseBy::DestroyingTheWindow)
-        ASSERT_EQ(X.DestroyFromOutside(FWindow), "");
-    else
+    if (c.By == TCloseBy::RequestRightAfterPrintGrid) {
+        // Both wait for the program together (during a search, for the next
+        // record's event handling): the click opens the message box, and the
+        // close request is handled while the box is open.
+        ClickButton(PrintTop);
         ASSERT_EQ(X.RequestClose(FWindow), "");
-    if (c.By == TCloseBy::RequestWhileAMessageIsOpen) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !MessageBoxes().empty() || !FProgram->Running(); }, 10000))
+            << "no message box appeared after Print Grid without a printer";
+    } else if (c.By == TCloseBy::DestroyingTheWindow) {
+        ASSERT_EQ(X.DestroyFromOutside(FWindow), "");
+    } else {
+        ASSERT_EQ(X.RequestClose(FWindow), "");
+    }
+    if (c.By == TCloseBy::RequestWhileAMessageIsOpen || c.By == TCloseBy::RequestRightAfterPrintGrid) {
         // The close comes first; then the box is closed with Enter.
-        ASSERT_EQ(X.Key("Return"), "");
+        if (FProgram->Running()) {
+            ASSERT_EQ(X.Key("Return"), "");
+        }
         EXPECT_TRUE(QTest::qWaitFor([this] { return MessageBoxes().empty() || !FProgram->Running(); }, 5000))
             << "the message box did not close";
     }
@@ -96,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TCloseCase{"RequestDuringASearch", TCloseBy::Request, true},
                     TCloseCase{"RequestWhileAMessageIsOpen", TCloseBy::RequestWhileAMessageIsOpen, false},
                     TCloseCase{"RequestWhileAMessageIsOpenDuringASearch", TCloseBy::RequestWhileAMessageIsOpen, true},
+                    TCloseCase{"RequestRightAfterPrintGrid", TCloseBy::RequestRightAfterPrintGrid, false},
+                    TCloseCase{"RequestRightAfterPrintGridDuringASearch", TCloseBy::RequestRightAfterPrintGrid, true},
                     TCloseCase{"DestroyingTheWindow", TCloseBy::DestroyingTheWindow, false},
                     TCloseCase{"DestroyingTheWindowDuringASearch", TCloseBy::DestroyingTheWindow, true}),
     [](const testing::TestParamInfo<TCloseCase>& I) { return std::string(I.param.Name); });
