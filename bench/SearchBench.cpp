@@ -1,7 +1,10 @@
-// The full longest-path search, with an owner that ignores its records, on the
-// built-in board and on a heavy board; reports moves per second.
+// The full longest-path search, with an owner that ignores its records: the
+// engine in core side by side with the plain search the tests check it
+// against, on the built-in board, a heavy random board and a crafted heavy
+// board; reports moves per second.
 #include "Board.h"
 #include "PathSearch.h"
+#include "PlainSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +12,8 @@
 
 namespace {
 
-// A board with every value from 1 to 25 whose search makes 2,702,050 moves and
-// finds a 24-square path; as the grid shows it, HeavyRows[row][column].
+// A random board with every value from 1 to 25 whose search makes 2,702,050
+// moves and finds a 24-square path; as the grid shows it, HeavyRows[row][column].
 constexpr int HeavyRows[BoardSize][BoardSize] = {
     {10, 16, 7, 13, 12, 25, 17, 20},
     {23, 23, 21, 18, 1, 12, 24, 14},
@@ -22,7 +25,30 @@ constexpr int HeavyRows[BoardSize][BoardSize] = {
     {11, 4, 17, 19, 14, 1, 19, 12},
 };
 
-class SilentSearch : public TPathSearch<SilentSearch> {
+TBoardValues HeavyBoard()
+{
+    TBoardValues board{};
+    for (int c = 0; c < BoardSize; ++c)
+        for (int r = 0; r < BoardSize; ++r)
+            board[c][r] = HeavyRows[r][c];
+    return board;
+}
+
+// 26 values repeating along the rows: value = (column + 5 * row) mod 26,
+// counted from 0: 234,999,320 moves, far heavier than random boards.
+constexpr uint64_t CraftedMoves = 234999320;
+
+TBoardValues CraftedBoard()
+{
+    TBoardValues board{};
+    for (int c = 0; c < BoardSize; ++c)
+        for (int r = 0; r < BoardSize; ++r)
+            board[c][r] = (c + 5 * r) % ValueCount;
+    return board;
+}
+
+template <template <class> class TSearch>
+class SilentSearch : public TSearch<SilentSearch<TSearch>> {
 public:
     void ShowRecord() {}
 };
@@ -30,42 +56,40 @@ public:
 // Runs the whole search once per iteration; a different move count than
 // Expected means the board or the search has changed, and the figures would
 // not compare with earlier runs.
-void RunSearches(benchmark::State& State, SilentSearch& Search, uint64_t Expected)
+template <template <class> class TSearch>
+void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Expected)
 {
+    SilentSearch<TSearch> search;
+    search.Board = Board;
     uint64_t total = 0;
     for (auto _ : State) {
-        Search.RunSearch();
-        benchmark::DoNotOptimize(Search.BestPath);
-        total += Search.Extensions;
+        search.RunSearch();
+        benchmark::DoNotOptimize(search.BestPath);
+        total += search.Extensions;
     }
-    if (Search.Extensions != Expected) {
+    if (search.Extensions != Expected) {
         const std::string message =
-            "the search made " + std::to_string(Search.Extensions) + " moves, not " + std::to_string(Expected);
+            "the search made " + std::to_string(search.Extensions) + " moves, not " + std::to_string(Expected);
         State.SkipWithError(message.c_str());
         return;
     }
     State.counters["extensions/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
-    State.counters["extensions"] = static_cast<double>(Search.Extensions);
-    State.counters["squares"] = Search.MaxDepth + 1;
+    State.counters["extensions"] = static_cast<double>(search.Extensions);
+    State.counters["squares"] = search.MaxDepth + 1;
 }
 
-void BM_BuiltInBoard(benchmark::State& State)
-{
-    SilentSearch search;
-    search.Board = DefaultBoard;
-    RunSearches(State, search, 116170);
-}
-
-void BM_HeavyBoard(benchmark::State& State)
-{
-    SilentSearch search;
-    for (int c = 0; c < BoardSize; ++c)
-        for (int r = 0; r < BoardSize; ++r)
-            search.Board[c][r] = HeavyRows[r][c];
-    RunSearches(State, search, 2702050);
-}
+void BM_BuiltInBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, DefaultBoard, 116170); }
+void BM_HeavyBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, HeavyBoard(), 2702050); }
+void BM_CraftedBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, CraftedBoard(), CraftedMoves); }
+void BM_PlainBuiltInBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, DefaultBoard, 116170); }
+void BM_PlainHeavyBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, HeavyBoard(), 2702050); }
+void BM_PlainCraftedBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, CraftedBoard(), CraftedMoves); }
 
 } // namespace
 
+BENCHMARK(BM_PlainBuiltInBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuiltInBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainHeavyBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeavyBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCraftedBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CraftedBoard)->Unit(benchmark::kMillisecond);
