@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
 
 // True when n is a column or row of the board.
 constexpr bool InRange(int32_t n) { return n >= 0 && n < BoardSize; }
@@ -51,8 +54,25 @@ struct TFlatSquare {
     TValueSet Around = 0;
 };
 
+// The most pairs of moves from one square: four first moves, each with three
+// second moves that do not lead straight back.
+constexpr int MaxTwoMoves = 12;
+
+// Every pair of moves from one square, in search order (first move, then
+// second move, each up, right, down, left), as columns of numbers so that one
+// loop over them runs as vector instructions. A pair that can never be made
+// (off the board, straight back, or two squares of the same value) is left out;
+// the entries at the end hold EdgeBit and are never taken.
+struct TTwoMoves {
+    std::array<TValueSet, MaxTwoMoves> Values{}; // the values of both squares
+    std::array<TValueSet, MaxTwoMoves> EndAround{}; // Around of the second square
+    std::array<int32_t, MaxTwoMoves> Middle{};
+    std::array<int32_t, MaxTwoMoves> End{};
+};
+
 struct TFlatBoard {
     std::array<TFlatSquare, SquareCount> Squares{};
+    std::array<TTwoMoves, SquareCount> TwoMoves{};
     std::array<TValueSet, SquareCount> Bit{}; // each square's own value
 
     explicit TFlatBoard(const TBoardValues& Board)
@@ -72,8 +92,41 @@ struct TFlatBoard {
                     ++slot;
                 }
             }
+        for (int32_t s = 0; s < SquareCount; ++s) {
+            TTwoMoves& two = TwoMoves[s];
+            two.Values.fill(EdgeBit);
+            int k = 0;
+            for (int i = 0; i < 4; ++i) {
+                const TValueSet first = Squares[s].NextBit[i];
+                if (first == EdgeBit)
+                    continue;
+                const TFlatSquare& middle = Squares[Squares[s].Next[i]];
+                for (int j = 0; j < 4; ++j) {
+                    const TValueSet second = middle.NextBit[j];
+                    if (second == EdgeBit || second == first || middle.Next[j] == s)
+                        continue;
+                    two.Values[k] = first | second;
+                    two.EndAround[k] = Squares[middle.Next[j]].Around;
+                    two.Middle[k] = Squares[s].Next[i];
+                    two.End[k] = middle.Next[j];
+                    ++k;
+                }
+            }
+        }
     }
 };
+
+// The lowest set bit of a non-zero set, as its number.
+inline int32_t LowestBit(uint32_t Bits)
+{
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long index = 0;
+    _BitScanForward(&index, Bits);
+    return static_cast<int32_t>(index);
+#else
+    return __builtin_ctz(Bits);
+#endif
+}
 
 // The square numbers of a path; Squares[0] is the start.
 using TSquarePath = std::array<int32_t, MaxPathLength>;
@@ -102,8 +155,14 @@ public:
     // result, so they stay in registers.
     uint64_t ExtendPath(int32_t Square, int32_t Depth, TValueSet Used)
     {
-        const TFlatSquare& here = Board.Squares[Square];
         const int32_t next = Depth + 1;
+        // Where no path ending at the next two depths can be a record, two
+        // moves are made at a time, without a record test.
+        if constexpr (!Splits) {
+            if (next < Best)
+                return MakeTwoMoves(Square, Depth, Used);
+        }
+        const TFlatSquare& here = Board.Squares[Square];
         uint64_t moves = 0;
         for (int i = 0; i < 4; ++i) {
             const TValueSet bit = here.NextBit[i];
@@ -146,4 +205,41 @@ private:
     // Known when the engine is compiled: the test costs nothing for a sink that
     // does not split.
     static constexpr bool Splits = HasSplitDepth<TSink>(0);
+
+    // The slot bits for the pairs of moves: a constant per entry rather than a
+    // shift by the entry's number, so that the loop below runs as vector
+    // instructions without needing more than the basic instruction set.
+    static constexpr uint32_t PairBit[MaxTwoMoves] = {1u << 0, 1u << 1, 1u << 2, 1u << 3,  1u << 4,  1u << 5,
+                                                      1u << 6, 1u << 7, 1u << 8, 1u << 9, 1u << 10, 1u << 11};
+
+    // The moves from Square to Depth + 1 and Depth + 2, all counted at once:
+    // each free first move and each free pair of moves is one more move. The
+    // search follows on only from the pairs whose second square can go on, in
+    // search order. Called only when no path ending at those depths can be a
+    // record.
+    uint64_t MakeTwoMoves(int32_t Square, int32_t Depth, TValueSet Used)
+    {
+        const TFlatSquare& here = Board.Squares[Square];
+        const TTwoMoves& two = Board.TwoMoves[Square];
+        uint32_t moves = 0;
+        for (int i = 0; i < 4; ++i)
+            moves += (Used & here.NextBit[i]) == 0 ? 1u : 0u;
+        uint32_t goOn = 0; // bit k: pair k is free and its second square can go on
+        for (int k = 0; k < MaxTwoMoves; ++k) {
+            // All ones or all zeros, and no branch.
+            const uint32_t free = (Used & two.Values[k]) == 0 ? ~0u : 0u;
+            const uint32_t open = (two.EndAround[k] & ~(Used | two.Values[k])) != 0 ? ~0u : 0u;
+            moves += free & 1u;
+            goOn |= free & open & PairBit[k];
+        }
+        uint64_t total = moves;
+        while (goOn != 0) {
+            const int32_t k = LowestBit(goOn);
+            goOn &= goOn - 1;
+            Squares[Depth + 1] = two.Middle[k];
+            Squares[Depth + 2] = two.End[k];
+            total += ExtendPath(two.End[k], Depth + 2, Used | two.Values[k]);
+        }
+        return total;
+    }
 };
