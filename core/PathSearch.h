@@ -46,7 +46,7 @@ public:
     // an owner that shows progress declares its own.
     void StartSquareDone(int32_t) {}
 
-private:
+protected:
     friend class TSearchEngine<TPathSearch>;
 
     void ClearUsed()
