@@ -4,16 +4,106 @@
 #include "TCanvas.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QMessageBox>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
 {
     InstallFontSubstitutes();
+    CloseOnSignals();
+    CloseWhenDestroyedOutside();
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The write end of the pipe from the signal handler to the message loop. A
+// signal handler can reach nothing else; it is set once, before any handler
+// is installed, and the pipe lives as long as the process.
+int SignalPipe = -1;
+
+void OnEndSignal(int)
+{
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(SignalPipe, &byte, 1);
+}
+
+} // namespace
+
+void TApplication::CloseOnSignals()
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return; // the default action of the signals stays
+    SignalPipe = fds[1];
+    auto* notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [fd = fds[0]] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(fd, &byte, 1);
+        closeAllWindows();
+    });
+    struct sigaction action {};
+    action.sa_handler = &OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+#else
+void TApplication::CloseOnSignals() {}
+#endif
+
+namespace {
+
+// Watches the X events for the end of one of the program's own top-level
+// windows that the program did not ask for.
+class TDestroyedWindowFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override
+    {
+        if (EventType != "xcb_generic_event_t")
+            return false;
+        // An X event is 32 bytes: its type in the first (the top bit says it
+        // was sent by a client); a DestroyNotify carries the window at byte 8.
+        constexpr unsigned char DestroyNotify = 17;
+        const auto* bytes = static_cast<const unsigned char*>(Message);
+        if ((bytes[0] & 0x7f) != DestroyNotify)
+            return false;
+        quint32 window = 0;
+        std::memcpy(&window, bytes + 8, sizeof window);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->internalWinId() == window && widget->isVisible()) {
+                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+                break;
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+void TApplication::CloseWhenDestroyedOutside()
+{
+    if (platformName() != QLatin1String("xcb"))
+        return;
+    FDestroyedWindowFilter = std::make_unique<TDestroyedWindowFilter>();
+    installNativeEventFilter(FDestroyedWindowFilter.get());
+}
+
+TApplication::~TApplication() = default;
 
 TApplication& TApplication::Instance() { return *static_cast<TApplication*>(QCoreApplication::instance()); }
 

@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QString>
 
+class QAbstractNativeEventFilter;
+
 #include <exception>
 #include <functional>
+#include <memory>
 
 class TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int& Argc, char** Argv);
+    ~TApplication() override;
 
     // The application object of this process.
     static TApplication& Instance();
@@ -42,6 +46,15 @@ public:
     std::function<void(unsigned Milliseconds)> Pause;
 
     bool notify(QObject* Receiver, QEvent* Event) override;
+
+private:
+    // A request to end from outside (SIGTERM, SIGINT, SIGHUP) closes the
+    // windows as the user would, so a running search still ends first.
+    void CloseOnSignals();
+    // A window destroyed from outside (by another X client) is closed as if
+    // the user had closed it, so the program does not run on without it.
+    void CloseWhenDestroyedOutside();
+    std::unique_ptr<QAbstractNativeEventFilter> FDestroyedWindowFilter;
 };
 
 // The real error display: a message box with the error's message.

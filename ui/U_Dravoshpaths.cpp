@@ -64,7 +64,12 @@ void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
 
 bool TForm1::event(QEvent* Event)
 {
-    if (Event->type() == QEvent::WindowActivate && !FActivated) {
+    // The window's first activation. A Wayland compositor may never activate
+    // a new window (it guards against focus stealing), so being shown on
+    // screen, not minimised, counts as well: whichever comes first, once.
+    const bool shown = (Event->type() == QEvent::Show || Event->type() == QEvent::WindowStateChange) &&
+                       isVisible() && !isMinimized();
+    if ((Event->type() == QEvent::WindowActivate || shown) && !FActivated) {
         FActivated = true;
         TApplication::Instance().Run([this] { FormActivate(this); });
     }

@@ -19,8 +19,15 @@ DRAVOSH_RUN_PACKAGES=(
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
+    weston
     cups cups-client cups-filters ghostscript poppler-utils
+    lintian debootstrap appstream desktop-file-utils man-db
 )
+
+# What making the Debian package needs on top of the build: dpkg-shlibdeps,
+# which works out the package's dependencies, and file, with which CPack finds
+# the programs in it.
+DRAVOSH_PACKAGE_PACKAGES=(dpkg-dev file)
 
 say() { printf '%s\n' "$*" >&2; }
 

@@ -1,0 +1,95 @@
+// The window program's command line, run as a process with no display at
+// all: --help and --version answer, Qt's own options are let through, and
+// anything else is refused in one line with status 2.
+#include "ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> NoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+TProcessResult RunWindowProgram(const std::vector<std::string>& Args)
+{
+    TProcessOptions options;
+    options.UnsetEnv = NoDisplay;
+    options.TimeoutMs = 30000;
+    return RunProcess(DRAVOSH_PROGRAM, Args, options);
+}
+
+struct TCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    int Status;
+    std::string Out; // the whole of standard output; "Usage:" means the help
+    std::string Err; // the whole of standard error
+};
+
+void PrintTo(const TCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+const std::string Version = "dravoshpaths " DRAVOSH_VERSION "\n";
+const std::string Help = "Usage:";
+
+class TWindowCommandLine : public testing::TestWithParam<TCase> {};
+
+TEST_P(TWindowCommandLine, AnswersWithoutADisplay)
+{
+    const TCase& c = GetParam();
+    const TProcessResult r = RunWindowProgram(c.Args);
+    ASSERT_TRUE(r.Started);
+    ASSERT_FALSE(r.TimedOut);
+    ASSERT_FALSE(r.Crashed) << r.Err;
+    EXPECT_EQ(r.Status, c.Status);
+    if (c.Out == Help)
+        EXPECT_EQ(r.Out.rfind("Usage: dravoshpaths ", 0), 0u) << r.Out;
+    else
+        EXPECT_EQ(r.Out, c.Out);
+    EXPECT_EQ(r.Err, c.Err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TWindowCommandLine,
+    testing::Values(
+        TCase{"help", {"--help"}, 0, Help, ""},
+        TCase{"version", {"--version"}, 0, Version, ""},
+        TCase{"version_after_qt_options",
+              {"-platform", "offscreen", "-style=Fusion", "--style", "Fusion", "-reverse", "--version"}, 0, Version, ""},
+        TCase{"help_after_qt_options", {"-display", ":1", "-qwindowtitle", "x", "--help"}, 0, Help, ""},
+        TCase{"unknown_option", {"--frobnicate"}, 2, "", "dravoshpaths: unknown option '--frobnicate' (see --help)\n"},
+        TCase{"unknown_single_dash_option", {"-x"}, 2, "", "dravoshpaths: unknown option '-x' (see --help)\n"},
+        TCase{"flag_with_a_value", {"-reverse=yes"}, 2, "", "dravoshpaths: unknown option '-reverse=yes' (see --help)\n"},
+        TCase{"unknown_option_after_qt_options", {"-platform", "offscreen", "--bogus", "--help"}, 2, "",
+              "dravoshpaths: unknown option '--bogus' (see --help)\n"},
+        TCase{"argument", {"board.txt"}, 2, "", "dravoshpaths: unexpected argument 'board.txt' (see --help)\n"}),
+    [](const testing::TestParamInfo<TCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(WindowCommandLine, HelpNamesItsOptionsAndStatuses)
+{
+    const TProcessResult r = RunWindowProgram({"--help"});
+    ASSERT_EQ(r.Status, 0);
+    for (const char* text : {"  --help ", "  --version ", "-platform", "Exit status", "dravoshpaths-solve"})
+        EXPECT_NE(r.Out.find(text), std::string::npos) << "no '" << text << "' in:\n" << r.Out;
+}
+
+// Qt's -platform names a platform of its own: the window opens there (here
+// offscreen) instead of the program saying that there is no display.
+TEST(WindowCommandLine, QtPlatformOptionOpensTheWindow)
+{
+    TProcessOptions options;
+    options.UnsetEnv = NoDisplay;
+    TChildProcess program(DRAVOSH_PROGRAM, {"-platform", "offscreen"}, options);
+    ASSERT_TRUE(program.Started());
+    const bool ended = program.WaitForExit(3000);
+    if (!ended)
+        program.Terminate();
+    ASSERT_TRUE(program.WaitForExit(10000));
+    const TProcessResult r = program.Result();
+    EXPECT_FALSE(ended) << "it ended by itself with status " << r.Status << ": " << r.Err;
+    EXPECT_EQ(r.Err.find("no display"), std::string::npos) << r.Err;
+}
+
+} // namespace
