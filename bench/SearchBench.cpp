@@ -1,14 +1,18 @@
 // The full longest-path search, with an owner that ignores its records: the
 // engine in core side by side with the plain search the tests check it
-// against, on the built-in board, a heavy random board and a crafted heavy
-// board; reports moves per second.
+// against (the search as it was before the engine), on the built-in board, a
+// heavy random board and a crafted heavy board; then the search on 1, 2, 4 and
+// all cores as the command-line solver runs it. Reports moves per second.
 #include "Board.h"
+#include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "PlainSearch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <thread>
+#include <type_traits>
 
 namespace {
 
@@ -56,14 +60,19 @@ public:
 // Runs the whole search once per iteration; a different move count than
 // Expected means the board or the search has changed, and the figures would
 // not compare with earlier runs.
+// Jobs 0: the search's own RunSearch(); else RunSearch(Jobs).
 template <template <class> class TSearch>
-void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Expected)
+void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Expected, int Jobs = 0)
 {
     SilentSearch<TSearch> search;
     search.Board = Board;
     uint64_t total = 0;
     for (auto _ : State) {
-        search.RunSearch();
+        if constexpr (std::is_same_v<SilentSearch<TSearch>, SilentSearch<TParallelSearch>>) {
+            search.RunSearch(Jobs);
+        } else {
+            search.RunSearch();
+        }
         benchmark::DoNotOptimize(search.BestPath);
         total += search.Extensions;
     }
@@ -85,6 +94,26 @@ void BM_PlainBuiltInBoard(benchmark::State& State) { RunSearches<TPlainSearch>(S
 void BM_PlainHeavyBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, HeavyBoard(), 2702050); }
 void BM_PlainCraftedBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, CraftedBoard(), CraftedMoves); }
 
+// The argument is the number of threads (1: the search on the calling thread).
+void BM_JobsHeavyBoard(benchmark::State& State)
+{
+    RunSearches<TParallelSearch>(State, HeavyBoard(), 2702050, static_cast<int>(State.range(0)));
+}
+void BM_JobsCraftedBoard(benchmark::State& State)
+{
+    RunSearches<TParallelSearch>(State, CraftedBoard(), CraftedMoves, static_cast<int>(State.range(0)));
+}
+
+// 1, 2, 4 and every core.
+void JobCounts(benchmark::internal::Benchmark* Bench)
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    for (int jobs : {1, 2, 4})
+        if (jobs < cores)
+            Bench->Arg(jobs);
+    Bench->Arg(cores > 0 ? cores : 1);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainBuiltInBoard)->Unit(benchmark::kMillisecond);
@@ -93,3 +122,6 @@ BENCHMARK(BM_PlainHeavyBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeavyBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainCraftedBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CraftedBoard)->Unit(benchmark::kMillisecond);
+// Wall time, not the calling thread's processor time.
+BENCHMARK(BM_JobsHeavyBoard)->Apply(JobCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JobsCraftedBoard)->Apply(JobCounts)->Unit(benchmark::kMillisecond)->UseRealTime();

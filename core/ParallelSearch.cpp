@@ -2,6 +2,16 @@
 // lays out the search order as steps (records of its own, subtrees to search,
 // start squares done), a pool of threads searches the subtrees, and the
 // calling thread walks the steps in order and takes the records that count.
+//
+// A subtree's search needs a record threshold only to leave out paths that
+// could not be records anyway: any length that some path before the subtree
+// in search order reaches will do, 0 included. Each subtree starts from the
+// longest path known before it when its search begins (from the first pass
+// and from the subtrees before it that are done), so that it spends less time
+// on record tests; which ones are done by then depends on the timing, but not
+// what is printed: every record of the whole search is longer than that
+// threshold, so its subtree reports it, and the walk in search order drops
+// the rest.
 #include "ParallelSearch.h"
 
 #include <algorithm>
@@ -42,6 +52,8 @@ public:
     std::vector<TStep> Steps;
     std::vector<TPathState> Records;
     std::vector<TPathState> Subtrees;
+    // For each subtree, the longest path of this pass before it.
+    std::vector<int32_t> LongestBefore;
 
     void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
     {
@@ -53,6 +65,7 @@ public:
     {
         Steps.push_back({TStepKind::Subtree, static_cast<int32_t>(Subtrees.size())});
         Subtrees.push_back({Squares, Depth, Used});
+        LongestBefore.push_back(Records.empty() ? 0 : Records.back().Depth);
     }
 };
 
@@ -72,13 +85,20 @@ public:
     }
 };
 
-TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start)
+// Its records longer than Threshold, and its longest path (or Threshold).
+TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, int32_t Threshold, int32_t& Longest)
 {
     TSubtreeResult result;
+    // Never so (a subtree starts at SplitDepth), but said here so that the compiler
+    // knows that the indices into the path stay inside it.
+    if (Start.Depth < 0 || Start.Depth >= MaxPathLength - 2)
+        return result;
     TSubtreeRecords sink{result.Records};
     TSearchEngine<TSubtreeRecords> engine(Board, sink);
     engine.Squares = Start.Squares;
+    engine.Best = Threshold;
     result.Moves = engine.ExtendPath(Start.Squares[Start.Depth], Start.Depth, Start.Used);
+    Longest = engine.Best;
     return result;
 }
 
@@ -87,9 +107,9 @@ TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start)
 // stopped (after the subtree each is on) and joined when this ends.
 class TSubtreeWorkers {
 public:
-    TSubtreeWorkers(const TFlatBoard& ABoard, const std::vector<TPathState>& ASubtrees,
+    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit,
                     std::vector<std::promise<TSubtreeResult>>& AResults, int Count)
-        : Board(ABoard), Subtrees(ASubtrees), Results(AResults)
+        : Board(ABoard), Split(ASplit), Results(AResults), Longest(ASplit.Subtrees.size())
     {
         try {
             for (int i = 0; i < Count; ++i)
@@ -105,8 +125,10 @@ public:
 
 private:
     const TFlatBoard& Board;
-    const std::vector<TPathState>& Subtrees;
+    const TSplitter& Split;
     std::vector<std::promise<TSubtreeResult>>& Results;
+    // The longest path of each subtree that is done (with its threshold), else 0.
+    std::vector<std::atomic<int32_t>> Longest;
     std::atomic<std::size_t> Next{0};
     std::atomic<bool> Stopping{false};
     std::vector<std::thread> Threads;
@@ -115,10 +137,15 @@ private:
     {
         while (!Stopping) {
             const std::size_t i = Next++;
-            if (i >= Subtrees.size())
+            if (i >= Split.Subtrees.size())
                 return;
             try {
-                Results[i].set_value(SearchSubtree(Board, Subtrees[i]));
+                int32_t threshold = Split.LongestBefore[i];
+                for (std::size_t j = 0; j < i; ++j)
+                    threshold = std::max(threshold, Longest[j].load(std::memory_order_relaxed));
+                int32_t longest = 0;
+                Results[i].set_value(SearchSubtree(Board, Split.Subtrees[i], threshold, longest));
+                Longest[i].store(longest, std::memory_order_relaxed);
             } catch (...) {
                 Results[i].set_exception(std::current_exception());
             }
@@ -157,7 +184,7 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& L
         arriving.push_back(result.get_future());
     const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
                                                                splitter.Subtrees.size()));
-    const TSubtreeWorkers workers(flat, splitter.Subtrees, results, threads);
+    const TSubtreeWorkers workers(flat, splitter, results, threads);
 
     int32_t best = 0; // the longest path so far in search order
     const auto take = [&](const TPathState& path) {
