@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <exception>
-#include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -73,6 +75,7 @@ public:
 struct TSubtreeResult {
     std::vector<TPathState> Records;
     uint64_t Moves = 0;
+    std::exception_ptr Error; // what stopped its search, if anything did
 };
 
 class TSubtreeRecords {
@@ -103,13 +106,14 @@ TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, i
 }
 
 // The threads that search the subtrees, each taking the next one not taken
-// yet; the results arrive through one promise per subtree. The threads are
-// stopped (after the subtree each is on) and joined when this ends.
+// yet, and the hand-over of their results to the thread that takes them in
+// search order. The threads are stopped (after the subtree each is on) and
+// joined when this ends.
 class TSubtreeWorkers {
 public:
-    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit,
-                    std::vector<std::promise<TSubtreeResult>>& AResults, int Count)
-        : Board(ABoard), Split(ASplit), Results(AResults), Longest(ASplit.Subtrees.size())
+    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit, int Count)
+        : Board(ABoard), Split(ASplit), Results(ASplit.Subtrees.size()), Longest(ASplit.Subtrees.size()),
+          Done(ASplit.Subtrees.size(), false)
     {
         try {
             for (int i = 0; i < Count; ++i)
@@ -123,15 +127,49 @@ public:
     TSubtreeWorkers(const TSubtreeWorkers&) = delete;
     TSubtreeWorkers& operator=(const TSubtreeWorkers&) = delete;
 
+    // The result of subtree I, once it is there; MergedBest is the longest
+    // path of everything before it in search order.
+    TSubtreeResult Take(std::size_t I, int32_t MergedBest)
+    {
+        Merged.store(MergedBest, std::memory_order_relaxed);
+        {
+            std::unique_lock<std::mutex> lock(Mutex);
+            if (DonePrefix <= I) {
+                // Woken only when a whole batch of subtrees is done: few
+                // wake-ups, each of which would cost the searching threads
+                // some speed.
+                WaitFor = std::min(I + Batch, Results.size());
+                Arrived.wait(lock, [&] { return DonePrefix >= WaitFor; });
+            }
+        }
+        TSubtreeResult result = std::move(Results[I]);
+        if (result.Error)
+            std::rethrow_exception(result.Error);
+        return result;
+    }
+
 private:
+    // How many of the subtrees just before one are asked for their longest
+    // path when it starts.
+    static constexpr std::size_t LookBack = 64;
+    // How many subtrees the taking thread waits for at a time.
+    static constexpr std::size_t Batch = 64;
+
     const TFlatBoard& Board;
     const TSplitter& Split;
-    std::vector<std::promise<TSubtreeResult>>& Results;
+    std::vector<TSubtreeResult> Results;
     // The longest path of each subtree that is done (with its threshold), else 0.
     std::vector<std::atomic<int32_t>> Longest;
+    // The longest path of all that the taking thread has taken.
+    std::atomic<int32_t> Merged{0};
     std::atomic<std::size_t> Next{0};
     std::atomic<bool> Stopping{false};
-    std::vector<std::thread> Threads;
+    std::mutex Mutex; // guards Done, DonePrefix and WaitFor
+    std::condition_variable Arrived;
+    std::vector<bool> Done;
+    std::size_t DonePrefix = 0; // every subtree before it is done
+    std::size_t WaitFor = 0;    // the taking thread waits until DonePrefix reaches it
+    std::vector<std::thread> Threads; // last: started when everything else is ready
 
     void Work()
     {
@@ -139,16 +177,25 @@ private:
             const std::size_t i = Next++;
             if (i >= Split.Subtrees.size())
                 return;
+            // Every path that these lengths come from lies before subtree i:
+            // the taking thread has not gone past it, since it is not done.
+            int32_t threshold = std::max(Split.LongestBefore[i], Merged.load(std::memory_order_relaxed));
+            for (std::size_t j = i > LookBack ? i - LookBack : 0; j < i; ++j)
+                threshold = std::max(threshold, Longest[j].load(std::memory_order_relaxed));
             try {
-                int32_t threshold = Split.LongestBefore[i];
-                for (std::size_t j = 0; j < i; ++j)
-                    threshold = std::max(threshold, Longest[j].load(std::memory_order_relaxed));
                 int32_t longest = 0;
-                Results[i].set_value(SearchSubtree(Board, Split.Subtrees[i], threshold, longest));
+                Results[i] = SearchSubtree(Board, Split.Subtrees[i], threshold, longest);
                 Longest[i].store(longest, std::memory_order_relaxed);
             } catch (...) {
-                Results[i].set_exception(std::current_exception());
+                Results[i].Error = std::current_exception();
             }
+            const std::lock_guard<std::mutex> lock(Mutex);
+            Done[i] = true;
+            const bool waiting = DonePrefix < WaitFor;
+            while (DonePrefix < Done.size() && Done[DonePrefix])
+                ++DonePrefix;
+            if (waiting && DonePrefix >= WaitFor)
+                Arrived.notify_one();
         }
     }
 
@@ -177,14 +224,9 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& L
         }
     }
 
-    std::vector<std::promise<TSubtreeResult>> results(splitter.Subtrees.size());
-    std::vector<std::future<TSubtreeResult>> arriving;
-    arriving.reserve(results.size());
-    for (std::promise<TSubtreeResult>& result : results)
-        arriving.push_back(result.get_future());
     const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
                                                                splitter.Subtrees.size()));
-    const TSubtreeWorkers workers(flat, splitter, results, threads);
+    TSubtreeWorkers workers(flat, splitter, threads);
 
     int32_t best = 0; // the longest path so far in search order
     const auto take = [&](const TPathState& path) {
@@ -199,7 +241,7 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& L
             take(splitter.Records[step.Index]);
             break;
         case TStepKind::Subtree: {
-            const TSubtreeResult result = arriving[step.Index].get();
+            const TSubtreeResult result = workers.Take(static_cast<std::size_t>(step.Index), best);
             moves += result.Moves;
             for (const TPathState& path : result.Records)
                 take(path);
