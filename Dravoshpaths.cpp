@@ -173,9 +173,10 @@ public:
     {
 #ifdef Q_OS_UNIX
         std::fflush(stderr);
-        FStderr = ::dup(STDERR_FILENO);
+        const int saved = ::dup(STDERR_FILENO);
+        SavedStderr() = saved;
         const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (FStderr >= 0 && quiet >= 0)
+        if (saved >= 0 && quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
         if (quiet >= 0)
             ::close(quiet);
@@ -186,10 +187,10 @@ public:
         qInstallMessageHandler(FPrevious);
 #ifdef Q_OS_UNIX
         std::fflush(stderr);
-        if (FStderr >= 0) {
-            ::dup2(FStderr, STDERR_FILENO);
-            ::close(FStderr);
-            FStderr = -1;
+        if (const int saved = SavedStderr(); saved >= 0) {
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+            SavedStderr() = -1;
         }
 #endif
     }
@@ -200,8 +201,8 @@ public:
     [[noreturn]] static void Fail()
     {
 #ifdef Q_OS_UNIX
-        if (FStderr >= 0)
-            ::dup2(FStderr, STDERR_FILENO);
+        if (const int saved = SavedStderr(); saved >= 0)
+            ::dup2(saved, STDERR_FILENO);
 #endif
         SayNoWindow("the display could not be opened");
         std::fflush(stderr);
@@ -215,9 +216,13 @@ private:
             Fail();
     }
     QtMessageHandler FPrevious;
-    // Where standard error went before; the message handler, a plain
-    // function, reaches it only through a static.
-    static inline int FStderr = -1;
+    // Where standard error went before (-1 when it is not kept quiet); the
+    // message handler, a plain function, reaches it only through a static.
+    static int& SavedStderr()
+    {
+        static int fd = -1;
+        return fd;
+    }
 };
 
 } // namespace

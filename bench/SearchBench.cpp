@@ -4,6 +4,7 @@
 // heavy random board and a crafted heavy board; then the search on 1, 2, 4 and
 // all cores as the command-line solver runs it. Reports moves per second.
 #include "Board.h"
+#include "BoardText.h"
 #include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "PlainSearch.h"
@@ -16,27 +17,18 @@
 
 namespace {
 
-// A random board with every value from 1 to 25 whose search makes 2,702,050
-// moves and finds a 24-square path; as the grid shows it, HeavyRows[row][column].
-constexpr int HeavyRows[BoardSize][BoardSize] = {
-    {10, 16, 7, 13, 12, 25, 17, 20},
-    {23, 23, 21, 18, 1, 12, 24, 14},
-    {22, 16, 2, 22, 18, 22, 24, 19},
-    {23, 14, 21, 17, 4, 1, 2, 9},
-    {24, 6, 8, 14, 13, 8, 25, 3},
-    {23, 5, 21, 16, 12, 7, 11, 5},
-    {18, 10, 11, 15, 21, 14, 12, 20},
-    {11, 4, 17, 19, 14, 1, 19, 12},
-};
+// A random board with every value from 1 to 25 whose search makes 2,702,050 moves and
+// finds a 24-square path, as the grid shows it.
+constexpr const char* HeavyBoardText = "10 16  7 13 12 25 17 20\n"
+                                       "23 23 21 18  1 12 24 14\n"
+                                       "22 16  2 22 18 22 24 19\n"
+                                       "23 14 21 17  4  1  2  9\n"
+                                       "24  6  8 14 13  8 25  3\n"
+                                       "23  5 21 16 12  7 11  5\n"
+                                       "18 10 11 15 21 14 12 20\n"
+                                       "11  4 17 19 14  1 19 12\n";
 
-TBoardValues HeavyBoard()
-{
-    TBoardValues board{};
-    for (int c = 0; c < BoardSize; ++c)
-        for (int r = 0; r < BoardSize; ++r)
-            board[c][r] = HeavyRows[r][c];
-    return board;
-}
+TBoardValues HeavyBoard() { return BoardFromText(HeavyBoardText); }
 
 // 26 values repeating along the rows: value = (column + 5 * row) mod 26,
 // counted from 0: 234,999,320 moves, far heavier than random boards.

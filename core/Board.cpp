@@ -1,31 +1,46 @@
 // The board transfers and the strict decimal conversion.
 #include "Board.h"
+#include "SafeText.h"
 
 #include <limits>
 
+bool TDecimalReader::Add(char C)
+{
+    if (Bad)
+        return false;
+    if (!HasDigits && !Signed && (C == '+' || C == '-')) {
+        Signed = true;
+        Negative = C == '-';
+        return true;
+    }
+    const int64_t limit = Negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
+                                   : std::numeric_limits<int32_t>::max();
+    if (C < '0' || C > '9') {
+        Bad = true;
+        return false;
+    }
+    Magnitude = Magnitude * 10 + (C - '0');
+    HasDigits = true;
+    Bad = Magnitude > limit;
+    return !Bad;
+}
+
+EConvertError NotAnInteger(const std::string& Text)
+{
+    EConvertError error(Quoted(Text) + " is not a valid integer value");
+    return error;
+}
+
 int32_t StrToInt(const std::string& Text)
 {
-    auto invalid = [&Text] { return EConvertError("'" + Text + "' is not a valid integer value"); };
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
-        negative = Text[i] == '-';
-        ++i;
-    }
-    if (i == Text.size())
-        throw invalid();
-    int64_t magnitude = 0;
-    const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
-                                   : std::numeric_limits<int32_t>::max();
-    for (; i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (c < '0' || c > '9')
-            throw invalid();
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
-            throw invalid();
-    }
-    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+    TDecimalReader number;
+    // The characters are taken until one cannot belong to the number.
+    std::size_t taken = 0;
+    while (taken < Text.size() && number.Add(Text[taken]))
+        ++taken;
+    if (!number.Complete())
+        throw NotAnInteger(Text);
+    return number.Value();
 }
 
 std::string IntToStr(int32_t Value) { return std::to_string(Value); }
@@ -57,14 +72,19 @@ void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator)
             Grid.SetCellText(col, row, IntToStr(static_cast<int32_t>(DrawBelow(Generator, MaxBoardValue)) + 1));
 }
 
+void CheckBoardValue(int32_t Value, int Col, int Row)
+{
+    if (Value < 0 || Value > MaxBoardValue)
+        throw ERangeError("The number " + IntToStr(Value) + " in column " + IntToStr(Col + 1) + ", row " +
+                          IntToStr(Row + 1) + " is outside the board's values 0 to " + IntToStr(MaxBoardValue));
+}
+
 void ReadBoard(const TCellTexts& Grid, TBoardValues& Board)
 {
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row) {
             const int32_t value = StrToInt(Grid.CellText(col, row));
-            if (value < 0 || value > MaxBoardValue)
-                throw ERangeError("The number " + IntToStr(value) + " in column " + IntToStr(col + 1) +
-                                  ", row " + IntToStr(row + 1) + " is outside the board's values 0 to 25");
+            CheckBoardValue(value, col, row);
             Board[col][row] = value;
         }
 }

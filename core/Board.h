@@ -49,6 +49,17 @@ protected:
     ~TCellTexts() = default;
 };
 
+// Cell texts held in memory, for a board without a window: the command-line
+// solver deals its random boards into one, and tests stand one in for the grid.
+class TTextGrid final : public TCellTexts {
+public:
+    std::string CellText(int Col, int Row) const override { return Cells[Col][Row]; }
+    void SetCellText(int Col, int Row, const std::string& Text) override { Cells[Col][Row] = Text; }
+
+private:
+    std::array<std::array<std::string, BoardSize>, BoardSize> Cells;
+};
+
 // A text that is not entirely a decimal integer.
 class EConvertError : public std::runtime_error {
 public:
@@ -65,6 +76,28 @@ public:
 // within 32 bits; anything else raises EConvertError naming the text.
 int32_t StrToInt(const std::string& Text);
 
+// The same conversion for a text that arrives one character at a time, so
+// that a text of any length takes no memory (the board file reader's words).
+class TDecimalReader {
+public:
+    // Takes the next character; false once the text can no longer be a number.
+    bool Add(char C);
+    // The text so far is a number within 32 bits.
+    bool Complete() const { return HasDigits && !Bad; }
+    // The number, when Complete().
+    int32_t Value() const { return static_cast<int32_t>(Negative ? -Magnitude : Magnitude); }
+
+private:
+    bool Signed = false;
+    bool Negative = false;
+    bool Bad = false;
+    bool HasDigits = false;
+    int64_t Magnitude = 0;
+};
+
+// The conversion error for Text, which it names safely quoted.
+EConvertError NotAnInteger(const std::string& Text);
+
 // Plain decimal text of a value.
 std::string IntToStr(int32_t Value);
 
@@ -79,6 +112,10 @@ uint32_t DrawBelow(std::mt19937& Generator, uint32_t Count);
 // column by column, top to bottom: from the same seed, the same board on every
 // machine.
 void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator);
+
+// The one check of a board value: a value outside 0 to 25 raises ERangeError
+// naming the value and its square (Col, Row from 0).
+void CheckBoardValue(int32_t Value, int Col, int Row);
 
 // Board[column][row] := the value of the cell's text. A text that is not a
 // number raises EConvertError, a value outside 0 to 25 ERangeError; either way

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -118,12 +119,16 @@ public:
         try {
             for (int i = 0; i < Count; ++i)
                 Threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // The system gives no more threads (a limit on memory, say): the
+            // ones that did start do the work.
         } catch (...) {
             Stop();
             throw;
         }
     }
     ~TSubtreeWorkers() { Stop(); }
+    std::size_t Started() const { return Threads.size(); }
     TSubtreeWorkers(const TSubtreeWorkers&) = delete;
     TSubtreeWorkers& operator=(const TSubtreeWorkers&) = delete;
 
@@ -207,6 +212,31 @@ private:
     }
 };
 
+// The engine's records straight to the listener.
+class TListenerRecords {
+public:
+    TSearchListener& Listener;
+
+    void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
+    {
+        Listener.FoundRecord(Squares, Depth, Used);
+    }
+};
+
+// The whole search on the calling thread, for when no thread can be started.
+uint64_t SearchOnCallingThread(const TFlatBoard& Board, TSearchListener& Listener)
+{
+    TListenerRecords sink{Listener};
+    TSearchEngine<TListenerRecords> engine(Board, sink);
+    uint64_t moves = 0;
+    for (int32_t s = 0; s < SquareCount; ++s) {
+        engine.Squares[0] = s;
+        moves += engine.ExtendPath(s, 0, StartSet(Board, s));
+        Listener.StartSquareDone(s);
+    }
+    return moves;
+}
+
 } // namespace
 
 uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& Listener)
@@ -227,6 +257,8 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& L
     const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
                                                                splitter.Subtrees.size()));
     TSubtreeWorkers workers(flat, splitter, threads);
+    if (threads > 0 && workers.Started() == 0)
+        return SearchOnCallingThread(flat, Listener);
 
     int32_t best = 0; // the longest path so far in search order
     const auto take = [&](const TPathState& path) {

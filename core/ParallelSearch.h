@@ -22,9 +22,12 @@ protected:
 
 // Searches Board on Jobs threads and returns the number of moves made. The
 // search is split into the subtrees below the paths of a few moves; each
-// subtree is searched on its own with its own records, starting from no
-// record, and its records are taken in search order: a record of a subtree
-// counts when it is longer than every path before it in search order.
+// subtree is searched on its own with its own records, starting from a length
+// that some path before it in search order reaches (0 when none is known yet),
+// and its records are taken in search order: a record of a subtree counts
+// when it is longer than every path before it in search order. When
+// the system starts fewer threads than asked for, the search runs on those
+// that started, or on the calling thread alone if none did.
 uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& Listener);
 
 // TPathSearch that can also run on several threads. The owner sees the same

@@ -7,9 +7,6 @@ using TColor = QColor;
 
 inline const TColor clWhite{255, 255, 255};
 inline const TColor clSilver{192, 192, 192};
-inline const TColor clGray{128, 128, 128};
-inline const TColor clYellow{255, 255, 0};
-inline const TColor clBlack{0, 0, 0};
 // System colours, fixed so the window looks the same on every desktop.
 inline const TColor clBtnFace{240, 240, 240};
 inline const TColor clBtnShadow{160, 160, 160};

@@ -1,13 +1,16 @@
 // The application object on QApplication.
 #include "TApplication.h"
 
+#include "Palette.h"
 #include "TCanvas.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QMessageBox>
+#include <QStyle>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -25,6 +28,34 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv)
     InstallFontSubstitutes();
     CloseOnSignals();
     CloseWhenDestroyedOutside();
+    UseProgramPalette();
+}
+
+void TApplication::UseProgramPalette()
+{
+    FClassicColours = NamesNoColours(palette(), style()->standardPalette());
+    // Setting the palette comes back here once more, with nothing left to change.
+    const QPalette readable = ReadablePalette(palette());
+    if (readable != palette())
+        setPalette(readable);
+}
+
+void TApplication::UseWindowColour(QWidget& Window) const
+{
+    // An empty palette lets the window follow the application's as a whole.
+    Window.setPalette(FClassicColours ? ClassicWindowColour() : QPalette());
+}
+
+bool TApplication::event(QEvent* Event)
+{
+    // The desktop's colour scheme may change while the program runs.
+    if (Event->type() == QEvent::ApplicationPaletteChange) {
+        UseProgramPalette();
+        for (QWidget* window : topLevelWidgets())
+            if (window->windowType() == Qt::Window)
+                UseWindowColour(*window);
+    }
+    return QApplication::event(Event);
 }
 
 #ifdef Q_OS_UNIX
@@ -84,11 +115,12 @@ public:
             return false;
         quint32 window = 0;
         std::memcpy(&window, bytes + 8, sizeof window);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->internalWinId() == window && widget->isVisible()) {
-                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
-                break;
-            }
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        const auto destroyed = std::find_if(widgets.begin(), widgets.end(), [window](const QWidget* widget) {
+            return widget->internalWinId() == window && widget->isVisible();
+        });
+        if (destroyed != widgets.end())
+            QMetaObject::invokeMethod(*destroyed, &QWidget::close, Qt::QueuedConnection);
         return false;
     }
 };
@@ -120,7 +152,7 @@ void TApplication::ProcessMessages()
     }
 }
 
-void TApplication::ShowException(const std::exception& Error)
+void TApplication::ShowException(const std::exception& Error) const
 {
     const QString message = QString::fromUtf8(Error.what());
     if (ErrorDisplay)
@@ -136,7 +168,7 @@ void ShowErrorBox(const QString& Message)
     box.exec();
 }
 
-void TApplication::Sleep(unsigned Milliseconds)
+void TApplication::Sleep(unsigned Milliseconds) const
 {
     if (Pause)
         Pause(Milliseconds);
@@ -146,6 +178,12 @@ void TApplication::Sleep(unsigned Milliseconds)
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)
 {
+    // A main window gets its colour before it is first shown.
+    if (Event->type() == QEvent::Polish && Receiver->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(Receiver);
+        if (widget->windowType() == Qt::Window)
+            UseWindowColour(*widget);
+    }
     // Commands catch their own errors; this is the last line for anything
     // raised elsewhere in an event handler, so the window stays in use.
     try {

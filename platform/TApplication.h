@@ -16,6 +16,8 @@ class TApplication : public QApplication {
 public:
     TApplication(int& Argc, char** Argv);
     ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     // The application object of this process.
     static TApplication& Instance();
@@ -24,7 +26,7 @@ public:
     void ProcessMessages();
 
     // Shows the error's message in a message box.
-    void ShowException(const std::exception& Error);
+    void ShowException(const std::exception& Error) const;
 
     // Runs one command; an error that leaves it is shown, and ends only it.
     template <class F>
@@ -38,7 +40,7 @@ public:
     }
 
     // The pause: the thread sleeps; the window does not react meanwhile.
-    void Sleep(unsigned Milliseconds);
+    void Sleep(unsigned Milliseconds) const;
 
     // Seams: what shows an error message, and what pauses. Tests put in their
     // own to watch them; empty functions restore the real ones.
@@ -47,7 +49,16 @@ public:
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
+protected:
+    bool event(QEvent* Event) override;
+
 private:
+    // The desktop's colours, every text readable on its background.
+    void UseProgramPalette();
+    // A main window's own colour: the classic window colour where the desktop
+    // names no colours, else none, so it follows the desktop's as a whole.
+    void UseWindowColour(QWidget& Window) const;
+    bool FClassicColours = false;
     // A request to end from outside (SIGTERM, SIGINT, SIGHUP) closes the
     // windows as the user would, so a running search still ends first.
     void CloseOnSignals();

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 
 #include <cmath>
 #include <stdexcept>
@@ -34,7 +35,7 @@ QPainter& TCanvas::Painter() const
 
 void TCanvas::FillRect(const TRect& Rect)
 {
-    Painter().fillRect(QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)), Brush.Color);
+    Painter().fillRect(ToQRect(Rect), Brush.Color);
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text)

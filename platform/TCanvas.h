@@ -6,11 +6,10 @@
 #include "Colors.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
-#include <QStringList>
 
 class QPainter;
-class QPaintDevice;
 
 // A rectangle by its edges; Right and Bottom lie just outside it.
 struct TRect {
@@ -20,6 +19,13 @@ struct TRect {
     int Bottom = 0;
 };
 
+// The same rectangle as Qt holds it, and back.
+inline QRect ToQRect(const TRect& Rect) { return {Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top}; }
+inline TRect FromQRect(const QRect& Rect)
+{
+    return TRect{Rect.left(), Rect.top(), Rect.left() + Rect.width(), Rect.top() + Rect.height()};
+}
+
 class TFont {
 public:
     // Negative: the characters' height (em) in pixels; positive: the
@@ -28,7 +34,9 @@ public:
     QString Name = QStringLiteral("MS Sans Serif");
     TColor Color = clWindowText;
 
-    // The font to draw with on the given device.
+    // The Qt font to draw with: the family and, for a negative height, that
+    // pixel size; for a positive one, the pixel size whose ascent plus
+    // descent come to it on the screen.
     QFont QtFont() const;
 };
 

@@ -45,10 +45,6 @@ QPrinter& TPrinter::Printer()
 
 int TPrinter::PageWidth() { return Printer().width(); }
 
-int TPrinter::PageHeight() { return Printer().height(); }
-
-int TPrinter::Resolution() { return Printer().resolution(); }
-
 void TPrinter::BeginDoc()
 {
     if (FPrinting)

@@ -3,9 +3,9 @@
 // job of one page painted through a QPainter between BeginDoc and EndDoc.
 //
 // Nothing is asked of the print system until it is needed: constructing a
-// TPrinter is cheap and cannot fail; the first PageWidth(), PageHeight(),
-// Resolution() or BeginDoc() looks up the default printer and raises EPrinter
-// when there is none or it cannot be used.
+// TPrinter is cheap and cannot fail; the first PageWidth() or BeginDoc() looks
+// up the default printer and raises EPrinter when there is none or it cannot
+// be used.
 #pragma once
 
 #include <QPainter>
@@ -35,12 +35,10 @@ public:
     TPrinter(const TPrinter&) = delete;
     TPrinter& operator=(const TPrinter&) = delete;
 
-    // The printable area of the page in printer pixels, and the printer's
-    // pixels per inch. Point (0, 0) of the painter is the printable area's
-    // top-left corner, which lies inside the paper by the page margins.
+    // The printable area's width in printer pixels. Point (0, 0) of the
+    // painter is the printable area's top-left corner, which lies inside the
+    // paper by the page margins.
     int PageWidth();
-    int PageHeight();
-    int Resolution();
 
     // Starts a job of one untitled page and the painter on it. Raises
     // EPrinter("Printer selected is not valid") when painting cannot start.
@@ -56,10 +54,10 @@ public:
     // The page's painter while a job runs; throws std::logic_error otherwise.
     QPainter& Painter();
 
+private:
     // The Qt printer, created on first use (raises like PageWidth).
     QPrinter& Printer();
 
-private:
     TBeginPainter FBeginPainter;
     std::unique_ptr<QPrinter> FPrinter;
     QPainter FPainter;

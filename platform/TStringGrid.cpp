@@ -1,9 +1,12 @@
 // The owner-drawn string grid.
 #include "TStringGrid.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 TStringGrid::TStringGrid(QWidget* Parent)
@@ -11,13 +14,15 @@ TStringGrid::TStringGrid(QWidget* Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallStringGridAccessibleFactory();
 }
 
 std::size_t TStringGrid::CellIndex(int Col, int Row) const
 {
     if (Col < 0 || Col >= FColCount || Row < 0 || Row >= FRowCount)
         throw std::out_of_range("Grid index out of range");
-    return static_cast<std::size_t>(Row * FColCount + Col);
+    const auto row = static_cast<std::size_t>(Row);
+    return row * static_cast<std::size_t>(FColCount) + static_cast<std::size_t>(Col);
 }
 
 std::string TStringGrid::CellText(int Col, int Row) const { return FCells[CellIndex(Col, Row)]; }
@@ -28,8 +33,81 @@ void TStringGrid::SetCellText(int Col, int Row, const std::string& Text)
     if (cell == Text)
         return;
     cell = Text;
-    const TRect r = CellRect(Col, Row);
-    update(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
+    InvalidateCell(Col, Row);
+    FAnnouncer.CellsChanged(*this, Col, Row, Col, Row);
+}
+
+void TStringGrid::InvalidateCell(int, int)
+{
+    // The whole control: at a fractional scale a cell does not lie exactly
+    // where its rectangle says (see PaintControl).
+    update();
+}
+
+void TStringGrid::Invalidate()
+{
+    update();
+    FAnnouncer.CellsChanged(*this, 0, 0, FColCount - 1, FRowCount - 1);
+}
+
+void TStringGrid::SetCurrentCell(int Col, int Row)
+{
+    CellIndex(Col, Row); // throws when outside the grid
+    if (Col == FCol && Row == FRow)
+        return;
+    // Nothing of the current cell is drawn, but the cell handler is told
+    // which cell it is, so both cells are painted again.
+    InvalidateCell(FCol, FRow);
+    FCol = Col;
+    FRow = Row;
+    InvalidateCell(FCol, FRow);
+    if (hasFocus())
+        FAnnouncer.FocusMoved(*this);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* Event)
+{
+    const bool ctrl = Event->modifiers() & Qt::ControlModifier;
+    const int lastCol = FColCount - 1;
+    const int lastRow = FRowCount - 1;
+    int col = FCol;
+    int row = FRow;
+    switch (Event->key()) {
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Home:
+        col = 0;
+        if (ctrl)
+            row = 0;
+        break;
+    case Qt::Key_End:
+        col = lastCol;
+        if (ctrl)
+            row = lastRow;
+        break;
+    default:
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    SetCurrentCell(std::clamp(col, 0, lastCol), std::clamp(row, 0, lastRow));
+    Event->accept();
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* Event)
+{
+    QWidget::focusInEvent(Event);
+    // The window tells screen readers of the grid's focus only after this
+    // handler; the current cell's focus must come after that, or the grid's
+    // own would hide it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                FAnnouncer.FocusMoved(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TStringGrid::SetDefaultColWidth(int Width)
@@ -48,7 +126,7 @@ TRect TStringGrid::CellRect(int Col, int Row) const
 {
     const int left = BorderWidth + Col * (FDefaultColWidth + GridLineWidth);
     const int top = BorderWidth + Row * (FDefaultRowHeight + GridLineWidth);
-    return TRect{left, top, left + FDefaultColWidth, top + FDefaultRowHeight};
+    return FromQRect(QRect(left, top, FDefaultColWidth, FDefaultRowHeight));
 }
 
 void TStringGrid::paintEvent(QPaintEvent* Event)
@@ -69,47 +147,64 @@ void TStringGrid::PaintTo(QPainter& Painter, int X, int Y)
 
 void TStringGrid::PaintControl(QPainter& Painter)
 {
-    const int w = width();
-    const int h = height();
+    // Frame, lines and cells are laid out in whole pixels of the device, so
+    // that at a fractional scale factor every line is as wide as every other
+    // and every cell as every other; what that leaves at the right and the
+    // bottom is client area in the grid's colour. At scale 1 (and on paper)
+    // device pixels are the control's own.
+    const qreal scale = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
+    auto whole = [scale](int logical) { return std::max(1, static_cast<int>(std::floor(logical * scale + 1e-6))); };
+    const int line = whole(GridLineWidth);
+    const int border = 2 * line; // two lines, as BorderWidth is at scale 1
+    const int colWidth = whole(FDefaultColWidth);
+    const int rowHeight = whole(FDefaultRowHeight);
+    const int w = static_cast<int>(std::lround(width() * scale));
+    const int h = static_cast<int>(std::lround(height() * scale));
 
-    // Sunken frame: two pixels, shadow at the top and left, light below and right.
-    Painter.fillRect(0, 0, w, 1, clBtnShadow);
-    Painter.fillRect(0, 0, 1, h, clBtnShadow);
-    Painter.fillRect(0, h - 1, w, 1, clBtnHighlight);
-    Painter.fillRect(w - 1, 0, 1, h, clBtnHighlight);
-    Painter.fillRect(1, 1, w - 2, 1, cl3DDkShadow);
-    Painter.fillRect(1, 1, 1, h - 2, cl3DDkShadow);
-    Painter.fillRect(1, h - 2, w - 2, 1, cl3DLight);
-    Painter.fillRect(w - 2, 1, 1, h - 2, cl3DLight);
-
-    const QRect client(BorderWidth, BorderWidth, w - 2 * BorderWidth, h - 2 * BorderWidth);
     Painter.save();
+    Painter.scale(1 / scale, 1 / scale);
+
+    // Sunken frame: two lines, shadow at the top and left, light below and right.
+    Painter.fillRect(0, 0, w, line, clBtnShadow);
+    Painter.fillRect(0, 0, line, h, clBtnShadow);
+    Painter.fillRect(0, h - line, w, line, clBtnHighlight);
+    Painter.fillRect(w - line, 0, line, h, clBtnHighlight);
+    Painter.fillRect(line, line, w - 2 * line, line, cl3DDkShadow);
+    Painter.fillRect(line, line, line, h - 2 * line, cl3DDkShadow);
+    Painter.fillRect(line, h - 2 * line, w - 2 * line, line, cl3DLight);
+    Painter.fillRect(w - 2 * line, line, line, h - 2 * line, cl3DLight);
+
+    const QRect client(border, border, w - 2 * border, h - 2 * border);
     Painter.setClipRect(client, Qt::IntersectClip);
     Painter.fillRect(client, clWindow);
 
-    const TRect last = CellRect(FColCount - 1, FRowCount - 1);
-    const int gridRight = last.Right + GridLineWidth;
-    const int gridBottom = last.Bottom + GridLineWidth;
-    for (int col = 0; col < FColCount; ++col) {
-        const TRect r = CellRect(col, 0);
-        Painter.fillRect(r.Right, BorderWidth, GridLineWidth, gridBottom - BorderWidth, clSilver);
-    }
-    for (int row = 0; row < FRowCount; ++row) {
-        const TRect r = CellRect(0, row);
-        Painter.fillRect(BorderWidth, r.Bottom, gridRight - BorderWidth, GridLineWidth, clSilver);
-    }
+    // Each cell followed by its line to the right and below.
+    auto cellLeft = [&](int col) { return border + col * (colWidth + line); };
+    auto cellTop = [&](int row) { return border + row * (rowHeight + line); };
+    const int gridRight = cellLeft(FColCount);
+    const int gridBottom = cellTop(FRowCount);
+    for (int col = 0; col < FColCount; ++col)
+        Painter.fillRect(cellLeft(col) + colWidth, border, line, gridBottom - border, clSilver);
+    for (int row = 0; row < FRowCount; ++row)
+        Painter.fillRect(border, cellTop(row) + rowHeight, gridRight - border, line, clSilver);
 
+    // The handler draws each cell in the control's coordinates, its rectangle
+    // moved onto the cell's device pixels and clipped to them.
     TCanvas::TBinding binding(FCanvas, Painter);
     const bool focused = hasFocus();
     for (int col = 0; col < FColCount; ++col)
         for (int row = 0; row < FRowCount; ++row) {
-            const TRect r = CellRect(col, row);
-            if (r.Left >= client.right() + 1 || r.Top >= client.bottom() + 1)
+            const QRect cell(cellLeft(col), cellTop(row), colWidth, rowHeight);
+            if (!OnDrawCell || !cell.intersects(client))
                 continue;
-            if (OnDrawCell) {
-                const bool current = col == 0 && row == 0;
-                OnDrawCell(this, col, row, r, TGridDrawState{current, current && focused, false});
-            }
+            const TRect r = CellRect(col, row);
+            Painter.save();
+            Painter.setClipRect(cell, Qt::IntersectClip);
+            Painter.translate(cell.left() - r.Left * scale, cell.top() - r.Top * scale);
+            Painter.scale(scale, scale);
+            const bool current = col == FCol && row == FRow;
+            OnDrawCell(this, col, row, r, TGridDrawState{current, current && focused, false});
+            Painter.restore();
         }
     Painter.restore();
 }

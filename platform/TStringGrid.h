@@ -1,9 +1,12 @@
 // An owner-drawn grid of cell texts: the grid draws its frame and grid lines
-// and asks its OnDrawCell handler to draw every cell on its canvas.
+// and asks its OnDrawCell handler to draw every cell on its canvas. It keeps a
+// current cell that the arrow keys move (not drawn), and screen readers read
+// it as a table (TStringGridAccessible).
 #pragma once
 
 #include "Board.h"
 #include "TCanvas.h"
+#include "TStringGridAccessible.h"
 
 #include <QWidget>
 
@@ -28,12 +31,11 @@ public:
 
     explicit TStringGrid(QWidget* Parent = nullptr);
 
-    int ColCount() const { return FColCount; }
-    int RowCount() const { return FRowCount; }
-
     std::string CellText(int Col, int Row) const override;
     void SetCellText(int Col, int Row, const std::string& Text) override;
 
+    int ColCount() const { return FColCount; }
+    int RowCount() const { return FRowCount; }
     int DefaultColWidth() const { return FDefaultColWidth; }
     int DefaultRowHeight() const { return FDefaultRowHeight; }
     void SetDefaultColWidth(int Width);
@@ -49,11 +51,22 @@ public:
 
     TDrawCellEvent OnDrawCell;
 
+    // Asked by screen readers: the cell's step on the path its owner shows,
+    // from 1, or 0 when the cell is not on it (or no handler is set).
+    std::function<int(int Col, int Row)> OnCellPathStep;
+
+    // The current cell: the top-left one at first; with the grid focused the
+    // arrow keys, Home, End, Ctrl+Home and Ctrl+End move it.
+    int Col() const { return FCol; }
+    int Row() const { return FRow; }
+    void SetCurrentCell(int Col, int Row);
+
     // The rectangle of a cell inside the control.
     TRect CellRect(int Col, int Row) const;
 
-    // Marks the whole control for a repaint.
-    void Invalidate() { update(); }
+    // Marks the whole control for a repaint; screen readers hear of the
+    // cells that changed.
+    void Invalidate();
 
     // Paints the whole control, frame included, at its current size with the
     // painter, its top-left corner at (X, Y) in the painter's coordinates.
@@ -61,6 +74,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
 
 private:
     static constexpr int BorderWidth = 2;
@@ -68,6 +83,7 @@ private:
 
     void PaintControl(QPainter& Painter);
     std::size_t CellIndex(int Col, int Row) const;
+    void InvalidateCell(int Col, int Row);
 
     int FColCount = BoardSize;
     int FRowCount = BoardSize;
@@ -75,4 +91,7 @@ private:
     int FDefaultRowHeight = 24;
     std::vector<std::string> FCells;
     TCanvas FCanvas;
+    int FCol = 0;
+    int FRow = 0;
+    TGridAnnouncer FAnnouncer;
 };

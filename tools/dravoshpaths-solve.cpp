@@ -2,24 +2,35 @@
 // board (a file, standard input, the built-in board or a random one), runs the
 // same search as the window and prints each record as the result list shows it.
 #include "Board.h"
+#include "BoardText.h"
 #include "ParallelSearch.h"
 #include "Progress.h"
 #include "RecordText.h"
+#include "SafeText.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <random>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(_WIN32)
 #include <io.h>
 #else
 #include <unistd.h>
+#endif
+
+#ifndef DRAVOSH_VERSION
+#error "DRAVOSH_VERSION must name the program's version"
 #endif
 
 namespace {
@@ -34,26 +45,28 @@ constexpr const char* UsageText =
     "one square at a time horizontally or vertically and never visits two squares\n"
     "holding the same number, printing every record the moment the search sets it.\n"
     "\n"
-    "  FILE      read the board from FILE; '-' reads standard input; without FILE\n"
-    "            the built-in board is searched\n"
-    "  --random  search a random board of numbers 1 to 25 instead; it is printed\n"
-    "            first, eight lines of eight numbers, each number right-aligned in\n"
-    "            two columns and separated from the next by one space, then an\n"
-    "            empty line\n"
-    "  --seed N  with --random: deal the board from the seed N (0 to 4294967295),\n"
-    "            the same board for the same N on every run and machine: the\n"
-    "            32-bit Mersenne Twister mt19937 seeded with N, each number 1 plus\n"
-    "            the remainder of a draw divided by 25, draws from 4294967275 up\n"
-    "            drawn again; the squares column by column, each column top to\n"
-    "            bottom. Without --seed the board is dealt from the clock\n"
-    "  --final   print only the last record, the longest path\n"
-    "  --jobs N  search with N threads at once (1 to 1024); by default as many as\n"
-    "            the machine has cores. The output is the same for every N\n"
-    "  --help    print this help and exit\n"
+    "  FILE       read the board from FILE; '-' reads standard input; without FILE\n"
+    "             the built-in board is searched\n"
+    "  --random   search a random board of numbers 1 to 25 instead; it is printed\n"
+    "             first, eight lines of eight numbers, each number right-aligned in\n"
+    "             two columns and separated from the next by one space, then an\n"
+    "             empty line\n"
+    "  --seed N   with --random: deal the board from the seed N (0 to 4294967295),\n"
+    "             the same board for the same N on every run and machine: the\n"
+    "             32-bit Mersenne Twister mt19937 seeded with N, each number 1 plus\n"
+    "             the remainder of a draw divided by 25, draws from 4294967275 up\n"
+    "             drawn again; the squares column by column, each column top to\n"
+    "             bottom. Without --seed the board is dealt from the clock\n"
+    "  --final    print only the last record, the longest path\n"
+    "  --jobs N   search with N threads at once (1 to 1024); by default as many as\n"
+    "             the machine has cores. The output is the same for every N\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the program's version and exit\n"
     "\n"
     "A board holds 64 integers from 0 to 25: row 1 first, each row from left to\n"
     "right, separated by any whitespace (usually eight numbers to a line). Blank\n"
-    "lines and '#' comments to the end of a line are ignored.\n"
+    "lines and '#' comments to the end of a line are ignored; CR, LF and CRLF all\n"
+    "end a line.\n"
     "\n"
     "Each record is the line \"Longest path: (Column, Row), Value\" and one line for\n"
     "each square of the path; records are separated by an empty line. An empty\n"
@@ -68,9 +81,17 @@ constexpr const char* UsageText =
     "line on standard error and nothing on standard output; 1 when the output\n"
     "cannot be written.\n";
 
+// How much of a file name or an option a message shows.
+constexpr std::size_t MaxShownArgumentBytes = 1024;
+
+// A file name or an option as messages show it: on one line, control
+// characters escaped.
+std::string SafeArgument(const std::string& Text) { return SafeText(Text, MaxShownArgumentBytes); }
+std::string QuotedArgument(const std::string& Text) { return Quoted(Text, MaxShownArgumentBytes); }
+
 // Whatever stops the program before the search: a bad option, a board that
 // cannot be read or is not a board. The text is the message without the
-// program's name.
+// program's name, one line that shows outside text only made safe.
 class EBadInput : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -81,6 +102,7 @@ constexpr unsigned long MaxJobs = 1024;
 
 struct TOptions {
     bool Help = false;
+    bool Version = false;
     bool Final = false;
     bool Random = false;
     bool HasFile = false;
@@ -100,7 +122,7 @@ unsigned long ParseCount(const std::string& Option, const std::string& Text, uns
     const unsigned long long value = digits ? std::stoull(Text) : 0;
     if (!digits || value < Low || value > High)
         throw EBadInput(Option + " needs a whole number from " + std::to_string(Low) + " to " + std::to_string(High) +
-                        ", not '" + Text + "'");
+                        ", not " + QuotedArgument(Text));
     return static_cast<unsigned long>(value);
 }
 
@@ -130,6 +152,9 @@ TOptions ParseArguments(int argc, char** argv)
         } else if (!onlyFiles && arg == "--help") {
             options.Help = true;
             return options;
+        } else if (!onlyFiles && arg == "--version") {
+            options.Version = true;
+            return options;
         } else if (!onlyFiles && arg == "--final") {
             options.Final = true;
         } else if (!onlyFiles && arg == "--random") {
@@ -140,33 +165,46 @@ TOptions ParseArguments(int argc, char** argv)
             options.HasSeed = true;
             options.Seed = static_cast<uint32_t>(ParseCount("--seed", text, 0, 4294967295ul));
         } else if (!onlyFiles && arg.size() > 1 && arg[0] == '-') {
-            throw EBadInput("unknown option '" + arg + "' (see --help)");
+            throw EBadInput("unknown option " + QuotedArgument(arg) + " (see --help)");
         } else if (options.HasFile) {
-            throw EBadInput("more than one board file: '" + options.File + "' and '" + arg + "'");
+            throw EBadInput("more than one board file: " + QuotedArgument(options.File) + " and " +
+                            QuotedArgument(arg));
         } else {
             options.HasFile = true;
             options.File = arg;
         }
     }
     if (options.Random && options.HasFile)
-        throw EBadInput("--random takes no board file, but '" + options.File + "' was given");
+        throw EBadInput("--random takes no board file, but " + QuotedArgument(options.File) + " was given");
     if (options.HasSeed && !options.Random)
         throw EBadInput("--seed is for --random only");
     return options;
 }
 
-// The whole of an open stream; Name is only for the message.
-std::string ReadStream(std::FILE* Stream, const std::string& Name)
-{
-    std::string text;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, Stream)) > 0)
-        text.append(buffer, count);
-    if (std::ferror(Stream))
-        throw EBadInput(Name + ": cannot read: " + std::strerror(errno));
-    return text;
-}
+// A board file or standard input, read a buffer at a time; a read error ends
+// the reading with its message. Where names the input in that message.
+class TInputBuffer : public std::streambuf {
+public:
+    TInputBuffer(std::FILE* AStream, std::string AWhere) : Stream(AStream), Where(std::move(AWhere)) {}
+
+protected:
+    int_type underflow() override
+    {
+        const std::size_t count = std::fread(Buffer.data(), 1, Buffer.size(), Stream);
+        if (count == 0) {
+            if (std::ferror(Stream))
+                throw EBadInput(Where + ": cannot read: " + std::strerror(errno));
+            return traits_type::eof();
+        }
+        setg(Buffer.data(), Buffer.data(), Buffer.data() + count);
+        return traits_type::to_int_type(Buffer[0]);
+    }
+
+private:
+    std::FILE* Stream;
+    std::string Where;
+    std::array<char, 1 << 16> Buffer{};
+};
 
 // RAII for the board file.
 class TInputFile {
@@ -174,7 +212,7 @@ public:
     explicit TInputFile(const std::string& Name) : Stream(std::fopen(Name.c_str(), "rb"))
     {
         if (Stream == nullptr)
-            throw EBadInput(Name + ": cannot open: " + std::strerror(errno));
+            throw EBadInput(SafeArgument(Name) + ": cannot open: " + std::strerror(errno));
     }
     ~TInputFile() { std::fclose(Stream); }
     TInputFile(const TInputFile&) = delete;
@@ -185,93 +223,55 @@ private:
     std::FILE* Stream;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-// Board[column][row] from the text of a board file: the k-th number (from 0)
-// is column k % 8 of row k / 8. Where names the input in messages.
-void ParseBoard(const std::string& Text, const std::string& Where, TBoardValues& Board)
+// The board from an open stream; Where names it in messages.
+TBoardValues ReadBoardFrom(std::FILE* Stream, const std::string& Where)
 {
-    constexpr int Squares = BoardSize * BoardSize;
-    int count = 0;
-    int line = 1;
-    std::size_t i = 0;
-    while (i < Text.size()) {
-        const char c = Text[i];
-        if (c == '\n') {
-            ++line;
-            ++i;
-        } else if (IsBlank(c)) {
-            ++i;
-        } else if (c == '#') {
-            while (i < Text.size() && Text[i] != '\n')
-                ++i;
-        } else {
-            std::size_t end = i;
-            while (end < Text.size() && !IsBlank(Text[end]) && Text[end] != '#')
-                ++end;
-            const std::string word = Text.substr(i, end - i);
-            i = end;
-            const std::string here = Where + ": line " + std::to_string(line) + ": ";
-            if (count == Squares)
-                throw EBadInput(here + "more than " + std::to_string(Squares) + " numbers");
-            int32_t value = 0;
-            try {
-                value = StrToInt(word);
-            } catch (const EConvertError& e) {
-                throw EBadInput(here + e.what());
-            }
-            if (value < 0 || value > MaxBoardValue)
-                throw EBadInput(here + IntToStr(value) + " is outside the board's values 0 to " +
-                                IntToStr(MaxBoardValue));
-            Board[count % BoardSize][count / BoardSize] = value;
-            ++count;
+    TInputBuffer in(Stream, Where);
+    try {
+        return ReadBoardText(in);
+    } catch (const EBoardTextError& e) {
+        throw EBadInput(Where + ": " + e.what());
+    }
+}
+
+// The board the options ask for.
+TBoardValues ChosenBoard(const TOptions& Options)
+{
+    if (Options.Random) {
+        // From the seed, or without one from the clock.
+        std::mt19937 generator(Options.Seed);
+        if (!Options.HasSeed) {
+            std::random_device device;
+            const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+            std::seed_seq seed{device(), device(), static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
+            generator.seed(seed);
         }
+        TTextGrid grid;
+        MakeRandomBoard(grid, generator);
+        TBoardValues board{};
+        ReadBoard(grid, board);
+        return board;
     }
-    if (count < Squares) {
-        const std::string found = count == 0 ? "no numbers" : count == 1 ? "1 number" : std::to_string(count) + " numbers";
-        throw EBadInput(Where + ": " + found + ", a board needs " + std::to_string(Squares));
-    }
+    if (!Options.HasFile)
+        return DefaultBoard;
+    if (Options.File == "-")
+        return ReadBoardFrom(stdin, "standard input");
+    const TInputFile file(Options.File);
+    return ReadBoardFrom(file.Get(), SafeArgument(Options.File));
 }
 
-// The cells MakeRandomBoard deals into.
-class TTextGrid : public TCellTexts {
-public:
-    std::string CellText(int Col, int Row) const override { return Cells[Col][Row]; }
-    void SetCellText(int Col, int Row, const std::string& Text) override { Cells[Col][Row] = Text; }
-
-private:
-    std::string Cells[BoardSize][BoardSize];
-};
-
-// A board from the seed, or from the clock without one.
-void MakeRandomValues(const TOptions& Options, TBoardValues& Board)
+// The end of all output: its status, 1 with one line on standard error when
+// any of it could not be written.
+int FinishOutput()
 {
-    std::mt19937 generator(Options.Seed);
-    if (!Options.HasSeed) {
-        std::random_device device;
-        const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-        std::seed_seq seed{device(), device(), static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
-        generator.seed(seed);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "%s: standard output: cannot write: %s\n", ProgramName, std::strerror(errno));
+        return 1;
     }
-    TTextGrid grid;
-    MakeRandomBoard(grid, generator);
-    ReadBoard(grid, Board);
+    return 0;
 }
 
-// The board as the grid shows it, row by row: "%2d" numbers separated by a space.
-std::string BoardText(const TBoardValues& Board)
-{
-    std::string text;
-    for (int row = 0; row < BoardSize; ++row) {
-        for (int col = 0; col < BoardSize; ++col) {
-            char number[16];
-            std::snprintf(number, sizeof number, col == 0 ? "%2d" : " %2d", Board[col][row]);
-            text += number;
-        }
-        text += '\n';
-    }
-    return text;
-}
+// ---- The search and its records ----
 
 // The search's owner: prints each record as it is set, or with FinalOnly keeps
 // only the latest for the end, and keeps the progress line up to date.
@@ -326,43 +326,18 @@ int DefaultJobs()
     return cores == 0 ? 1 : static_cast<int>(std::min<unsigned long>(cores, MaxJobs));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Searches Board on Jobs threads (0: one for each core) and prints the
+// records and the summary.
+void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
 {
-    TBoardValues board{};
-    TOptions options;
-    try {
-        options = ParseArguments(argc, argv);
-        if (options.Help) {
-            std::fputs(UsageText, stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
-        }
-        if (options.Random) {
-            MakeRandomValues(options, board);
-        } else if (!options.HasFile) {
-            board = DefaultBoard;
-        } else if (options.File == "-") {
-            ParseBoard(ReadStream(stdin, "standard input"), "standard input", board);
-        } else {
-            const TInputFile file(options.File);
-            ParseBoard(ReadStream(file.Get(), options.File), options.File, board);
-        }
-        if (options.Random)
-            std::printf("%s\n", BoardText(board).c_str());
-    } catch (const EBadInput& e) {
-        std::fprintf(stderr, "%s: %s\n", ProgramName, e.what());
-        return 2;
-    }
-
     uint64_t records = 0;
     uint64_t extensions = 0;
     {
         TProgress progress(stderr, IsTerminal(stderr));
         TSolver solver(progress);
-        solver.Board = board;
-        solver.FinalOnly = options.Final;
-        solver.RunSearch(options.Jobs == 0 ? DefaultJobs() : options.Jobs);
+        solver.Board = Board;
+        solver.FinalOnly = FinalOnly;
+        solver.RunSearch(Jobs == 0 ? DefaultJobs() : Jobs);
         records = solver.Records;
         extensions = solver.Extensions;
         const TProgress::THold hold(progress);
@@ -373,9 +348,46 @@ int main(int argc, char** argv)
         std::fputs("\n", stdout);
     std::printf("records: %llu, extensions: %llu\n", static_cast<unsigned long long>(records),
                 static_cast<unsigned long long>(extensions));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: standard output: cannot write: %s\n", ProgramName, std::strerror(errno));
-        return 1;
+}
+
+// ---- End of the search ----
+
+int Run(int argc, char** argv)
+{
+    TOptions options;
+    TBoardValues board{};
+    try {
+        options = ParseArguments(argc, argv);
+        if (options.Help || options.Version) {
+            if (options.Help)
+                std::fputs(UsageText, stdout);
+            else
+                std::printf("%s %s\n", ProgramName, DRAVOSH_VERSION);
+            return FinishOutput();
+        }
+        board = ChosenBoard(options);
+    } catch (const EBadInput& e) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName, e.what());
+        return 2;
     }
-    return 0;
+    if (options.Random)
+        std::printf("%s\n", BoardText(board).c_str());
+    SearchAndPrint(board, options.Final, options.Jobs);
+    return FinishOutput();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Nothing may end the program on an uncaught exception (running out of
+    // memory, say): one line and status 2 instead.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName, SafeText(e.what(), MaxShownArgumentBytes).c_str());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected failure\n", ProgramName);
+    }
+    return 2;
 }

@@ -1,12 +1,12 @@
 // The main window's start-up, grid drawing, commands and result list.
 #include "U_Dravoshpaths.h"
 
+#include "ListAnnouncements.h"
 #include "RecordText.h"
 #include "TPrinter.h"
+#include "TScreenCentre.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <chrono>
 
@@ -46,14 +46,23 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
     StringGrid1->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State) {
         StringGrid1DrawCell(Sender, ACol, ARow, Rect, State);
     };
+    // Screen readers hear where a cell lies on the record path.
+    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) {
+        if (MaxDepth > 0)
+            for (int i = 0; i <= MaxDepth; ++i)
+                if (BestPath[i].X == ACol && BestPath[i].Y == ARow)
+                    return i + 1;
+        return 0;
+    };
+    // Screen readers hear each record's lines as the list shows them.
+    AnnounceListLines(*ListBox1);
     OnClick(SearchBtn, &TForm1::SearchBtnClick);
     OnClick(ResetBtn, &TForm1::ResetBtnClick);
     OnClick(NewBtn, &TForm1::NewBtnClick);
     OnClick(PrintBtn, &TForm1::PrintBtnClick);
 
-    // Centred on the screen when first shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred on the screen when first shown (poScreenCenter).
+    new TScreenCentre(*this);
 }
 
 void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))

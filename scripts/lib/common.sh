@@ -14,13 +14,22 @@ DRAVOSH_RUN_PACKAGES=(
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and take screenshots, a print service with its filters,
-# and the tools that turn a printed page into an image.
+# with tools to drive it and take screenshots (and the X library the desktop
+# tests read windows and screenshots with), a window manager to put a frame
+# round the window, a platform theme that gives Qt programs a dark colour
+# scheme, a Wayland compositor, a print service with its filters, the tools
+# that turn a printed page into an image, the static checkers, clang with its
+# fuzzer runtime for the board reader's fuzz target, a session bus with the
+# accessibility bus and a client that reads the window as a screen reader does
+# (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI), and
+# what the package checks run.
 DRAVOSH_TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick
+    libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
+    clang libclang-rt-14-dev
+    xvfb xdotool x11-utils imagemagick libxcb1-dev openbox qt6ct
     weston
     cups cups-client cups-filters ghostscript poppler-utils
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     lintian debootstrap appstream desktop-file-utils man-db
 )
 

@@ -22,6 +22,7 @@ _weston_say() { printf 'weston: %s\n' "$*" >&2; }
 weston_start() {
     local dir="$1"
     mkdir -p "$dir/runtime" || return 1
+    dir="$(cd "$dir" && pwd)" # Wayland wants an absolute runtime directory
     chmod 0700 "$dir/runtime"
     rm -f "$dir/runtime/dravosh-wayland" "$dir/runtime/dravosh-wayland.lock"
     XDG_RUNTIME_DIR="$dir/runtime" weston --backend=headless-backend.so --use-pixman \

@@ -1,24 +1,25 @@
 // The built-in board, random boards and the transfers through the cell texts.
 #include "Board.h"
+#include "BuiltInRecords.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 TEST(BoardTest, BuiltInBoardAsTheGridShowsIt)
 {
-    FakeGrid grid;
+    TTextGrid grid;
     LoadDefaultBoard(grid);
-    const char* topRow[BoardSize] = {"6", "8", "18", "15", "24", "20", "2", "20"};
-    const char* leftColumn[BoardSize] = {"6", "6", "0", "6", "5", "7", "16", "17"};
     for (int i = 0; i < BoardSize; ++i) {
-        EXPECT_EQ(grid.Cells[i][0], topRow[i]) << "column " << i + 1;
-        EXPECT_EQ(grid.Cells[0][i], leftColumn[i]) << "row " << i + 1;
+        EXPECT_EQ(grid.CellText(i, 0), BuiltInTopRow[i]) << "column " << i + 1;
+        EXPECT_EQ(grid.CellText(0, i), BuiltInLeftColumn[i]) << "row " << i + 1;
     }
-    EXPECT_EQ(grid.Cells[7][7], "20");
-    EXPECT_EQ(grid.Cells[4][4], "3");
+    EXPECT_EQ(grid.CellText(7, 7), "20");
+    EXPECT_EQ(grid.CellText(4, 4), "3");
 
     std::set<int> distinct;
     for (auto& column : DefaultBoard)
@@ -29,7 +30,7 @@ TEST(BoardTest, BuiltInBoardAsTheGridShowsIt)
 
 TEST(BoardTest, ReadingTheBuiltInBoard)
 {
-    FakeGrid grid;
+    TTextGrid grid;
     LoadDefaultBoard(grid);
     TBoardValues board{};
     ReadBoard(grid, board);
@@ -42,13 +43,13 @@ TEST(BoardTest, ReadingTheBuiltInBoard)
 
 TEST(BoardTest, LoadingTouchesOnlyTheCells)
 {
-    FakeGrid grid;
-    grid.Cells[3][5] = "junk";
+    TTextGrid grid;
+    grid.SetCellText(3, 5, "junk");
     RecordingSearch search;
     search.MaxDepth = 7;
     search.Board[1][1] = 9;
     LoadDefaultBoard(grid);
-    EXPECT_EQ(grid.Cells[3][5], "2");
+    EXPECT_EQ(grid.CellText(3, 5), "2");
     EXPECT_EQ(search.MaxDepth, 7);
     EXPECT_EQ(search.Board[1][1], 9);
 }
@@ -56,12 +57,12 @@ TEST(BoardTest, LoadingTouchesOnlyTheCells)
 TEST(BoardTest, RandomBoardsStayInOneToTwentyFiveAndReplaceEveryCell)
 {
     std::mt19937 generator(12345);
-    FakeGrid grid;
+    TTextGrid grid;
     std::set<int> seen;
     for (int round = 0; round < 200; ++round) {
-        for (auto& column : grid.Cells)
-            for (auto& cell : column)
-                cell = "x";
+        for (int c = 0; c < BoardSize; ++c)
+            for (int r = 0; r < BoardSize; ++r)
+                grid.SetCellText(c, r, "x");
         MakeRandomBoard(grid, generator);
         TBoardValues board{};
         ReadBoard(grid, board); // every cell is a number again
@@ -78,11 +79,11 @@ TEST(BoardTest, RandomBoardsStayInOneToTwentyFiveAndReplaceEveryCell)
 TEST(BoardTest, RandomBoardsAreDrawnColumnByColumn)
 {
     std::mt19937 a(7), b(7);
-    FakeGrid grid;
+    TTextGrid grid;
     MakeRandomBoard(grid, a);
     for (int c = 0; c < BoardSize; ++c)
         for (int r = 0; r < BoardSize; ++r)
-            EXPECT_EQ(grid.Cells[c][r], std::to_string(DrawBelow(b, 25) + 1));
+            EXPECT_EQ(grid.CellText(c, r), std::to_string(DrawBelow(b, 25) + 1));
 }
 
 TEST(BoardTest, TheSameSeedDealsTheSameBoardOnEveryMachine)
@@ -90,12 +91,12 @@ TEST(BoardTest, TheSameSeedDealsTheSameBoardOnEveryMachine)
     // Fixed numbers, not the output of another run: the generator and the
     // draw are the same with every compiler and standard library.
     std::mt19937 generator(42);
-    FakeGrid grid;
+    TTextGrid grid;
     MakeRandomBoard(grid, generator);
     const char* firstColumn[BoardSize] = {"18", "18", "2", "15", "2", "11", "21", "25"};
     for (int r = 0; r < BoardSize; ++r)
-        EXPECT_EQ(grid.Cells[0][r], firstColumn[r]) << "row " << r + 1;
-    EXPECT_EQ(grid.Cells[7][7], "11");
+        EXPECT_EQ(grid.CellText(0, r), firstColumn[r]) << "row " << r + 1;
+    EXPECT_EQ(grid.CellText(7, 7), "11");
 }
 
 TEST(BoardTest, DrawsBelowACountCoverItEvenly)
@@ -150,6 +151,45 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest,
                              return (param.param.Valid ? "Valid" : "Invalid") + std::to_string(param.index);
                          });
 
+TEST(BoardTest, ConversionErrorsQuoteTheTextSafely)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b[31m7", "'\\x1b[31m7' is not a valid integer value"},
+        {std::string("1\0" "2", 3), "'1\\x002' is not a valid integer value"},
+        {"7\n", "'7\\x0a' is not a valid integer value"},
+        {std::string(40, 'x'), "'" + std::string(32, 'x') + "\u2026' is not a valid integer value"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << message;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(BoardTest, TheOneRangeCheck)
+{
+    for (int32_t value : {0, 1, 24, 25})
+        EXPECT_NO_THROW(CheckBoardValue(value, 0, 0)) << value;
+    const std::pair<int32_t, std::string> cases[] = {
+        {26, "The number 26 in column 1, row 1 is outside the board's values 0 to 25"},
+        {-1, "The number -1 in column 1, row 1 is outside the board's values 0 to 25"},
+        {INT32_MIN, "The number -2147483648 in column 1, row 1 is outside the board's values 0 to 25"},
+        {INT32_MAX, "The number 2147483647 in column 1, row 1 is outside the board's values 0 to 25"},
+    };
+    for (const auto& [value, message] : cases) {
+        try {
+            CheckBoardValue(value, 0, 0);
+            ADD_FAILURE() << message;
+        } catch (const ERangeError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+    EXPECT_THROW(CheckBoardValue(26, 7, 5), ERangeError);
+}
+
 TEST(BoardTest, ReadingStopsAtTheFirstBadCell)
 {
     struct Case {
@@ -164,9 +204,9 @@ TEST(BoardTest, ReadingStopsAtTheFirstBadCell)
         {3, 1, "-1", "The number -1 in column 4, row 2 is outside the board's values 0 to 25"},
     };
     for (const Case& c : cases) {
-        FakeGrid grid;
+        TTextGrid grid;
         LoadDefaultBoard(grid);
-        grid.Cells[c.Col][c.Row] = c.Text;
+        grid.SetCellText(c.Col, c.Row, c.Text);
         TBoardValues board{};
         try {
             ReadBoard(grid, board);

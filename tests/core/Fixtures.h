@@ -1,5 +1,5 @@
-// Small stand-ins for the window: a grid of cell texts and a search owner that
-// keeps every record it is shown.
+// A small stand-in for the window: a search owner that keeps every record it
+// is shown. (The cells of a grid are stood in for by the core's TTextGrid.)
 #pragma once
 
 #include "Board.h"
@@ -7,13 +7,6 @@
 
 #include <string>
 #include <vector>
-
-class FakeGrid : public TCellTexts {
-public:
-    std::string Cells[BoardSize][BoardSize];
-    std::string CellText(int Col, int Row) const override { return Cells[Col][Row]; }
-    void SetCellText(int Col, int Row, const std::string& Text) override { Cells[Col][Row] = Text; }
-};
 
 struct SeenRecord {
     int32_t MaxDepth;
@@ -33,14 +26,6 @@ public:
             seen.StateConsistent = seen.StateConsistent && Path[i] == BestPath[i];
         }
         Records.push_back(seen);
-    }
-
-    // Board from rows as the grid shows them: rows[row][column].
-    void SetRows(const int (&rows)[BoardSize][BoardSize])
-    {
-        for (int c = 0; c < BoardSize; ++c)
-            for (int r = 0; r < BoardSize; ++r)
-                Board[c][r] = rows[r][c];
     }
 
     void SetDefaultBoard() { Board = DefaultBoard; }

@@ -1,5 +1,6 @@
 // The longest-path search: the records on the built-in board, their validity on
 // random boards, ties and boards without a record.
+#include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "Fixtures.h"
 #include "PathSearch.h"
@@ -9,15 +10,6 @@
 #include <random>
 
 namespace {
-
-// Squares as the user counts them: (column, row) from 1.
-std::vector<TPoint> FromOne(const TSquaresFromOne& squares)
-{
-    std::vector<TPoint> points;
-    for (auto [col, row] : squares)
-        points.push_back(TPoint{col - 1, row - 1});
-    return points;
-}
 
 void ExpectValidRecords(const RecordingSearch& search)
 {
@@ -67,17 +59,15 @@ TEST(PathSearchTest, BuiltInBoardSetsSixRecords)
     search.SetDefaultBoard();
     search.RunSearch();
 
-    ASSERT_EQ(search.Records.size(), 6u);
-    const int32_t depths[] = {11, 14, 16, 17, 18, 19};
-    const TPoint starts[] = {{0, 0}, {0, 0}, {0, 0}, {0, 5}, {0, 5}, {4, 4}};
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(search.Records[i].MaxDepth, depths[i]);
-        EXPECT_EQ(search.Records[i].Squares.size(), static_cast<std::size_t>(depths[i] + 1));
-        EXPECT_EQ(search.Records[i].Squares.front(), starts[i]) << "record " << i + 1;
+    ASSERT_EQ(search.Records.size(), BuiltInRecordCount);
+    for (std::size_t i = 0; i < BuiltInRecordCount; ++i) {
+        EXPECT_EQ(search.Records[i].MaxDepth, static_cast<int32_t>(RecordSquareCounts[i]) - 1);
+        EXPECT_EQ(search.Records[i].Squares.size(), RecordSquareCounts[i]);
+        EXPECT_EQ(search.Records[i].Squares.front(), PointFromOne(RecordStarts[i])) << "record " << i + 1;
     }
-    EXPECT_EQ(search.Records.front().Squares, FromOne(FirstRecordSquares));
-    EXPECT_EQ(search.Records.back().Squares, FromOne(FinalRecordSquares));
-    EXPECT_EQ(search.Extensions, 116170u);
+    EXPECT_EQ(search.Records.front().Squares, PointsFromOne(FirstRecordSquares));
+    EXPECT_EQ(search.Records.back().Squares, PointsFromOne(FinalRecordSquares));
+    EXPECT_EQ(search.Extensions, BuiltInExtensions);
     EXPECT_EQ(search.MaxDepth, 19);
     EXPECT_EQ(search.Depth, 0);
     for (int i = 0; i <= search.MaxDepth; ++i)
@@ -119,16 +109,18 @@ TEST(PathSearchTest, TiesKeepTheFirstPathInSearchOrder)
 {
     // One 0 in a field of 7s: every record-length path is two squares, and the
     // first one tried is from the 0 to the right.
-    int rows[BoardSize][BoardSize];
-    for (auto& row : rows)
-        for (int& v : row)
-            v = 7;
-    rows[0][0] = 0;
     RecordingSearch search;
-    search.SetRows(rows);
+    search.Board = BoardFromText("0 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n"
+                                 "7 7 7 7 7 7 7 7\n");
     search.RunSearch();
     ASSERT_EQ(search.Records.size(), 1u);
-    EXPECT_EQ(search.Records[0].Squares, FromOne({{1, 1}, {2, 1}}));
+    EXPECT_EQ(search.Records[0].Squares, PointsFromOne({{1, 1}, {2, 1}}));
     EXPECT_EQ(search.MaxDepth, 1);
     ExpectValidRecords(search);
 }
@@ -158,6 +150,6 @@ TEST(PathSearchTest, TheSearchDoesNotStopAtAPathThroughEveryValue)
             search.Board[c][r] = (c + r) % 2 + 1;
     search.RunSearch();
     ASSERT_EQ(search.Records.size(), 1u);
-    EXPECT_EQ(search.Records[0].Squares, FromOne({{1, 1}, {2, 1}}));
+    EXPECT_EQ(search.Records[0].Squares, PointsFromOne({{1, 1}, {2, 1}}));
     EXPECT_EQ(search.Extensions, 2u * BoardSize * (BoardSize - 1) * 2);
 }

@@ -1,4 +1,5 @@
 // The result list's lines.
+#include "BuiltInRecords.h"
 #include "Fixtures.h"
 #include "RecordText.h"
 
@@ -17,9 +18,7 @@ TEST(RecordTextTest, FinalRecordOfTheBuiltInBoard)
     search.SetDefaultBoard();
     search.RunSearch();
     const auto lines = RecordLines(search.Board, search.BestPath, search.MaxDepth);
-    ASSERT_EQ(lines.size(), 21u);
-    EXPECT_EQ(lines[0], "Longest path: (Column, Row), Value");
-    EXPECT_EQ(lines[1], " 1  - ( 5, 5),  3");
-    EXPECT_EQ(lines[11], "11  - ( 1, 3),  0");
-    EXPECT_EQ(lines[20], "20  - ( 5, 8), 13");
+    ASSERT_EQ(lines.size(), FinalRecordSquares.size() + 1);
+    for (const TListLine& line : FinalRecordLines)
+        EXPECT_EQ(lines[line.Index], line.Text);
 }

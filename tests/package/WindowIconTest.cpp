@@ -47,7 +47,7 @@ std::map<int, std::vector<unsigned long>> ParseIcons(const std::string& Xprop)
 TEST(WindowIcon, IsTheProgramsIconOnTheXServer)
 {
     const char* display = std::getenv("DISPLAY");
-    ASSERT_TRUE(display && *display) << "no X server: run under scripts/test or tests/desktop/with-xvfb.sh";
+    ASSERT_TRUE(display && *display) << "no X server: run under scripts/test or scripts/with-service xvfb";
 
     TProcessOptions options;
     options.UnsetEnv = {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};

@@ -50,6 +50,6 @@ TEST(NoPrinter, BeginDocRaisesNoDefaultPrinter)
 TEST(NoPrinter, TheErrorIsAnEPrinter)
 {
     TPrinter printer;
-    EXPECT_THROW(printer.PageHeight(), EPrinter);
-    EXPECT_THROW(printer.Resolution(), EPrinter);
+    EXPECT_THROW(printer.PageWidth(), EPrinter);
+    EXPECT_THROW(printer.BeginDoc(), EPrinter);
 }

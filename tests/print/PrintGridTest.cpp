@@ -3,31 +3,20 @@
 // at as an image. Also the failures the user can meet: no printer at all, and
 // a printer that cannot start a job.
 #include "BuiltInRecords.h"
+#include "Colours.h"
+#include "GridGeometry.h"
 #include "PrintServer.h"
-#include "TApplication.h"
-#include "U_Dravoshpaths.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QTest>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
-#include <utility>
-
 namespace {
 
-using TSquares = std::set<std::pair<int, int>>;
-
-const TSquares FinalRecord = [] {
-    TSquares squares;
-    for (auto [col, row] : FinalRecordSquares)
-        squares.insert({col - 1, row - 1});
-    return squares;
-}();
+const TSquares FinalRecord = CellsFromOne(FinalRecordSquares);
 
 constexpr int ImageDpi = 50;
 // The generic queue's page: A4 at 1200 printer pixels an inch, its printable
@@ -37,38 +26,18 @@ constexpr int PrintableOrigin = 200;
 
 double ToImage(double PrinterPixels) { return (PrinterPixels + PrintableOrigin) * ImageDpi / Resolution; }
 
-bool IsSilver(QRgb p) { return std::abs(qRed(p) - 192) <= 6 && std::abs(qGreen(p) - 192) <= 6 && std::abs(qBlue(p) - 192) <= 6; }
-bool IsWhite(QRgb p) { return qRed(p) >= 250 && qGreen(p) >= 250 && qBlue(p) >= 250; }
+bool IsSilver(QRgb p) { return NearColour(p, Silver, 6); }
+bool IsWhite(QRgb p) { return NearColour(p, White, 5); }
 
-class PrintGridTest : public testing::Test {
+class PrintGridTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        TApplication::Instance().Pause = [](unsigned) {};
-        TApplication::Instance().ErrorDisplay = [this](const QString& m) { Errors.push_back(m.toStdString()); };
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    }
-    void TearDown() override
-    {
-        TApplication::Instance().Pause = nullptr;
-        TApplication::Instance().ErrorDisplay = nullptr;
-    }
-
-    TStringGrid& Grid() { return *Form.findChild<TStringGrid*>(QStringLiteral("StringGrid1")); }
-    void Click(const char* Name)
-    {
-        QTest::mouseClick(Form.findChild<QPushButton*>(QString::fromLatin1(Name)), Qt::LeftButton);
-    }
-
     void ExpectGridAsOnScreen(const QImage& Before)
     {
-        EXPECT_EQ(Grid().size(), QSize(206, 206));
-        EXPECT_EQ(Grid().DefaultColWidth(), 24);
-        EXPECT_EQ(Grid().DefaultRowHeight(), 24);
-        EXPECT_EQ(Grid().Canvas().Font.Height, -11);
-        EXPECT_EQ(Grid().grab().toImage(), Before) << "the grid on screen looks different";
+        EXPECT_EQ(Grid()->size(), QSize(ScreenGridSide, ScreenGridSide));
+        EXPECT_EQ(Grid()->DefaultColWidth(), ScreenGrid.Cell);
+        EXPECT_EQ(Grid()->DefaultRowHeight(), ScreenGrid.Cell);
+        EXPECT_EQ(Grid()->Canvas().Font.Height, -11);
+        EXPECT_EQ(Grid()->grab().toImage(), Before) << "the grid on screen looks different";
     }
 
     // Prints the grid and gives the page as an image; keeps the files under
@@ -100,12 +69,12 @@ protected:
     // the printable area; its cells are a ninth of its width, plus the line.
     void ReadPrintedCells(const QImage& Page, TSquares& Silver, TSquares& WithoutInk)
     {
-        const int w = (PrintableWidth - 20) / 2;
-        const int cell = w / 9;
+        const TGridGeometry grid = PrintedGrid();
+        const int cell = grid.Cell;
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row) {
-                const double left = 10 + 2 + col * (cell + 1);
-                const double top = 10 + 2 + row * (cell + 1);
+                const double left = PrintedGridOrigin + grid.CellStart(col);
+                const double top = PrintedGridOrigin + grid.CellStart(row);
                 // The background where no digit reaches: the cell's lower right.
                 const QRgb background = Page.pixel(static_cast<int>(ToImage(left + cell * 0.85)),
                                                    static_cast<int>(ToImage(top + cell * 0.9)));
@@ -122,19 +91,27 @@ protected:
             }
     }
 
-    TForm1 Form;
+    // The enlarged grid: half the printable width (less a margin), with
+    // nine cells' room for its eight.
+    TGridGeometry PrintedGrid() const { return TGridGeometry{(PrintableWidth - 20) / 2 / 9}; }
+    // Where the grid stands in the printable area, across and down.
+    static constexpr int PrintedGridOrigin = 10;
+
     TPrintServer Server;
-    std::vector<std::string> Errors;
     QString Submitted;
     int PrintableWidth = 9517; // A4 less the margins, in printer pixels
 };
+
+// The groups that run where there is no print server, or no room for a job.
+class PrintGridNoPrinter : public PrintGridTest {};
+class PrintGridNoJob : public PrintGridTest {};
 
 } // namespace
 
 TEST_F(PrintGridTest, PrintingAfterASearchShowsTheRecordInSilver)
 {
     Click("SearchBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
     const QImage page = PrintPage(QStringLiteral("record"));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.size(), QSize(413, 585)) << "an A4 page at 50 dpi";
@@ -148,7 +125,7 @@ TEST_F(PrintGridTest, PrintingAfterASearchShowsTheRecordInSilver)
     // (12, 12) printer pixels in (the grid at (10, 10), then its frame), and
     // eight cells of a ninth of a square half the printable width each.
     const int w = (PrintableWidth - 20) / 2;
-    const double pitch = w / 9 + 1;
+    const double pitch = PrintedGrid().Pitch();
     auto column = [&](int col) { return static_cast<int>(ToImage(12 + pitch * (col + 0.5))); };
     auto row = [&](int r) { return static_cast<int>(ToImage(12 + pitch * (r + 0.5))); };
     int firstInColumn1 = -1, lastInColumn2 = -1, firstInRow1 = -1, lastInRow1 = -1, firstInRow3 = -1;
@@ -189,7 +166,7 @@ TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
 {
     Click("SearchBtn");
     Click("ResetBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
     const QImage page = PrintPage(QStringLiteral("reset"));
     ASSERT_FALSE(page.isNull());
     TSquares silver, withoutInk;
@@ -201,23 +178,23 @@ TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
 
 // Run with no print server at all: the command ends with the message and
 // nothing on screen has changed.
-TEST_F(PrintGridTest, NoPrinter_TheMessageIsShownAndNothingChanges)
+TEST_F(PrintGridNoPrinter, TheMessageIsShownAndNothingChanges)
 {
     Click("SearchBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
     Click("PrintBtn");
     EXPECT_EQ(Errors, std::vector<std::string>{"There is no default printer currently selected"});
     ExpectGridAsOnScreen(screen);
-    EXPECT_TRUE(Form.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->isEnabled());
+    EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }
 
 // Run where the print job's spool file cannot be made: the job cannot start
 // after the grid was enlarged, and the grid is put back all the same.
-TEST_F(PrintGridTest, NoJob_TheMessageIsShownAndTheGridIsPutBack)
+TEST_F(PrintGridNoJob, TheMessageIsShownAndTheGridIsPutBack)
 {
     ASSERT_TRUE(Server.Usable());
     Click("SearchBtn");
-    const QImage screen = Grid().grab().toImage();
+    const QImage screen = Grid()->grab().toImage();
     const QSet<int> before = Server.AllJobs();
     Click("PrintBtn");
     EXPECT_EQ(Errors, std::vector<std::string>{"Printer selected is not valid"});

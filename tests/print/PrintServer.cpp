@@ -1,36 +1,35 @@
 // The print tests' side of the private CUPS server.
 #include "PrintServer.h"
 
+#include "ChildProcess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int TimeoutMs)
 {
+    std::vector<std::string> args;
+    for (const QString& argument : Arguments)
+        args.push_back(argument.toStdString());
+    TProcessOptions options;
+    options.TimeoutMs = TimeoutMs;
+    const TProcessResult run = RunProcess(Program.toStdString(), args, options);
     TRunResult result;
-    QProcess process;
-    process.start(Program, Arguments);
-    if (!process.waitForStarted(TimeoutMs)) {
-        result.Errors = QStringLiteral("%1 could not be started: %2").arg(Program, process.errorString());
-        return result;
-    }
-    process.closeWriteChannel();
-    if (!process.waitForFinished(TimeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
+    result.Output = QString::fromStdString(run.Out);
+    result.Errors = QString::fromStdString(run.Err);
+    if (!run.Started)
+        result.Errors = QStringLiteral("%1 could not be started").arg(Program);
+    else if (run.TimedOut)
         result.Errors = QStringLiteral("%1 did not finish within %2 ms").arg(Program).arg(TimeoutMs);
-        return result;
-    }
-    result.Output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.Errors = QString::fromLocal8Bit(process.readAllStandardError());
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.ExitCode = process.exitCode();
+    else if (!run.Crashed)
+        result.ExitCode = run.Status;
     return result;
 }
 
@@ -47,7 +46,7 @@ TPrintServer::TPrintServer()
     if (FSocket.isEmpty())
         return ::testing::AssertionFailure()
                << "CUPS_SERVER is not set: the print tests need the private print server; run them "
-                  "through scripts/test or tests/print/with-cups.sh DIR COMMAND";
+                  "through scripts/test or scripts/with-service cups COMMAND";
     if (FDir.isEmpty() || FQueue.isEmpty() || FOutput.isEmpty())
         return ::testing::AssertionFailure()
                << "DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE and DRAVOSH_CUPS_OUTPUT must be set by "

@@ -1,6 +1,7 @@
 // The printer against the private CUPS server of scripts/lib/cups.sh: its
 // default queue prints PostScript into a file, which Ghostscript turns into a
 // page image to look at. These tests fail, never skip, without that server.
+#include "Colours.h"
 #include "PrintServer.h"
 #include "TPrinter.h"
 
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -24,21 +26,13 @@ namespace {
 constexpr char PrinterNotValid[] = "Printer selected is not valid";
 constexpr int ImageDpi = 50;
 
-QColor Silver() { return QColor(192, 192, 192); }
-
 QString ArtefactDir() { return QDir::current().filePath(QStringLiteral("print-artefacts")); }
 
+// Ghostscript's rendering of a filled box lies this close to its colour.
+bool Near(QRgb Pixel, const QColor& Colour) { return NearColour(Pixel, Colour, 8); }
 
-bool Near(QRgb Pixel, const QColor& Colour, int Tolerance = 8)
-{
-    return std::abs(qRed(Pixel) - Colour.red()) <= Tolerance && std::abs(qGreen(Pixel) - Colour.green()) <= Tolerance &&
-           std::abs(qBlue(Pixel) - Colour.blue()) <= Tolerance;
-}
-
-std::string Describe(QRgb Pixel)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(qRed(Pixel)).arg(qGreen(Pixel)).arg(qBlue(Pixel)).toStdString();
-}
+// The Qt printer that a job of the printer paints on.
+const QPrinter* PrinterOf(TPrinter& Printer) { return dynamic_cast<const QPrinter*>(Printer.Painter().device()); }
 
 int Round(double Value) { return static_cast<int>(std::lround(Value)); }
 
@@ -80,7 +74,7 @@ void ExpectBox(const QImage& Image, const TPageMapping& Map, const QRect& Box, c
     // A quarter in from the left: the silver box has the white one in its middle.
     const int inside = Round(left + (right - left) / 4);
     ASSERT_TRUE(Image.valid(inside, cy));
-    EXPECT_TRUE(Near(Image.pixel(inside, cy), Colour)) << "inside " << Describe(Image.pixel(inside, cy));
+    EXPECT_TRUE(Near(Image.pixel(inside, cy), Colour)) << "inside " << DescribePixel(Image.pixel(inside, cy));
 
     constexpr int Window = 6;
     const int measuredLeft = FirstNear(Image, true, cy, Round(left) - Window, Round(left) + Window, Colour);
@@ -131,10 +125,11 @@ protected:
 
 TEST_F(PrintTest, ThePageIsThePrintableAreaOfA4At1200Dpi)
 {
-    TPrinter printer;
-    EXPECT_EQ(printer.Resolution(), 1200);
-    QPrinter& device = printer.Printer();
-    EXPECT_EQ(device.printerName(), Server.Queue());
+    // The default printer as the print system offers it.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    EXPECT_EQ(info.printerName(), Server.Queue());
+    const QPrinter device(info, QPrinter::HighResolution);
+    EXPECT_EQ(device.resolution(), 1200);
 
     // The queue's page: A4 (595 x 842 points) with 12-point margins all round.
     const QPageLayout layout = device.pageLayout();
@@ -149,10 +144,12 @@ TEST_F(PrintTest, ThePageIsThePrintableAreaOfA4At1200Dpi)
     const QRect page = device.pageRect(QPrinter::DevicePixel).toRect();
     EXPECT_EQ(paper, QRect(0, 0, 9917, 14033));
     EXPECT_EQ(page, QRect(200, 200, 9517, 13633));
-    EXPECT_EQ(printer.PageWidth(), page.width());
-    EXPECT_EQ(printer.PageHeight(), page.height());
+    EXPECT_EQ(device.width(), page.width());
+    EXPECT_EQ(device.height(), page.height());
+
+    // The printer's page is that printable width.
+    TPrinter printer;
     EXPECT_EQ(printer.PageWidth(), 9517);
-    EXPECT_EQ(printer.PageHeight(), 13633);
 }
 
 TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
@@ -162,13 +159,16 @@ TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
     const QSet<int> before = Server.AllJobs();
     QFile::remove(Server.OutputFile());
 
+    // The page as the queue gives it: A4 at 1200 printer pixels an inch.
+    const QPrinter reference(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     TPrinter printer;
     const int width = printer.PageWidth();
-    const int height = printer.PageHeight();
-    const int inch = printer.Resolution();
+    const int height = reference.height();
+    const int inch = reference.resolution();
     const int half = inch / 2;
-    const TPageMapping map{printer.Printer().pageRect(QPrinter::DevicePixel).toRect().topLeft(), inch};
-    const QRect paper = printer.Printer().paperRect(QPrinter::DevicePixel).toRect();
+    const TPageMapping map{reference.pageRect(QPrinter::DevicePixel).toRect().topLeft(), inch};
+    const QRect paper = reference.paperRect(QPrinter::DevicePixel).toRect();
+    EXPECT_EQ(width, reference.width());
 
     const QRect originMark(0, 0, inch, inch);
     const QRect silverBox(4 * half, half, 6 * half, 4 * half);
@@ -189,13 +189,20 @@ TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
     qreal capHeight = 0;
     {
         TPrintJob job(printer);
-        EXPECT_TRUE(printer.Printer().docName().isEmpty());
+        // The job paints on the default queue's page, as the reference has it.
+        const QPrinter* device = PrinterOf(printer);
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->printerName(), Server.Queue());
+        EXPECT_TRUE(device->docName().isEmpty());
+        EXPECT_EQ(device->resolution(), inch);
+        EXPECT_EQ(device->pageRect(QPrinter::DevicePixel).toRect(), reference.pageRect(QPrinter::DevicePixel).toRect());
+        EXPECT_EQ(device->paperRect(QPrinter::DevicePixel).toRect(), paper);
         QPainter& painter = printer.Painter();
-        painter.fillRect(originMark, Silver());
-        painter.fillRect(silverBox, Silver());
+        painter.fillRect(originMark, Silver);
+        painter.fillRect(silverBox, Silver);
         painter.fillRect(whiteBox, Qt::white);
         painter.fillRect(blackBox, Qt::black);
-        painter.fillRect(farCorner, Silver());
+        painter.fillRect(farCorner, Silver);
         painter.setPen(Qt::black);
         painter.setFont(big);
         painter.drawText(bigBaseline, bigText);
@@ -226,20 +233,20 @@ TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
     // The whole sheet, margins included.
     EXPECT_NEAR(image.width(), paper.width() * double(ImageDpi) / inch, 1.0);
     EXPECT_NEAR(image.height(), paper.height() * double(ImageDpi) / inch, 1.0);
-    EXPECT_TRUE(Near(image.pixel(2, 2), Qt::white)) << "top-left margin " << Describe(image.pixel(2, 2));
+    EXPECT_TRUE(Near(image.pixel(2, 2), Qt::white)) << "top-left margin " << DescribePixel(image.pixel(2, 2));
     EXPECT_TRUE(Near(image.pixel(image.width() - 3, image.height() - 3), Qt::white)) << "bottom-right margin";
 
-    ExpectBox(image, map, originMark, Silver(), "silver mark at the printable origin");
-    ExpectBox(image, map, silverBox, Silver(), "silver box");
+    ExpectBox(image, map, originMark, Silver, "silver mark at the printable origin");
+    ExpectBox(image, map, silverBox, Silver, "silver box");
     ExpectBox(image, map, whiteBox, Qt::white, "white box inside the silver one");
     ExpectBox(image, map, blackBox, Qt::black, "black box");
-    ExpectBox(image, map, farCorner, Silver(), "silver mark at the printable area's far corner");
+    ExpectBox(image, map, farCorner, Silver, "silver mark at the printable area's far corner");
 
     // Silver stays silver through PDF, PostScript and Ghostscript.
     const QRgb silver = image.pixel(Round(map.X(silverBox.left() + half / 2)), Round(map.Y(silverBox.center().y())));
-    EXPECT_NEAR(qRed(silver), 192, 3) << Describe(silver);
-    EXPECT_NEAR(qGreen(silver), 192, 3) << Describe(silver);
-    EXPECT_NEAR(qBlue(silver), 192, 3) << Describe(silver);
+    EXPECT_NEAR(qRed(silver), 192, 3) << DescribePixel(silver);
+    EXPECT_NEAR(qGreen(silver), 192, 3) << DescribePixel(silver);
+    EXPECT_NEAR(qBlue(silver), 192, 3) << DescribePixel(silver);
 
     // The big text's ink where the printer's font metrics put it: the pixel
     // size is taken in printer pixels.
@@ -300,9 +307,15 @@ TEST_F(PrintTest, ThePrinterIsTheDefaultOneEvenWhenAskedLate)
 {
     // Constructed first, asked later: the default printer is looked up on
     // first use.
+    const QSet<int> before = Server.AllJobs();
     TPrinter printer;
     EXPECT_FALSE(printer.Printing());
-    EXPECT_EQ(printer.Printer().printerName(), Server.Queue());
+    printer.BeginDoc();
+    const QPrinter* device = PrinterOf(printer);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->printerName(), Server.Queue());
+    printer.EndDoc();
+    AwaitJob(before);
 }
 
 TEST_F(PrintTest, PrintingTwiceAtOnceIsRefused)
@@ -323,7 +336,7 @@ TEST_F(PrintTest, AJobLeftByAnExceptionIsEnded)
     TPrinter printer;
     try {
         TPrintJob job(printer);
-        printer.Painter().fillRect(QRect(0, 0, 600, 600), Silver());
+        printer.Painter().fillRect(QRect(0, 0, 600, 600), Silver);
         throw std::runtime_error("drawing failed");
     } catch (const std::runtime_error&) {
     }
@@ -351,7 +364,7 @@ TEST_F(PrintTest, DestroyingThePrinterEndsARunningJob)
     {
         TPrinter printer;
         printer.BeginDoc();
-        printer.Painter().fillRect(QRect(0, 0, 600, 600), Silver());
+        printer.Painter().fillRect(QRect(0, 0, 600, 600), Silver);
     }
     const QSet<int> sent = Server.AllJobs() - before;
     EXPECT_LE(sent.size(), 1);

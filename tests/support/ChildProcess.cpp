@@ -26,6 +26,8 @@ void Prepare(QProcess& Process, const std::string& Program, const std::vector<st
         Process.setWorkingDirectory(QString::fromStdString(Options.WorkingDirectory));
     if (!Options.StdinFile.empty())
         Process.setStandardInputFile(QString::fromStdString(Options.StdinFile));
+    if (Options.MergeOutput)
+        Process.setProcessChannelMode(QProcess::MergedChannels);
     if (!Options.StdoutFile.empty())
         Process.setStandardOutputFile(QString::fromStdString(Options.StdoutFile));
     std::function<void()> setup = Options.ChildSetup;
@@ -47,8 +49,13 @@ void Feed(QProcess& Process, const TProcessOptions& Options)
 
 TProcessResult Collect(QProcess& Process, TProcessResult Result)
 {
-    Result.Out += Process.readAllStandardOutput().toStdString();
-    Result.Err += Process.readAllStandardError().toStdString();
+    // Nothing to read of what went into a file, or of standard error merged
+    // into standard output.
+    if (Process.isReadable()) {
+        Result.Out += Process.readAllStandardOutput().toStdString();
+        if (Process.processChannelMode() != QProcess::MergedChannels)
+            Result.Err += Process.readAllStandardError().toStdString();
+    }
     if (Process.exitStatus() == QProcess::CrashExit)
         Result.Crashed = true;
     else

@@ -17,6 +17,8 @@ struct TProcessOptions {
     std::string StdinData;
     // Standard output into this file instead of capturing it (e.g. /dev/full).
     std::string StdoutFile;
+    // Standard error into the same place as standard output (a log file, say).
+    bool MergeOutput = false;
     // Environment changes on top of the test's own environment.
     std::vector<std::pair<std::string, std::string>> SetEnv;
     std::vector<std::string> UnsetEnv;

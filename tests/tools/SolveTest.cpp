@@ -2,10 +2,14 @@
 // the same board from a file and from standard input, --final, --random and
 // --seed, the same output for every --jobs, --help, and the one-line messages
 // for bad options and bad boards.
+#include "BoardText.h"
+#include "BuiltInRecords.h"
 #include "ChildProcess.h"
+#include "SafeLine.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -45,21 +50,6 @@ std::vector<std::string> Lines(const std::string& Text)
     return lines;
 }
 
-// The built-in board as a user would type it: row by row, with comments,
-// blank lines and uneven spacing.
-constexpr const char* BuiltInBoardFile = "# the built-in board, row 1 first\n"
-                                         "\n"
-                                         " 6  8 18 15 24 20  2 20\n"
-                                         " 6  2 15  2 17 15  3  7   # row 2\n"
-                                         "0 11 18 16 20 15 1 11\n"
-                                         "\n"
-                                         "6\t2\t6\t13\t4\t17\t20\t16\r\n"
-                                         "5 12 7 2\n"
-                                         "3 5 18 23\n"
-                                         "7 13 3 2 2 11 4 23 16 23 10 2 4 12 5 10\n"
-                                         "# the last row\n"
-                                         "17 12 10 1 13 12 6 20";
-
 struct RunResult {
     int Status = -1;
     std::string Out;
@@ -88,7 +78,12 @@ protected:
     {
         TProcessOptions options;
         options.StdinData = Input;
-        const TProcessResult run = RunProcess(DRAVOSH_SOLVE, Args, options);
+        return RunWith(Args, options);
+    }
+
+    RunResult RunWith(const std::vector<std::string>& Args, const TProcessOptions& Options)
+    {
+        const TProcessResult run = RunProcess(DRAVOSH_SOLVE, Args, Options);
         RunResult result;
         if (!run.Started || run.Crashed || run.TimedOut) {
             ADD_FAILURE() << "the solver did not run to a normal exit";
@@ -128,13 +123,13 @@ TEST_F(SolveTest, BuiltInBoardPrintsEveryRecordAndTheSummary)
 
 TEST_F(SolveTest, TheBoardFromAFileOrStandardInputGivesTheSameOutput)
 {
-    WriteFile(Dir / "board.txt", BuiltInBoardFile);
+    WriteFile(Dir / "board.txt", BuiltInBoardTyped);
     const RunResult file = Run({(Dir / "board.txt").string()});
     EXPECT_EQ(file.Status, 0);
     EXPECT_EQ(file.Err, "");
     EXPECT_EQ(file.Out, ExpectedBuiltInOutput());
 
-    const RunResult piped = Run({"-"}, BuiltInBoardFile);
+    const RunResult piped = Run({"-"}, BuiltInBoardTyped);
     EXPECT_EQ(piped.Status, 0);
     EXPECT_EQ(piped.Err, "");
     EXPECT_EQ(piped.Out, ExpectedBuiltInOutput());
@@ -161,22 +156,22 @@ TEST_F(SolveTest, RandomBoardIsPrintedAndItsRecordsFollowIt)
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_GT(lines.size(), 11u);
 
-    // Eight rows of eight numbers from 1 to 25, each "%2d", one space apart.
-    int board[8][8] = {}; // [column][row]
+    // Eight rows of eight numbers from 1 to 25, each "%2d", one space apart:
+    // the board as a board file holds it.
+    std::string rows;
     for (int row = 0; row < 8; ++row) {
         const std::string& line = lines[row];
         ASSERT_EQ(line.size(), 23u) << line;
-        for (int col = 0; col < 8; ++col) {
-            if (col > 0) {
-                EXPECT_EQ(line[3 * col - 1], ' ') << line;
-            }
-            const std::string number = line.substr(3 * col, 2);
-            ASSERT_NE(number.find_first_of("0123456789"), std::string::npos) << line;
-            board[col][row] = std::stoi(number);
-            EXPECT_GE(board[col][row], 1);
-            EXPECT_LE(board[col][row], 25);
-        }
+        rows += line + "\n";
     }
+    TBoardValues board{};
+    ASSERT_NO_THROW(board = BoardFromText(rows)) << rows;
+    EXPECT_EQ(BoardText(board), rows) << "each number \"%2d\", one space apart";
+    for (const auto& column : board)
+        for (const int32_t value : column) {
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, 25);
+        }
     EXPECT_EQ(lines[8], "");
     EXPECT_EQ(lines[9], "Longest path: (Column, Row), Value");
 
@@ -326,6 +321,117 @@ TEST_F(SolveTest, NoProgressLineWhenStandardErrorIsNotATerminal)
     EXPECT_EQ(Lines(run.Out).back(), "records: 1, extensions: 234999320");
 }
 
+TEST_F(SolveTest, VersionGoesToStandardOutputAndIsListedInTheHelp)
+{
+    const RunResult run = Run({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, std::string("dravoshpaths-solve ") + DRAVOSH_VERSION + "\n");
+    EXPECT_NE(Run({"--help"}).Out.find("\n  --version "), std::string::npos);
+}
+
+// Every kind of output, to a full device and to a closed standard output:
+// one line that says so, status 1.
+TEST_F(SolveTest, OutputThatCannotBeWrittenIsReported)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"--version"}, {}, {"--final"}, {"--random"}}) {
+        const std::string name = args.empty() ? "the built-in board" : args[0];
+        TProcessOptions full;
+        full.StdoutFile = "/dev/full";
+        const RunResult toFull = RunWith(args, full);
+        EXPECT_EQ(toFull.Status, 1) << name;
+        EXPECT_EQ(toFull.Err, "dravoshpaths-solve: standard output: cannot write: No space left on device\n") << name;
+
+        TProcessOptions closed;
+        closed.ChildSetup = [] { ::close(STDOUT_FILENO); };
+        const RunResult toClosed = RunWith(args, closed);
+        EXPECT_EQ(toClosed.Status, 1) << name;
+        EXPECT_EQ(toClosed.Err, "dravoshpaths-solve: standard output: cannot write: Bad file descriptor\n") << name;
+    }
+}
+
+// Input that never ends or is huge is read a little at a time: under a limit
+// of address space far below the input's size the solver still stops at the
+// first bad word, or reads a board after a long run of blanks. The sanitizers
+// reserve far more address space than any such limit leaves, so in their build
+// the same runs go without the limit and only the time-out bounds them.
+#ifdef DRAVOSH_SOLVE_SANITIZED
+constexpr bool MemoryLimitApplies = false;
+#else
+constexpr bool MemoryLimitApplies = true;
+#endif
+constexpr rlim_t SolverMemoryLimit = rlim_t{96} << 20;
+
+TProcessOptions UnderMemoryLimit()
+{
+    TProcessOptions options;
+    if (MemoryLimitApplies)
+        options.ChildSetup = [] {
+            const rlimit limit{SolverMemoryLimit, SolverMemoryLimit};
+            ::setrlimit(RLIMIT_AS, &limit);
+        };
+    options.TimeoutMs = 30000;
+    return options;
+}
+
+TEST_F(SolveTest, EndlessInputStopsAtTheFirstBadWord)
+{
+    const std::string nuls = "'" + [] {
+        std::string escaped;
+        for (int i = 0; i < 32; ++i)
+            escaped += "\\x00";
+        return escaped;
+    }() + "\u2026' is not a valid integer value\n";
+
+    const RunResult zero = RunWith({"/dev/zero"}, UnderMemoryLimit());
+    EXPECT_EQ(zero.Status, 2);
+    EXPECT_EQ(zero.Out, "");
+    EXPECT_EQ(zero.Err, "dravoshpaths-solve: /dev/zero: line 1: " + nuls);
+
+    TProcessOptions piped = UnderMemoryLimit();
+    piped.StdinFile = "/dev/zero";
+    const RunResult zeroIn = RunWith({"-"}, piped);
+    EXPECT_EQ(zeroIn.Status, 2);
+    EXPECT_EQ(zeroIn.Err, "dravoshpaths-solve: standard input: line 1: " + nuls);
+
+    // Random bytes: some bad word on some line, said in one safe line.
+    const RunResult random = RunWith({"/dev/urandom"}, UnderMemoryLimit());
+    EXPECT_EQ(random.Status, 2);
+    EXPECT_EQ(random.Out, "");
+    EXPECT_EQ(random.Err.rfind("dravoshpaths-solve: /dev/urandom: line ", 0), 0u) << random.Err;
+    ASSERT_FALSE(random.Err.empty());
+    EXPECT_EQ(random.Err.back(), '\n');
+    EXPECT_TRUE(IsSafeLine(std::string_view(random.Err).substr(0, random.Err.size() - 1))) << random.Err;
+}
+
+TEST_F(SolveTest, ABoardAfterMoreBlanksThanMemoryAllowsIsRead)
+{
+    const fs::path path = Dir / "blanks.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::string blanks(1 << 20, ' ');
+        for (int i = 0; i < 160; ++i)
+            out << blanks;
+        out << "\n# the board after 160 MiB of blanks\n" << BuiltInBoardTyped;
+    }
+    const RunResult run = RunWith({path.string()}, UnderMemoryLimit());
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ExpectedBuiltInOutput());
+}
+
+TEST_F(SolveTest, ThreadsThatCannotStartLeaveTheOutputAsItIs)
+{
+    // Under the memory limit the system refuses most of 64 threads' stacks.
+    WriteFile(Dir / "board.txt", BoardOf([](int col, int row) { return (col + 3 * row) % 13; }));
+    const RunResult one = Run({"--jobs", "1", (Dir / "board.txt").string()});
+    const RunResult many = RunWith({"--jobs", "64", (Dir / "board.txt").string()}, UnderMemoryLimit());
+    EXPECT_EQ(many.Status, 0);
+    EXPECT_EQ(many.Err, "");
+    EXPECT_EQ(many.Out, one.Out);
+}
+
 // A bad command line or board. In Args and Message, BOARD stands for a file
 // holding Content; Message is what follows "dravoshpaths-solve: ".
 struct BadInput {
@@ -360,6 +466,15 @@ std::string Numbers(int Count)
     return text;
 }
 
+// Text with each "\n" replaced by End.
+std::string WithLineEnds(const std::string& Text, const std::string& End)
+{
+    std::string text;
+    for (char c : Text)
+        text += c == '\n' ? End : std::string(1, c);
+    return text;
+}
+
 void ReplaceBoard(std::string& Text, const std::string& Path)
 {
     for (std::size_t at = Text.find("BOARD"); at != std::string::npos; at = Text.find("BOARD", at + Path.size()))
@@ -373,13 +488,17 @@ TEST_P(SolveBadInputTest, OneMessageStatusTwoAndNoOutput)
     const BadInput& bad = GetParam();
     const std::string path = (Dir / "board.txt").string();
     WriteFile(path, bad.Content);
+    fs::create_directory(path + ".d");
     std::vector<std::string> args = bad.Args;
-    for (std::string& arg : args)
+    bool readsStandardInput = false;
+    for (std::string& arg : args) {
         ReplaceBoard(arg, path);
+        readsStandardInput = readsStandardInput || arg == "-";
+    }
     std::string message = bad.Message;
     ReplaceBoard(message, path);
 
-    const RunResult run = Run(args, bad.Content);
+    const RunResult run = Run(args, readsStandardInput ? bad.Content : "");
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "dravoshpaths-solve: " + message + "\n");
@@ -389,8 +508,8 @@ const BadInput BadInputs[] = {
     {"Letters", {"BOARD"}, BoardWith(2, "abc"), "BOARD: line 2: 'abc' is not a valid integer value"},
     {"TrailingLetter", {"BOARD"}, BoardWith(3, "7x"), "BOARD: line 3: '7x' is not a valid integer value"},
     {"TooLarge", {"BOARD"}, "# two lines\n\n" + BoardWith(3, "26"),
-     "BOARD: line 5: 26 is outside the board's values 0 to 25"},
-    {"Negative", {"BOARD"}, BoardWith(1, "-1"), "BOARD: line 1: -1 is outside the board's values 0 to 25"},
+     "BOARD: line 5: The number 26 in column 4, row 3 is outside the board's values 0 to 25"},
+    {"Negative", {"BOARD"}, BoardWith(1, "-1"), "BOARD: line 1: The number -1 in column 4, row 1 is outside the board's values 0 to 25"},
     {"TooFew", {"BOARD"}, Numbers(63), "BOARD: 63 numbers, a board needs 64"},
     {"TooMany", {"BOARD"}, Numbers(65), "BOARD: line 9: more than 64 numbers"},
     {"Empty", {"BOARD"}, "", "BOARD: no numbers, a board needs 64"},
@@ -399,6 +518,29 @@ const BadInput BadInputs[] = {
     {"UnknownOption", {"--fast"}, "", "unknown option '--fast' (see --help)"},
     {"TwoFiles", {"BOARD", "-"}, BoardWith(), "more than one board file: 'BOARD' and '-'"},
     {"RandomWithAFile", {"--random", "BOARD"}, BoardWith(), "--random takes no board file, but 'BOARD' was given"},
+    {"Directory", {"BOARD.d"}, "", "BOARD.d: cannot read: Is a directory"},
+    // What a message shows of the input is quoted safely, on one line.
+    {"NulByte", {"BOARD"}, BoardWith(3, std::string("1\0" "2", 3)),
+     "BOARD: line 3: '1\\x002' is not a valid integer value"},
+    {"EscapeSequence", {"BOARD"}, BoardWith(2, "\x1b[2J7"), "BOARD: line 2: '\\x1b[2J7' is not a valid integer value"},
+    {"NotUtf8", {"BOARD"}, BoardWith(2, "\xff\xfe" "7"), "BOARD: line 2: '\\xff\\xfe7' is not a valid integer value"},
+    {"Utf8", {"BOARD"}, BoardWith(2, "7\u00f6"), "BOARD: line 2: '7\u00f6' is not a valid integer value"},
+    {"Backslash", {"BOARD"}, BoardWith(2, "\\x41"), "BOARD: line 2: '\\\\x41' is not a valid integer value"},
+    {"LongWord", {"BOARD"}, BoardWith(6, std::string(10000000, 'a')),
+     "BOARD: line 6: '" + std::string(32, 'a') + "\u2026' is not a valid integer value"},
+    {"LongNumber", {"BOARD"}, BoardWith(7, std::string(10000000, '1')),
+     "BOARD: line 7: '" + std::string(32, '1') + "\u2026' is not a valid integer value"},
+    {"NameWithANewline", {"BOARD\n.missing"}, "", "BOARD\\x0a.missing: cannot open: No such file or directory"},
+    {"OptionWithANewline", {"--fa\nst"}, "", "unknown option '--fa\\x0ast' (see --help)"},
+    {"OptionWithAnEscape", {"--\x1b]0;x\x07"}, "", "unknown option '--\\x1b]0;x\\x07' (see --help)"},
+    // CR, LF and CRLF all end a line.
+    {"CrLineEnds", {"BOARD"}, WithLineEnds(BoardWith(5, "abc"), "\r"),
+     "BOARD: line 5: 'abc' is not a valid integer value"},
+    {"CrLfLineEnds", {"BOARD"}, WithLineEnds(BoardWith(5, "abc"), "\r\n"),
+     "BOARD: line 5: 'abc' is not a valid integer value"},
+    {"MixedLineEnds", {"BOARD"}, "# lines end in CR, LF and CRLF\r\n\r\r\n\n\r" + BoardWith(2, "x"),
+     "BOARD: line 7: 'x' is not a valid integer value"},
+    // Bad numbers of jobs and seeds.
     {"NoJobs", {"--jobs", "0"}, "", "--jobs needs a whole number from 1 to 1024, not '0'"},
     {"TooManyJobs", {"--jobs=1025"}, "", "--jobs needs a whole number from 1 to 1024, not '1025'"},
     {"NegativeJobs", {"--jobs", "-2"}, "", "--jobs needs a whole number from 1 to 1024, not '-2'"},
@@ -411,6 +553,7 @@ const BadInput BadInputs[] = {
      "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
     {"SeedNotANumber", {"--random", "--seed=x1"}, "", "--seed needs a whole number from 0 to 4294967295, not 'x1'"},
     {"SeedWithoutANumber", {"--random", "--seed"}, "", "--seed needs a number"},
+    {"JobsWithAnEscape", {"--jobs=\x1b[2J"}, "", "--jobs needs a whole number from 1 to 1024, not '\\x1b[2J'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveBadInputTest, ::testing::ValuesIn(BadInputs),

@@ -1,6 +1,7 @@
 // Search, Reset and Random Board as the user works them: the records as they
 // appear, commands and closing during a search, and errors.
-#include "UiFixture.h"
+#include "BuiltInRecords.h"
+#include "WindowFixture.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -16,8 +17,8 @@ struct Seen {
     bool SearchEnabled, ResetEnabled, NewEnabled, PrintEnabled;
 };
 
-const TSquares FirstRecord = FromOne(FirstRecordSquares);
-const TSquares FinalRecord = FromOne(FinalRecordSquares);
+const TSquares FirstRecord = CellsFromOne(FirstRecordSquares);
+const TSquares FinalRecord = CellsFromOne(FinalRecordSquares);
 
 class CommandsTest : public WindowTest {
 protected:
@@ -46,27 +47,26 @@ TEST_F(CommandsTest, SearchShowsEachRecordAsItIsFound)
 {
     const std::vector<Seen> seen = SearchAndWatch();
 
-    ASSERT_EQ(seen.size(), 6u);
-    EXPECT_EQ(Pauses, std::vector<unsigned>(6, 1000));
-    const std::size_t squares[] = {12, 15, 17, 18, 19, 20};
+    ASSERT_EQ(seen.size(), BuiltInRecordCount);
+    EXPECT_EQ(Pauses, std::vector<unsigned>(BuiltInRecordCount, 1000));
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        ASSERT_EQ(seen[i].Lines.size(), squares[i] + 1) << "record " << i + 1;
-        EXPECT_EQ(seen[i].Lines[0], "Longest path: (Column, Row), Value");
-        EXPECT_EQ(seen[i].Silver.size(), squares[i]);
+        ASSERT_EQ(seen[i].Lines.size(), RecordSquareCounts[i] + 1) << "record " << i + 1;
+        EXPECT_EQ(seen[i].Lines[0], RecordHeaderLine);
+        EXPECT_EQ(seen[i].Silver.size(), RecordSquareCounts[i]);
         EXPECT_TRUE(seen[i].Hourglass);
         EXPECT_FALSE(seen[i].SearchEnabled || seen[i].ResetEnabled || seen[i].NewEnabled);
         EXPECT_TRUE(seen[i].PrintEnabled);
     }
-    EXPECT_EQ(seen[0].Lines[1], " 1  - ( 1, 1),  6");
-    EXPECT_EQ(seen[0].Lines[12], "12  - ( 8, 5), 23");
-    EXPECT_EQ(seen[0].Silver, FirstRecord);
-    EXPECT_EQ(seen[5].Lines[1], " 1  - ( 5, 5),  3");
-    EXPECT_EQ(seen[5].Lines[20], "20  - ( 5, 8), 13");
-    EXPECT_EQ(seen[5].Silver, FinalRecord);
+    for (const TListLine& line : FirstRecordLines)
+        EXPECT_EQ(seen.front().Lines[line.Index], line.Text);
+    EXPECT_EQ(seen.front().Silver, FirstRecord);
+    for (const TListLine& line : FinalRecordLines)
+        EXPECT_EQ(seen.back().Lines[line.Index], line.Text);
+    EXPECT_EQ(seen.back().Silver, FinalRecord);
 
     // Afterwards the final record stays on show, 13 pixels a line, and the
     // window is idle again.
-    EXPECT_EQ(ListLines(), seen[5].Lines);
+    EXPECT_EQ(ListLines(), seen.back().Lines);
     EXPECT_EQ(List()->visualItemRect(List()->item(1)).height(), 13);
     EXPECT_EQ(SilverCells(), FinalRecord);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -158,7 +158,7 @@ TEST_F(CommandsTest, ClosingDuringASearchWaitsForItsEndThenTheProgramEnds)
     QTimer::singleShot(0, &Form, [this] { SearchAndWatch(); });
     QTimer::singleShot(20000, &Form, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the program did not end";
-    EXPECT_EQ(records, 6u) << "the records after the close request still show";
+    EXPECT_EQ(records, BuiltInRecordCount) << "the records after the close request still show";
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(Form.isVisible());
 }

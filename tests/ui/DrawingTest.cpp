@@ -1,6 +1,11 @@
 // How the grid draws its cells: white, silver along the record, the number
 // two pixels in from the cell's corner, silver grid lines.
-#include "UiFixture.h"
+#include "Colours.h"
+#include "GridGeometry.h"
+#include "WindowFixture.h"
+
+#include <QImage>
+#include <QRect>
 
 namespace {
 
@@ -27,7 +32,7 @@ TEST_F(WindowTest, NumbersStandTwoPixelsInFromTheCellCorner)
     const QImage image = Grid()->grab().toImage();
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row) {
-            const QRect cell(2 + col * 25, 2 + row * 25, 24, 24);
+            const QRect cell(ScreenGrid.CellStart(col), ScreenGrid.CellStart(row), ScreenGrid.Cell, ScreenGrid.Cell);
             const QPoint ink = FirstInk(image, cell);
             ASSERT_GE(ink.x(), 0) << "no number in cell " << col << "," << row;
             // The text box starts at +2; the glyphs' own side bearing and the
@@ -42,15 +47,17 @@ TEST_F(WindowTest, NumbersStandTwoPixelsInFromTheCellCorner)
 TEST_F(WindowTest, GridLinesAreSilverAndTheRestIsWindowColour)
 {
     const QImage image = Grid()->grab().toImage();
-    EXPECT_EQ(image.size(), QSize(206, 206));
+    EXPECT_EQ(image.size(), QSize(ScreenGridSide, ScreenGridSide));
     for (int i = 0; i < BoardSize; ++i) {
-        const int line = 2 + i * 25 + 24;
-        EXPECT_EQ(image.pixelColor(line, 15), QColor(192, 192, 192)) << "vertical line " << i;
-        EXPECT_EQ(image.pixelColor(15, line), QColor(192, 192, 192)) << "horizontal line " << i;
+        const int line = ScreenGrid.LineAfter(i);
+        EXPECT_EQ(image.pixelColor(line, 15), Silver) << "vertical line " << i;
+        EXPECT_EQ(image.pixelColor(15, line), Silver) << "horizontal line " << i;
     }
-    EXPECT_EQ(image.pixelColor(203, 100), QColor(255, 255, 255)) << "right of the last column";
-    EXPECT_EQ(image.pixelColor(100, 203), QColor(255, 255, 255)) << "below the last row";
-    EXPECT_NE(image.pixelColor(0, 100), QColor(255, 255, 255)) << "the frame";
+    // The client area's last column and row, inside the frame.
+    const int beyond = ScreenGridSide - ScreenGrid.Frame - 1;
+    EXPECT_EQ(image.pixelColor(beyond, 100), White) << "right of the last column";
+    EXPECT_EQ(image.pixelColor(100, beyond), White) << "below the last row";
+    EXPECT_NE(image.pixelColor(0, 100), White) << "the frame";
 }
 
 TEST_F(WindowTest, NoHighlightWithoutARecordWhateverTheOldPathHolds)

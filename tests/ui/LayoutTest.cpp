@@ -1,11 +1,15 @@
 // The window as it first appears: layout, fixed texts, fonts, start-up.
-#include "UiFixture.h"
+#include "BuiltInRecords.h"
+#include "GridGeometry.h"
+#include "WindowFixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBlock>
 
 namespace {
@@ -52,8 +56,8 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_LE(panel->x(), 4);
     EXPECT_GE(panel->geometry().right(), status->width() - 30) << "the panel reaches the size grip";
 
-    EXPECT_EQ(Grid()->DefaultColWidth(), 24);
-    EXPECT_EQ(Grid()->DefaultRowHeight(), 24);
+    EXPECT_EQ(Grid()->DefaultColWidth(), ScreenGrid.Cell);
+    EXPECT_EQ(Grid()->DefaultRowHeight(), ScreenGrid.Cell);
     EXPECT_EQ(List()->count(), 0);
 }
 
@@ -109,11 +113,9 @@ TEST_F(WindowTest, MemoHasItsThreeBlocksWithoutWrappedLines)
 
 TEST_F(WindowTest, StartUpShowsTheBuiltInBoardWithNoHighlight)
 {
-    const char* topRow[] = {"6", "8", "18", "15", "24", "20", "2", "20"};
-    const char* leftColumn[] = {"6", "6", "0", "6", "5", "7", "16", "17"};
     for (int i = 0; i < BoardSize; ++i) {
-        EXPECT_EQ(Grid()->CellText(i, 0), topRow[i]);
-        EXPECT_EQ(Grid()->CellText(0, i), leftColumn[i]);
+        EXPECT_EQ(Grid()->CellText(i, 0), BuiltInTopRow[i]);
+        EXPECT_EQ(Grid()->CellText(0, i), BuiltInLeftColumn[i]);
     }
     EXPECT_TRUE(SilverCells().empty());
 }

@@ -1,5 +1,6 @@
-// The window tests run inside one application object, on the offscreen
-// platform, so that they need no display.
+// The main of the tests that work with the window or the printer: they run
+// inside the program's application object, on the offscreen platform, so
+// that they need no display.
 #include "TApplication.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,84 @@
+// What every desktop test starts from.
+#include "DesktopFixture.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+
+void ExpectPlainBoard(const QImage& Client, const char* When)
+{
+    const TWindowState s = ReadWindow(Client);
+    EXPECT_EQ(s.SilverCount(), 0) << When << ": silver cells " << CellList(s.Silver);
+    EXPECT_EQ(s.OtherCells, 0) << When << ": cells neither white nor silver";
+    EXPECT_EQ(s.CellsWithNumbers, Layout::Cols * Layout::Rows) << When << ": cells without a number";
+}
+
+void DesktopTest::SetUp()
+{
+    ASSERT_TRUE(X.Connected()) << X.Error();
+    std::error_code ec;
+    std::filesystem::create_directories(ArtefactsDir(), ec);
+    ASSERT_FALSE(ec) << "cannot create " << ArtefactsDir() << ": " << ec.message();
+}
+
+std::string DesktopTest::ProgramPath()
+{
+    const char* other = std::getenv("DRAVOSH_DESKTOP_PROGRAM");
+    return other && *other ? other : DRAVOSH_PROGRAM;
+}
+
+std::string DesktopTest::ArtefactsDir() { return DRAVOSH_DESKTOP_ARTEFACTS; }
+
+std::string DesktopTest::Artefact(const std::string& Name) { return ArtefactsDir() + "/" + Name; }
+
+bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch)
+{
+    Launch.LogFile = Artefact(LogName);
+    FProgram.emplace(ProgramPath(), Launch);
+    if (!FProgram->Started()) {
+        ADD_FAILURE() << ProgramPath() << " could not be started";
+        return false;
+    }
+    const bool ended = QTest::qWaitFor(
+        [this] {
+            FWindow = X.FirstWindowOf(FProgram->Pid());
+            return FWindow != 0 || !FProgram->Running();
+        },
+        15000);
+    if (FWindow == 0) {
+        ADD_FAILURE() << (ended ? "the program ended before its window appeared"
+                                : "no window of the program appeared within 15 s")
+                      << "; its output is in " << Artefact(LogName);
+        return false;
+    }
+    // The window maps before it is painted (black until then) and before the
+    // board is loaded: wait until every cell is white or silver with a number.
+    const auto drawn = [this] {
+        const TWindowState s = State();
+        return s.OtherCells == 0 && s.CellsWithNumbers == Layout::Cols * Layout::Rows;
+    };
+    if (!QTest::qWaitFor(drawn, 10000))
+        ADD_FAILURE() << "the board was not drawn within 10 s: " << Describe(ReadWindow(FLastShot));
+    return true; // the checks that follow say what is missing
+}
+
+QImage DesktopTest::Shot()
+{
+    FLastShot = X.Grab(FWindow);
+    if (FLastShot.isNull())
+        ADD_FAILURE() << "no screenshot of the window (has it gone?)";
+    return FLastShot;
+}
+
+void DesktopTest::Keep(const QImage& Image, const std::string& Name)
+{
+    const std::string path = Artefact(Name);
+    EXPECT_TRUE(Image.save(QString::fromStdString(path), "PNG")) << "cannot write " << path;
+}
+
+void DesktopTest::ClickButton(int Top)
+{
+    const std::string error = X.Click(FWindow, Layout::ButtonMiddle(Top));
+    EXPECT_EQ(error, "");
+}

@@ -1,0 +1,50 @@
+// What every desktop test starts from: the X session, the program with its
+// window on the screen and the board drawn, and a place for screenshots.
+//
+// The program is the one built with the tests, or the one that
+// DRAVOSH_DESKTOP_PROGRAM names. Screenshots and the program's output are kept
+// in DRAVOSH_DESKTOP_ARTEFACTS (artefacts/ of the build directory).
+#pragma once
+
+#include "WindowReader.h"
+#include "XSession.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+// Every cell white with its number: a board with no trail.
+void ExpectPlainBoard(const QImage& Client, const char* When);
+
+class DesktopTest : public testing::Test {
+protected:
+    // Fails the test when there is no X server to work on.
+    void SetUp() override;
+
+    static std::string ProgramPath();
+    static std::string ArtefactsDir();
+    static std::string Artefact(const std::string& Name);
+
+    // Starts the program (its output into the artefact LogName) and waits
+    // until its window is on the screen with every cell's number drawn.
+    // False, with a failure recorded, when there is no such window.
+    bool StartProgram(const std::string& LogName, TXLaunch Launch = {});
+
+    // The window's client area as it is on the screen now (also kept in
+    // FLastShot); a failure is recorded when there is none.
+    QImage Shot();
+    TWindowState State() { return ReadWindow(Shot()); }
+
+    // Saves an image into the artefacts.
+    void Keep(const QImage& Image, const std::string& Name);
+    // A real click in the middle of the button whose top edge is at Top.
+    void ClickButton(int Top);
+
+    TXSession X;
+    std::optional<TXProgram> FProgram;
+    TXWindow FWindow = 0;
+    QImage FLastShot;
+};

@@ -1,0 +1,56 @@
+// Under a window manager (openbox, started by scripts/with-service openbox): the whole
+// frame, title bar included, centred on the screen, and a window larger than
+// the screen with its top-left corner on it.
+#include "DesktopFixture.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <string>
+
+TEST_F(DesktopTest, UnderAWindowManagerTheWholeFrameIsCentred)
+{
+    ASSERT_TRUE(X.WindowManagerRunning()) << "no window manager runs on this X server";
+    ASSERT_TRUE(StartProgram("frame-program.log"));
+    const QSize screen = X.ScreenSize();
+    QRect frame;
+    int above = 0, below = 0, left = 0, right = 0;
+    const auto centred = [&] {
+        frame = X.FrameRect(FWindow);
+        above = frame.top(), below = screen.height() - 1 - frame.bottom();
+        left = frame.left(), right = screen.width() - 1 - frame.right();
+        return std::abs(above - below) <= 1 && std::abs(left - right) <= 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(centred, 10000));
+    Keep(X.Screenshot(), "frame-centred.png");
+    ASSERT_GT(frame.height(), X.ClientRect(FWindow).height()) << "the window manager put no frame round the window";
+    EXPECT_LE(std::abs(above - below), 1) << above << " px above the frame, " << below << " below";
+    EXPECT_LE(std::abs(left - right), 1) << left << " px left of the frame, " << right << " right";
+}
+
+TEST_F(DesktopTest, UnderAWindowManagerALargerWindowKeepsItsTopLeftOnScreen)
+{
+    ASSERT_TRUE(X.WindowManagerRunning()) << "no window manager runs on this X server";
+    TXLaunch launch;
+    launch.SetEnv = {{"QT_SCALE_FACTOR", "2"}};
+    launch.LogFile = Artefact("frame-large.log");
+    FProgram.emplace(ProgramPath(), launch);
+    ASSERT_TRUE(FProgram->Started());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000));
+    // The frame arrives a moment after the window, which is then put in place.
+    const QSize screen = X.ScreenSize();
+    QRect frame;
+    const auto placed = [&] {
+        frame = X.FrameRect(FWindow);
+        const int below = screen.height() - 1 - frame.bottom();
+        return frame.height() > X.ClientRect(FWindow).height() && std::abs(frame.top() - below) <= 2;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(placed, 10000)) << "the frame was not put in place";
+    Keep(X.Screenshot(), "frame-large.png");
+    ASSERT_GT(frame.width(), screen.width());
+    EXPECT_GE(frame.left(), 0);
+    EXPECT_LE(frame.left(), 2) << "the frame's left edge stays at the screen's";
+    EXPECT_GE(frame.top(), 0);
+    const int below = screen.height() - 1 - frame.bottom();
+    EXPECT_LE(std::abs(frame.top() - below), 2) << frame.top() << " px above, " << below << " below";
+}

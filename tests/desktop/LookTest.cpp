@@ -1,0 +1,222 @@
+// The real window in the desktop's colours and at its scale factor: every
+// text readable on the screen in a light and a dark colour scheme (the dark
+// one from the qt6ct platform theme), and even grid lines at 1, 1.25, 1.5 and 2.
+#include "DesktopFixture.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+using namespace Layout;
+
+namespace {
+
+// How well one colour reads on the other, by their relative luminances.
+double Contrast(QRgb A, QRgb B)
+{
+    auto luminance = [](QRgb c) {
+        auto linear = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double a = luminance(A), b = luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QRgb MostCommon(const QImage& Image, const QRect& Area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            ++counts[Image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The contrast of the strongest ink in the area against its background.
+double TextContrast(const QImage& Image, const QRect& Area)
+{
+    const QRgb background = MostCommon(Image, Area);
+    double best = 1;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            best = std::max(best, Contrast(Image.pixel(x, y), background));
+    return best;
+}
+
+const double Readable = 4.5;
+const QRect SecondLine(List.left() + 3, List.top() + 2 + 13, List.width() - 6, 13);
+const QRect FourthLine(List.left() + 3, List.top() + 2 + 3 * 13, List.width() - 6, 13);
+
+enum class TScheme { Light, Dark };
+
+class DesktopColours : public DesktopTest, public testing::WithParamInterface<TScheme> {
+protected:
+    // The program in the scheme: the dark one through qt6ct with a
+    // configuration of its own, the light one with no platform theme.
+    TXLaunch Launch()
+    {
+        TXLaunch launch;
+        if (GetParam() == TScheme::Light) {
+            launch.UnsetEnv = {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"};
+            return launch;
+        }
+        const std::string config = Artefact("qt6ct-dark");
+        std::filesystem::create_directories(config + "/qt6ct");
+        std::ofstream(config + "/qt6ct/qt6ct.conf") << "[Appearance]\n"
+                                                       "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                                                       "custom_palette=true\n"
+                                                       "style=Fusion\n";
+        launch.SetEnv = {{"QT_QPA_PLATFORMTHEME", "qt6ct"}, {"XDG_CONFIG_HOME", config}};
+        return launch;
+    }
+    std::string Name() const { return GetParam() == TScheme::Light ? "light" : "dark"; }
+};
+
+} // namespace
+
+TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
+{
+    ASSERT_TRUE(StartProgram("colours-" + Name() + ".log", Launch()));
+    ClickButton(SearchTop);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const TWindowState s = State();
+            return s.SilverCount() == 20 && s.AllButtonsEnabled();
+        },
+        30000))
+        << Describe(ReadWindow(FLastShot));
+    ASSERT_EQ(X.Click(FWindow, SecondLine.center()), "");
+    QImage focused;
+    const auto marked = [&] {
+        focused = Shot();
+        return MostCommon(focused, SecondLine) != MostCommon(focused, FourthLine);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(marked, 5000)) << "the clicked line is not marked";
+    Keep(focused, "colours-" + Name() + "-selected.png");
+
+    if (GetParam() == TScheme::Dark) {
+        EXPECT_LT(qGray(MostCommon(focused, QRect(300, 400, 100, 30))), 100) << "the window follows the dark scheme";
+        EXPECT_LT(qGray(MostCommon(focused, FourthLine)), 100) << "the list follows the dark scheme";
+    }
+    EXPECT_TRUE(IsYellow(MostCommon(focused, QRect(Memo.left() + 4, Memo.top() + 4, 200, 60))));
+
+    struct Text {
+        const char* What;
+        QRect Area;
+    };
+    const Text texts[] = {
+        {"memo", {Memo.left() + 4, Memo.top() + 4, 200, 60}},
+        {"status bar", {0, ClientHeight - 17, 600, 16}},
+        {"Search caption", {ButtonLeft + 2, SearchTop + 2, ButtonWidth - 4, ButtonHeight - 4}},
+        {"list line", FourthLine},
+        {"selected line, list focused", SecondLine},
+        {"grid number", {CellLeft(0), CellTop(0), CellSize, CellSize}},
+    };
+    for (const Text& t : texts)
+        EXPECT_GE(TextContrast(focused, t.Area), Readable) << t.What << " in the " << Name() << " scheme";
+
+    // The list loses the focus to the memo: the line stays marked and readable.
+    ASSERT_EQ(X.Click(FWindow, QPoint(Memo.left() + 100, Memo.bottom() - 20)), "");
+    // The memo shows its text cursor once it has the focus; the list repaints with it.
+    QTest::qWait(300);
+    const QImage unfocused = Shot();
+    Keep(unfocused, "colours-" + Name() + "-selected-unfocused.png");
+    EXPECT_NE(MostCommon(unfocused, SecondLine), MostCommon(unfocused, FourthLine)) << "the mark is gone";
+    EXPECT_GE(TextContrast(unfocused, SecondLine), Readable) << "selected line, list not focused";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, DesktopColours, testing::Values(TScheme::Light, TScheme::Dark),
+                         [](const testing::TestParamInfo<TScheme>& scheme) {
+                             return scheme.param == TScheme::Light ? "Light" : "Dark";
+                         });
+
+namespace {
+
+// The lengths of the white and the silver runs along one line of the image.
+struct TRuns {
+    std::vector<int> White, Silver;
+};
+
+TRuns RunsAlong(const QImage& Image, int Fixed, bool Vertical)
+{
+    TRuns runs;
+    const int length = Vertical ? Image.height() : Image.width();
+    QRgb last = 0;
+    int count = 0;
+    auto flush = [&] {
+        if (count > 0 && last == qRgb(255, 255, 255))
+            runs.White.push_back(count);
+        if (count > 0 && last == qRgb(192, 192, 192))
+            runs.Silver.push_back(count);
+    };
+    for (int i = 0; i < length; ++i) {
+        const QRgb c = Vertical ? Image.pixel(Fixed, i) : Image.pixel(i, Fixed);
+        if (c != last || count == 0) {
+            flush();
+            last = c;
+            count = 0;
+        }
+        ++count;
+    }
+    flush();
+    return runs;
+}
+
+class DesktopScale : public DesktopTest, public testing::WithParamInterface<double> {};
+
+} // namespace
+
+TEST_P(DesktopScale, GridLinesAndCellsAreEven)
+{
+    const double scale = GetParam();
+    TXLaunch launch;
+    launch.SetEnv = {{"QT_SCALE_FACTOR", QString::number(scale).toStdString()}};
+    launch.LogFile = Artefact("scale.log");
+    FProgram.emplace(ProgramPath(), launch);
+    ASSERT_TRUE(FProgram->Started());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000));
+
+    // The grid in screen pixels; a line through the first row of cells and
+    // one through the first column, below and right of their numbers.
+    auto device = [scale](int logical) { return static_cast<int>(std::lround(logical * scale)); };
+    QImage grid;
+    TRuns across, down;
+    const bool even = QTest::qWaitFor(
+        [&] {
+            const QPoint client = X.ClientRect(FWindow).topLeft();
+            grid = X.GrabRect(QRect(client + QPoint(device(Grid.left()), device(Grid.top())),
+                                    QSize(device(Grid.width()), device(Grid.height()))));
+            if (grid.isNull())
+                return false;
+            across = RunsAlong(grid, device(22), false);
+            down = RunsAlong(grid, device(22), true);
+            return across.Silver.size() == 8 && down.Silver.size() == 8;
+        },
+        15000);
+    Keep(grid, "grid-at-" + QString::number(scale).toStdString() + ".png");
+    ASSERT_TRUE(even) << "the grid was not drawn with 8 lines each way";
+
+    const int line = std::max(1, static_cast<int>(scale)), cell = static_cast<int>(24 * scale);
+    for (const TRuns* runs : {&across, &down}) {
+        for (const int l : runs->Silver)
+            EXPECT_EQ(l, line) << "at scale " << scale;
+        // The cells: every white run between two lines (the last one is the
+        // rest of the client area, wider).
+        ASSERT_GE(runs->White.size(), 8u);
+        for (std::size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(runs->White[i], cell) << "cell " << i << " at scale " << scale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, DesktopScale, testing::Values(1.0, 1.25, 1.5, 2.0),
+                         [](const testing::TestParamInfo<double>& factor) {
+                             return "x" + std::to_string(static_cast<int>(factor.param * 100));
+                         });

@@ -1,0 +1,121 @@
+// Reading the program's window off a screenshot of its client area.
+#include "WindowReader.h"
+
+#include "XSession.h"
+
+#include <algorithm>
+#include <sstream>
+
+using namespace Layout;
+
+namespace {
+
+int CellIndex(int Col, int Row) { return Row * Cols + Col; }
+
+// The list box's lines of text, counted down its left edge where each line
+// starts with a digit (or the header's capital): runs of rows with ink.
+int ListLines(const QImage& Client)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = List.top() + 2; y < List.bottom() - 1; ++y) {
+        const bool ink = CountIn(Client, QRect(List.left() + 3, y, 21, 1), IsInk) > 0;
+        if (ink && !inLine)
+            ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// A button's caption is black while it is enabled and grey while disabled.
+bool ButtonEnabled(const QImage& Client, int Top)
+{
+    int darkest = 255;
+    for (int y = Top + 4; y < Top + ButtonHeight - 4; ++y)
+        for (int x = ButtonLeft + 4; x < ButtonLeft + ButtonWidth - 4; ++x)
+            darkest = std::min(darkest, qGray(Client.pixel(x, y)));
+    return darkest < 90;
+}
+
+} // namespace
+
+TCellSet CellsOf(const TSquaresFromOne& Squares)
+{
+    TCellSet set;
+    for (const auto& [col, row] : Squares)
+        set.set(static_cast<std::size_t>(CellIndex(col - 1, row - 1)));
+    return set;
+}
+
+std::string CellList(const TCellSet& Cells)
+{
+    std::string s;
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < Cols; ++col)
+            if (Cells.test(static_cast<std::size_t>(CellIndex(col, row))))
+                s += "(" + std::to_string(col + 1) + "," + std::to_string(row + 1) + ") ";
+    return s.empty() ? "none" : s;
+}
+
+bool IsWhite(QRgb C) { return qRed(C) >= 248 && qGreen(C) >= 248 && qBlue(C) >= 248; }
+bool IsSilver(QRgb C) { return IsNear(C, QColor(192, 192, 192), 6); }
+bool IsYellow(QRgb C) { return qRed(C) >= 245 && qGreen(C) >= 245 && qBlue(C) <= 20; }
+bool IsInk(QRgb C) { return qGray(C) < 128; }
+
+TCellColour CellColour(const QImage& Client, int Col, int Row)
+{
+    const QRect corner(CellLeft(Col) + 17, CellTop(Row) + 16, 6, 7);
+    const int area = corner.width() * corner.height();
+    if (CountIn(Client, corner, IsWhite) == area)
+        return TCellColour::White;
+    if (CountIn(Client, corner, IsSilver) == area)
+        return TCellColour::Silver;
+    return TCellColour::Other;
+}
+
+bool CellHasNumber(const QImage& Client, int Col, int Row)
+{
+    return CountIn(Client, QRect(CellLeft(Col) + 2, CellTop(Row) + 2, 14, 10), IsInk) > 0;
+}
+
+int ListMarks(const QImage& Client)
+{
+    return CountIn(Client, List.adjusted(2, 2, -2, -2), [](QRgb C) { return qGray(C) < 200; });
+}
+
+TWindowState ReadWindow(const QImage& Client)
+{
+    TWindowState s;
+    if (Client.width() < ClientWidth || Client.height() < ClientHeight)
+        return s;
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < Cols; ++col) {
+            switch (CellColour(Client, col, row)) {
+            case TCellColour::Silver:
+                s.Silver.set(static_cast<std::size_t>(CellIndex(col, row)));
+                break;
+            case TCellColour::Other:
+                ++s.OtherCells;
+                break;
+            case TCellColour::White:
+                break;
+            }
+            if (CellHasNumber(Client, col, row))
+                ++s.CellsWithNumbers;
+        }
+    s.Lines = ListLines(Client);
+    s.SearchEnabled = ButtonEnabled(Client, SearchTop);
+    s.ResetEnabled = ButtonEnabled(Client, ResetTop);
+    s.RandomEnabled = ButtonEnabled(Client, RandomTop);
+    s.PrintEnabled = ButtonEnabled(Client, PrintTop);
+    return s;
+}
+
+std::string Describe(const TWindowState& S)
+{
+    std::ostringstream o;
+    o << S.SilverCount() << " silver, " << S.OtherCells << " odd, " << S.CellsWithNumbers << " numbered, "
+      << S.Lines << " list lines, buttons " << (S.SearchEnabled ? "S" : "s") << (S.ResetEnabled ? "R" : "r")
+      << (S.RandomEnabled ? "N" : "n") << (S.PrintEnabled ? "P" : "p");
+    return o.str();
+}

@@ -1,0 +1,54 @@
+// A shown, activated main window under the offscreen platform, with its
+// error display and pause watched, and helpers to read what the user sees:
+// the controls, the grid's cell colours and the list's lines.
+#pragma once
+
+#include "Squares.h"
+#include "TApplication.h"
+#include "U_Dravoshpaths.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static TApplication& App() { return TApplication::Instance(); }
+
+    // The control of that name; a failure when there is none.
+    template <class T>
+    T* Control(const char* Name)
+    {
+        T* control = Form.findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(control, nullptr) << Name;
+        return control;
+    }
+
+    TStringGrid* Grid() { return Control<TStringGrid>("StringGrid1"); }
+    QListWidget* List() { return Control<QListWidget>("ListBox1"); }
+    QPushButton* Button(const char* Name) { return Control<QPushButton>(Name); }
+
+    // A left click on the button, as the user makes it.
+    void Click(const char* Name);
+
+    std::vector<std::string> ListLines();
+
+    // The cells whose background is silver, as the grid paints itself now;
+    // every other cell must be white.
+    TSquares SilverCells();
+
+    TForm1 Form;
+    // The messages the error display was given, and the pauses asked for.
+    std::vector<std::string> Errors;
+    std::vector<unsigned> Pauses;
+    // Called at each pause, while the window shows the record.
+    std::function<void()> OnPause;
+};
