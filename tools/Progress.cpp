@@ -23,8 +23,6 @@ TProgress::~TProgress()
         Drawer.join();
 }
 
-TProgress::THold::THold(TProgress& AProgress) : Lock(AProgress.Mutex) { AProgress.EraseLocked(); }
-
 void TProgress::Draw()
 {
     std::unique_lock<std::mutex> lock(Mutex);

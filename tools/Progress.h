@@ -23,15 +23,15 @@ public:
     void SetStartSquaresDone(int Count) { Done = Count; }
     void SetBestSquares(int Count) { Best = Count; }
 
-    // While one is alive the line is erased and not drawn, so that other
-    // output to the same terminal is not mixed into it.
-    class THold {
-    public:
-        explicit THold(TProgress& AProgress);
-
-    private:
-        std::unique_lock<std::mutex> Lock;
-    };
+    // Runs Write with the line erased and not drawn, so that other output to
+    // the same terminal is not mixed into it.
+    template <class TWrite>
+    void WhileErased(TWrite Write)
+    {
+        const std::lock_guard<std::mutex> lock(Mutex);
+        EraseLocked();
+        Write();
+    }
 
     // Wait this long before the first line, and this long between lines.
     static constexpr std::chrono::milliseconds FirstDelay{1000};

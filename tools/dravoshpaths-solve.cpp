@@ -289,11 +289,12 @@ public:
         Progress.SetBestSquares(MaxDepth + 1);
         LastRecord = RecordLines(Board, BestPath, MaxDepth);
         if (!FinalOnly) {
-            const TProgress::THold hold(Progress);
-            if (Records > 1)
-                std::fputs("\n", stdout);
-            PrintLastRecord();
-            std::fflush(stdout);
+            Progress.WhileErased([this] {
+                if (Records > 1)
+                    std::fputs("\n", stdout);
+                PrintLastRecord();
+                std::fflush(stdout);
+            });
         }
     }
 
@@ -340,9 +341,10 @@ void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
         solver.RunSearch(Jobs == 0 ? DefaultJobs() : Jobs);
         records = solver.Records;
         extensions = solver.Extensions;
-        const TProgress::THold hold(progress);
-        if (solver.FinalOnly && records > 0)
-            solver.PrintLastRecord();
+        progress.WhileErased([&] {
+            if (solver.FinalOnly && records > 0)
+                solver.PrintLastRecord();
+        });
     }
     if (records > 0)
         std::fputs("\n", stdout);

@@ -104,11 +104,10 @@ TEST(ProgressTest, TheLineIsErasedWhileOtherOutputIsWritten)
     progress.SetStartSquaresDone(3);
     progress.SetBestSquares(9);
     pipe.ReadUntil("squares\x1b[K");
-    {
-        const TProgress::THold hold(progress);
+    progress.WhileErased([&] {
         const std::string got = pipe.ReadUntil("squares\x1b[K" + Erase);
         EXPECT_EQ(got.substr(got.size() - Erase.size()), Erase);
-    }
+    });
 }
 
 TEST(ProgressTest, NothingWhenTheStreamIsNotATerminal)
@@ -118,7 +117,7 @@ TEST(ProgressTest, NothingWhenTheStreamIsNotATerminal)
     {
         TProgress progress(pipe.Write, false);
         progress.SetStartSquaresDone(64);
-        const TProgress::THold hold(progress);
+        progress.WhileErased([] {});
     }
     pipe.CloseWrite();
     EXPECT_EQ(pipe.ReadToEnd(), "");
