@@ -1,9 +1,14 @@
 // The printer on Qt Print Support.
 #include "TPrinter.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
+#include <memory>
 #include <utility>
 
 namespace {
@@ -14,6 +19,39 @@ constexpr char PrintingInProgress[] = "Printing in progress";
 constexpr char NotPrinting[] = "Printer is not currently printing";
 
 bool BeginOnPrinter(QPainter& Painter, QPrinter& Printer) { return Painter.begin(&Printer); }
+
+// How long the print service gets to take a connection, and then to answer.
+constexpr int ConnectTimeoutMs = 5000;
+constexpr int AnswerTimeoutMs = 5000;
+
+// Called by libcups every tenth of a second while it waits for the answer:
+// the window repaints meanwhile (no user input is handled, so no command
+// runs); true (1) goes on waiting.
+int WaitForAnswer(http_t*, void* Deadline)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    return static_cast<const QDeadlineTimer*>(Deadline)->hasExpired() ? 0 : 1;
+}
+
+// Whether the print service that every CUPS client here uses answers a
+// question within a few seconds. Qt's printing asks it with libcups' own
+// waits of minutes, with the window frozen, when the service takes the
+// connection and never answers.
+bool PrintServiceAnswers()
+{
+    const std::unique_ptr<http_t, void (*)(http_t*)> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs, nullptr),
+        httpClose);
+    if (!http)
+        return false;
+    QDeadlineTimer deadline(AnswerTimeoutMs);
+    httpSetTimeout(http.get(), 0.1, WaitForAnswer, &deadline);
+    // Any answer will do, an error included: it shows someone is there.
+    ipp_t* answer = cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    ippDelete(answer);
+    return answer != nullptr;
+}
 
 } // namespace
 
@@ -30,6 +68,9 @@ TPrinter::~TPrinter() { Abort(); }
 QPrinter& TPrinter::Printer()
 {
     if (!FPrinter) {
+        // A print service that does not answer has no default printer for us.
+        if (!PrintServiceAnswers())
+            throw EPrinter(NoDefaultPrinter);
         // QPrinter on its own would settle for some other printer, or for
         // writing a PDF file, when the system has no default printer.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -38,6 +79,11 @@ QPrinter& TPrinter::Printer()
         auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         if (!printer->isValid())
             throw EPrinter(PrinterNotValid);
+        // The printer's own default paper (A4, Letter, ...), where QPrinter
+        // would start from a paper of its own choosing.
+        const QPageSize paper = info.defaultPageSize();
+        if (paper.isValid())
+            printer->setPageSize(paper);
         FPrinter = std::move(printer);
     }
     return *FPrinter;

@@ -122,10 +122,23 @@ void TStringGrid::SetDefaultRowHeight(int Height)
     update();
 }
 
+void TStringGrid::SetPixelScale(double Scale)
+{
+    FPixelScale = Scale;
+    update();
+}
+
+int TStringGrid::Scaled(int ScreenPixels) const
+{
+    if (ScreenPixels <= 0)
+        return ScreenPixels;
+    return std::max(1, static_cast<int>(std::lround(ScreenPixels * FPixelScale)));
+}
+
 TRect TStringGrid::CellRect(int Col, int Row) const
 {
-    const int left = BorderWidth + Col * (FDefaultColWidth + GridLineWidth);
-    const int top = BorderWidth + Row * (FDefaultRowHeight + GridLineWidth);
+    const int left = BorderWidth() + Col * (FDefaultColWidth + GridLineWidth());
+    const int top = BorderWidth() + Row * (FDefaultRowHeight + GridLineWidth());
     return FromQRect(QRect(left, top, FDefaultColWidth, FDefaultRowHeight));
 }
 
@@ -154,8 +167,9 @@ void TStringGrid::PaintControl(QPainter& Painter)
     // device pixels are the control's own.
     const qreal scale = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
     auto whole = [scale](int logical) { return std::max(1, static_cast<int>(std::floor(logical * scale + 1e-6))); };
-    const int line = whole(GridLineWidth);
-    const int border = 2 * line; // two lines, as BorderWidth is at scale 1
+    // While printing the line is the enlarged one (GridLineWidth).
+    const int line = whole(GridLineWidth());
+    const int border = 2 * line; // two lines, as BorderWidth() is
     const int colWidth = whole(FDefaultColWidth);
     const int rowHeight = whole(FDefaultRowHeight);
     const int w = static_cast<int>(std::lround(width() * scale));

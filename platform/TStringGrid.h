@@ -72,14 +72,23 @@ public:
     // painter, its top-left corner at (X, Y) in the painter's coordinates.
     void PaintTo(QPainter& Painter, int X, int Y);
 
+    // How many device pixels stand for one screen pixel in the grid's lines,
+    // its frame and the cells' text offset: 1 on screen; while printing the
+    // enlargement, so that the printed grid looks like the screen's enlarged.
+    double PixelScale() const { return FPixelScale; }
+    void SetPixelScale(double Scale);
+    // A length of the screen's grid in device pixels: at least one pixel for
+    // any positive length.
+    int Scaled(int ScreenPixels) const;
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
 
 private:
-    static constexpr int BorderWidth = 2;
-    static constexpr int GridLineWidth = 1;
+    int BorderWidth() const { return 2 * GridLineWidth(); } // the frame: two lines
+    int GridLineWidth() const { return Scaled(1); }
 
     void PaintControl(QPainter& Painter);
     std::size_t CellIndex(int Col, int Row) const;
@@ -89,6 +98,7 @@ private:
     int FRowCount = BoardSize;
     int FDefaultColWidth = 64;
     int FDefaultRowHeight = 24;
+    double FPixelScale = 1;
     std::vector<std::string> FCells;
     TCanvas FCanvas;
     int FCol = 0;

@@ -113,7 +113,9 @@ void TForm1::StringGrid1DrawCell(QObject*, int ACol, int ARow, TRect Rect, TGrid
                 break;
             }
     canvas.FillRect(Rect);
-    canvas.TextOut(Rect.Left + 2, Rect.Top + 2, QString::fromStdString(StringGrid1->CellText(ACol, ARow)));
+    // Two pixels in from the corner; on paper two of the enlarged pixels.
+    const int offset = StringGrid1->Scaled(2);
+    canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(StringGrid1->CellText(ACol, ARow)));
 }
 
 void TForm1::SearchBtnClick(QObject*)
@@ -150,13 +152,13 @@ void TForm1::NewBtnClick(QObject* Sender)
 
 namespace {
 
-// The grid's size, cell size and font as they were, put back when the guard
-// ends, whichever way the printing ended.
+// The grid's size, cell size, font and pixel scale as they were, put back
+// when the guard ends, whichever way the printing ended.
 class TSavedGridSize {
 public:
     explicit TSavedGridSize(TStringGrid& Grid)
         : FGrid(Grid), FWidth(Grid.Width()), FHeight(Grid.Height()), FColWidth(Grid.DefaultColWidth()),
-          FFontHeight(Grid.Canvas().Font.Height)
+          FFontHeight(Grid.Canvas().Font.Height), FPixelScale(Grid.PixelScale())
     {
     }
     ~TSavedGridSize()
@@ -166,6 +168,7 @@ public:
         FGrid.SetDefaultColWidth(FColWidth);
         FGrid.SetDefaultRowHeight(FColWidth); // the cells are square
         FGrid.Canvas().Font.Height = FFontHeight;
+        FGrid.SetPixelScale(FPixelScale);
     }
     TSavedGridSize(const TSavedGridSize&) = delete;
     TSavedGridSize& operator=(const TSavedGridSize&) = delete;
@@ -173,6 +176,7 @@ public:
 private:
     TStringGrid& FGrid;
     int FWidth, FHeight, FColWidth, FFontHeight;
+    double FPixelScale;
 };
 
 } // namespace
@@ -181,6 +185,7 @@ void TForm1::PrintBtnClick(QObject*)
 {
     TPrinter Printer;
     const TSavedGridSize saved(*StringGrid1);
+    const int screenColWidth = StringGrid1->DefaultColWidth();
 
     // The grid, enlarged to about half the printable width, with nine
     // columns' room for its eight and numbers to match.
@@ -190,6 +195,9 @@ void TForm1::PrintBtnClick(QObject*)
     StringGrid1->SetDefaultColWidth(StringGrid1->Width() / 9);
     StringGrid1->SetDefaultRowHeight(StringGrid1->DefaultColWidth());
     StringGrid1->Canvas().Font.Height = StringGrid1->DefaultColWidth() * 3 / 4;
+    // Lines, frame and text offset grow with the cells: one screen pixel is
+    // a one-pixel line at 1200 dpi, which paper does not show.
+    StringGrid1->SetPixelScale(StringGrid1->DefaultColWidth() / static_cast<double>(screenColWidth));
     StringGrid1->Invalidate();
 
     TPrintJob job(Printer);

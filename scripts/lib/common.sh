@@ -5,11 +5,12 @@ DRAVOSH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # What building and running the program needs: the compiler and build tools,
 # Qt 6 with its X11 (libqt6gui6) and Wayland (qt6-wayland) windowing and its
-# CUPS printing (libqt6printsupport6), and a sans-serif font that takes the
+# CUPS printing (libqt6printsupport6, and libcups2-dev for the program's own
+# first question to the print service), and a sans-serif font that takes the
 # place of the window's "MS Sans Serif".
 DRAVOSH_RUN_PACKAGES=(
     g++ make cmake ninja-build pkg-config
-    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland
+    qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland libcups2-dev
     fonts-liberation fontconfig
 )
 
@@ -17,9 +18,12 @@ DRAVOSH_RUN_PACKAGES=(
 # with tools to drive it and take screenshots (and the X library the desktop
 # tests read windows and screenshots with), a window manager to put a frame
 # round the window, a platform theme that gives Qt programs a dark colour
-# scheme, a Wayland compositor, a print service with its filters, the tools
-# that turn a printed page into an image, the static checkers, clang with its
-# fuzzer runtime for the board reader's fuzz target, a session bus with the
+# scheme, a Wayland compositor, a print service with its filters, the "print to
+# PDF" printer (printer-driver-cups-pdf) and CUPS's own IPP Everywhere printer
+# (ippeveprinter, in cups-ipp-utils, with the D-Bus bus and avahi-daemon it
+# needs to start and iproute2 for their network), the tools that turn a
+# printed page into an image, the static checkers, clang with its fuzzer
+# runtime for the board reader's fuzz target, a session bus with the
 # accessibility bus and a client that reads the window as a screen reader does
 # (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI), and
 # what the package checks run.
@@ -28,7 +32,8 @@ DRAVOSH_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick libxcb1-dev openbox qt6ct
     weston
-    cups cups-client cups-filters ghostscript poppler-utils
+    cups cups-client cups-filters printer-driver-cups-pdf
+    cups-ipp-utils avahi-daemon iproute2 ghostscript poppler-utils
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     lintian debootstrap appstream desktop-file-utils man-db
 )

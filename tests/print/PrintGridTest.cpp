@@ -1,7 +1,9 @@
 // Print Grid as the user works it: the window prints its grid through the
-// private CUPS server's default queue, and the page that comes out is looked
-// at as an image. Also the failures the user can meet: no printer at all, and
-// a printer that cannot start a job.
+// private CUPS server's default queue (A4 or Letter PostScript, the PDF
+// printer, or the driverless queue of an IPP Everywhere printer), and the
+// page that comes out is looked at as an image. Also the failures the user
+// can meet: no printer at all, a printer that cannot start a job, and a print
+// service that never answers.
 #include "BuiltInRecords.h"
 #include "Colours.h"
 #include "GridGeometry.h"
@@ -10,24 +12,71 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
 const TSquares FinalRecord = CellsFromOne(FinalRecordSquares);
 
-constexpr int ImageDpi = 50;
-// The generic queue's page: A4 at 1200 printer pixels an inch, its printable
-// area 200 printer pixels in from the paper's edges.
-constexpr int Resolution = 1200;
-constexpr int PrintableOrigin = 200;
-
-double ToImage(double PrinterPixels) { return (PrinterPixels + PrintableOrigin) * ImageDpi / Resolution; }
+// The pages are looked at as 150-dpi images: a line of a twenty-fourth of a
+// printed cell is then two or three pixels wide.
+constexpr int ImageDpi = 150;
 
 bool IsSilver(QRgb p) { return NearColour(p, Silver, 6); }
 bool IsWhite(QRgb p) { return NearColour(p, White, 5); }
+
+// A queue of the private server and the page it gives, in printer pixels.
+struct TPageCase {
+    const char* Name;
+    TQueueKind Queue;
+    int Resolution;      // printer pixels an inch
+    QPoint Origin;       // the printable area's corner on the paper
+    int PrintableWidth;  // the page width the program is given
+    QSize PaperAtImageDpi;
+    const char* PdfPaper; // the paper pdfinfo names, where the output is a PDF
+};
+
+// The generic PostScript printer's A4 and Letter pages have 12-point margins,
+// the PDF printer's A4 page 10-point ones, the IPP printer's Letter page the
+// quarter-inch margins it reports itself; Qt prints at 1200 dpi on each.
+const TPageCase PageCases[] = {
+    {"A4", TQueueKind::Standard, 1200, {200, 200}, 9517, {1240, 1754}, nullptr},
+    {"Letter", TQueueKind::Letter, 1200, {200, 200}, 9800, {1275, 1650}, nullptr},
+    {"Pdf", TQueueKind::Pdf, 1200, {167, 167}, 9583, {1240, 1754}, "A4"},
+    {"Ipp", TQueueKind::Ipp, 1200, {300, 300}, 9600, {1275, 1650}, "letter"},
+};
+
+// Where the printed grid's parts are: the program enlarges the screen's
+// 24-pixel cells to a ninth of half the printable width, and the lines, the
+// frame and the numbers' offset with them.
+struct TPrintedGrid {
+    explicit TPrintedGrid(const TPageCase& Case) : Page(Case)
+    {
+        Width = (Page.PrintableWidth - 20) / 2;
+        Cell = Width / 9;
+        Line = static_cast<int>(std::lround(Cell / 24.0));
+        Frame = 2 * Line; // the frame is two lines
+    }
+    // Printer pixels from the printable origin to page-image pixels.
+    double X(double PrinterX) const { return (PrinterX + Page.Origin.x()) * ImageDpi / Page.Resolution; }
+    double Y(double PrinterY) const { return (PrinterY + Page.Origin.y()) * ImageDpi / Page.Resolution; }
+    // A cell's left (top) edge in printer pixels: the grid stands at (10, 10).
+    int Left(int Col) const { return 10 + TGridGeometry{Cell, Line, Frame}.CellStart(Col); }
+
+    const TPageCase& Page;
+    int Width, Cell, Line, Frame;
+};
+
+int Px(double ImageCoordinate) { return static_cast<int>(ImageCoordinate); }
 
 class PrintGridTest : public WindowTest {
 protected:
@@ -40,115 +89,182 @@ protected:
         EXPECT_EQ(Grid()->grab().toImage(), Before) << "the grid on screen looks different";
     }
 
-    // Prints the grid and gives the page as an image; keeps the files under
-    // print-artefacts/Name.*.
-    QImage PrintPage(const QString& Name)
+    // Prints the grid on the server's queue and gives the page as an image;
+    // keeps the files under print-artefacts/Name/: the submitted job.pdf, the
+    // printed output and page-1.png.
+    QImage PrintPage(TPrintServer& Printer, const QString& Name)
     {
-        EXPECT_TRUE(Server.Usable());
-        const QSet<int> before = Server.AllJobs();
-        QFile::remove(Server.OutputFile());
+        EXPECT_TRUE(Printer.Usable());
+        const QSet<int> before = Printer.AllJobs();
+        Printer.ClearOutput();
         Click("PrintBtn");
         EXPECT_TRUE(Errors.empty()) << Errors.front();
         int job = -1;
-        EXPECT_TRUE(Server.WaitForNewJob(before, job));
-        EXPECT_EQ(Server.LoggedPages(job), 1);
+        EXPECT_TRUE(Printer.WaitForNewJob(before, job));
+        EXPECT_EQ(Printer.LoggedPages(job), 1);
 
         QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/") + Name));
         artefacts.removeRecursively();
         QDir().mkpath(artefacts.path());
         Submitted = artefacts.filePath(QStringLiteral("job.pdf"));
-        QFile::copy(Server.SubmittedFile(job), Submitted);
+        QFile::copy(Printer.SubmittedFile(job), Submitted);
+        Printed = artefacts.filePath(QStringLiteral("printed.") + QFileInfo(Printer.JobOutput(job)).suffix());
+        QFile::copy(Printer.JobOutput(job), Printed);
         QList<QImage> pages;
-        EXPECT_TRUE(RenderPages(Server.OutputFile(), ImageDpi, artefacts.path(), pages));
+        EXPECT_TRUE(RenderPages(Printed, ImageDpi, artefacts.path(), pages));
         EXPECT_EQ(pages.size(), 1);
         return pages.isEmpty() ? QImage() : pages.front();
     }
 
     // The colour of each cell of the printed grid, and whether each carries
-    // ink near its top-left corner. The enlarged grid stands at (10, 10) of
-    // the printable area; its cells are a ninth of its width, plus the line.
-    void ReadPrintedCells(const QImage& Page, TSquares& Silver, TSquares& WithoutInk)
+    // ink near its top-left corner, no nearer than the enlarged offset.
+    void ReadPrintedCells(const QImage& Page, const TPrintedGrid& G, TSquares& Silver, TSquares& WithoutInk)
     {
-        const TGridGeometry grid = PrintedGrid();
-        const int cell = grid.Cell;
+        const int offset = static_cast<int>(std::lround(2 * G.Cell / 24.0));
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row) {
-                const double left = PrintedGridOrigin + grid.CellStart(col);
-                const double top = PrintedGridOrigin + grid.CellStart(row);
+                const double left = G.Left(col);
+                const double top = G.Left(row);
                 // The background where no digit reaches: the cell's lower right.
-                const QRgb background = Page.pixel(static_cast<int>(ToImage(left + cell * 0.85)),
-                                                   static_cast<int>(ToImage(top + cell * 0.9)));
+                const QRgb background = Page.pixel(Px(G.X(left + G.Cell * 0.85)), Px(G.Y(top + G.Cell * 0.9)));
                 if (IsSilver(background))
                     Silver.insert({col, row});
                 else
                     EXPECT_TRUE(IsWhite(background)) << "cell " << col << "," << row << " is neither white nor silver";
-                bool ink = false;
-                for (int y = static_cast<int>(ToImage(top)); y <= static_cast<int>(ToImage(top + cell * 0.8)); ++y)
-                    for (int x = static_cast<int>(ToImage(left)); x <= static_cast<int>(ToImage(left + cell * 0.7)); ++x)
-                        ink = ink || qGray(Page.pixel(x, y)) < 100;
+                bool ink = false, tooNear = false;
+                for (int y = Px(G.Y(top)) + 1; y <= Px(G.Y(top + G.Cell * 0.8)); ++y)
+                    for (int x = Px(G.X(left)) + 1; x <= Px(G.X(left + G.Cell * 0.7)); ++x)
+                        if (qGray(Page.pixel(x, y)) < 100) {
+                            ink = true;
+                            tooNear = tooNear || x < G.X(left + offset) - 1 || y < G.Y(top + offset) - 1;
+                        }
                 if (!ink)
                     WithoutInk.insert({col, row});
+                EXPECT_FALSE(tooNear) << "the number in cell " << col << "," << row << " is nearer the corner than "
+                                      << offset << " printer pixels";
             }
     }
 
-    // The enlarged grid: half the printable width (less a margin), with
-    // nine cells' room for its eight.
-    TGridGeometry PrintedGrid() const { return TGridGeometry{(PrintableWidth - 20) / 2 / 9}; }
-    // Where the grid stands in the printable area, across and down.
-    static constexpr int PrintedGridOrigin = 10;
+    // Every boundary between two white cells, and the grid's edge, shows a
+    // line: silver between cells and on the right and at the bottom, the
+    // dark frame on the top and the left. Ghostscript gives a pixel that a
+    // shape only touches to that shape, so the white cells drawn after a line
+    // take a pixel off either side of it: at 150 dpi a line of 22 printer
+    // pixels at 1200 dpi (2.75 image pixels) shows one to three pixels wide,
+    // and where it falls within a pixel depends on the printer's margins. So
+    // a line is looked for as a run of silver near its place.
+    void ExpectLinesThatShow(const QImage& Page, const TPrintedGrid& G, const TSquares& Silver)
+    {
+        const double lineInImage = G.Line * double(ImageDpi) / G.Page.Resolution;
+        auto white = [&](int col, int row) {
+            return col < 0 || row < 0 || col >= BoardSize || row >= BoardSize || Silver.count({col, row}) == 0;
+        };
+        // How many silver pixels lie within four of (X, Y), across the line.
+        auto runAcross = [&](bool Vertical, int X, int Y) {
+            int n = 0;
+            for (int d = -4; d <= 4; ++d) {
+                const QPoint p = Vertical ? QPoint(X + d, Y) : QPoint(X, Y + d);
+                n += Page.valid(p) && IsSilver(Page.pixel(p)) ? 1 : 0;
+            }
+            return n;
+        };
+        int checked = 0;
+        for (int a = 0; a < BoardSize; ++a)
+            for (int b = 0; b <= BoardSize; ++b)
+                for (const bool vertical : {true, false}) {
+                    // The line left of column b (b = 8: right of the last
+                    // column) in row a, or the line above row b in column a.
+                    const int col = vertical ? b : a;
+                    const int row = vertical ? a : b;
+                    const bool bothWhite = white(col, row) && (vertical ? white(col - 1, row) : white(col, row - 1));
+                    if (b != 0 && b != BoardSize && !bothWhite)
+                        continue;
+                    const double along = G.Left(a) + G.Cell / 2.0;
+                    const double across = b == 0 ? 10 + G.Frame * 0.75 : G.Left(b) - G.Line / 2.0;
+                    const int x = Px(vertical ? G.X(across) : G.X(along));
+                    const int y = Px(vertical ? G.Y(along) : G.Y(across));
+                    const QRgb p = Page.pixel(x, y);
+                    SCOPED_TRACE(testing::Message() << (vertical ? "vertical" : "horizontal") << " line " << b
+                                                    << " at " << a << ", image pixel " << x << "," << y);
+                    if (b != 0 && bothWhite) {
+                        const int run = runAcross(vertical, x, y);
+                        EXPECT_GE(run, 1) << "no line";
+                        EXPECT_LE(run, std::ceil(lineInImage) + 1) << "not a line";
+                    } else {
+                        // The dark frame, or the edge beside a silver cell.
+                        EXPECT_TRUE(b == 0 ? qGray(p) < 170 : IsSilver(p))
+                            << "rgb(" << qRed(p) << "," << qGreen(p) << "," << qBlue(p) << ")";
+                    }
+                    ++checked;
+                }
+        EXPECT_GE(checked, 4 * BoardSize);
+    }
 
-    TPrintServer Server;
-    QString Submitted;
-    int PrintableWidth = 9517; // A4 less the margins, in printer pixels
+    TPrintServer Server; // the default queue
+    QString Submitted, Printed;
 };
 
-// The groups that run where there is no print server, or no room for a job.
+// The groups that run where there is no print server, no room for a job, or
+// a print server that never answers.
 class PrintGridNoPrinter : public PrintGridTest {};
 class PrintGridNoJob : public PrintGridTest {};
+class PrintGridUnresponsiveServer : public PrintGridTest {};
+
+void PrintTo(const TPageCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class PrintGridPageTest : public PrintGridTest, public testing::WithParamInterface<TPageCase> {};
 
 } // namespace
 
-TEST_F(PrintGridTest, PrintingAfterASearchShowsTheRecordInSilver)
+TEST_P(PrintGridPageTest, PrintingAfterASearchGivesASheetToSolveOn)
 {
+    const TPageCase& pageCase = GetParam();
+    TPrintServer server(pageCase.Queue);
+    ASSERT_TRUE(server.MakeDefault());
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
-    const QImage page = PrintPage(QStringLiteral("record"));
+    const QImage page = PrintPage(server, QString::fromLatin1(pageCase.Name).toLower());
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page.size(), QSize(413, 585)) << "an A4 page at 50 dpi";
+    EXPECT_NEAR(page.width(), pageCase.PaperAtImageDpi.width(), 1) << "the queue's paper";
+    EXPECT_NEAR(page.height(), pageCase.PaperAtImageDpi.height(), 1) << "the queue's paper";
 
+    const TPrintedGrid g(pageCase);
+    EXPECT_NEAR(g.Width / static_cast<double>(pageCase.PrintableWidth), 0.5, 0.01);
     TSquares silver, withoutInk;
-    ReadPrintedCells(page, silver, withoutInk);
+    ReadPrintedCells(page, g, silver, withoutInk);
     EXPECT_EQ(silver, FinalRecord);
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
+    ExpectLinesThatShow(page, g, silver);
 
-    // The silver trail marks out the grid: its first column starts about
-    // (12, 12) printer pixels in (the grid at (10, 10), then its frame), and
-    // eight cells of a ninth of a square half the printable width each.
-    const int w = (PrintableWidth - 20) / 2;
-    const double pitch = PrintedGrid().Pitch();
-    auto column = [&](int col) { return static_cast<int>(ToImage(12 + pitch * (col + 0.5))); };
-    auto row = [&](int r) { return static_cast<int>(ToImage(12 + pitch * (r + 0.5))); };
-    int firstInColumn1 = -1, lastInColumn2 = -1, firstInRow1 = -1, lastInRow1 = -1, firstInRow3 = -1;
-    for (int y = 0; y < page.height(); ++y) {
-        if (IsSilver(page.pixel(column(0), y)) && firstInColumn1 < 0)
-            firstInColumn1 = y;
-        if (IsSilver(page.pixel(column(1), y)))
-            lastInColumn2 = y;
-    }
-    for (int x = 0; x < page.width(); ++x) {
-        if (IsSilver(page.pixel(x, row(0)))) {
-            firstInRow1 = firstInRow1 < 0 ? x : firstInRow1;
-            lastInRow1 = x;
+    // The silver trail marks out the grid: its first column starts just
+    // inside the frame, and eight cells and their lines follow. A run of
+    // silver longer than half a cell is trail; the lines are shorter.
+    const double pitch = g.Cell + g.Line;
+    const double start = 10 + g.Frame;
+    const int minRun = Px(g.Cell / 2.0 * ImageDpi / pageCase.Resolution);
+    auto trail = [&](bool AlongRow, int Fixed, int& First, int& Last) {
+        First = Last = -1;
+        const int n = AlongRow ? page.width() : page.height();
+        for (int i = 0, run = 0; i < n; ++i) {
+            run = IsSilver(AlongRow ? page.pixel(i, Fixed) : page.pixel(Fixed, i)) ? run + 1 : 0;
+            if (run == minRun && First < 0)
+                First = i - run + 1;
+            if (run >= minRun)
+                Last = i;
         }
-        if (IsSilver(page.pixel(x, row(2))) && firstInRow3 < 0)
-            firstInRow3 = x;
-    }
-    EXPECT_NEAR(firstInRow3, ToImage(12), 2) << "the left edge of column 1";
-    EXPECT_NEAR(firstInRow1, ToImage(12 + pitch), 2) << "the left edge of column 2";
-    EXPECT_NEAR(lastInRow1, ToImage(12 + pitch * 5), 2) << "the right edge of column 5";
-    EXPECT_NEAR(firstInColumn1, ToImage(12 + pitch * 2), 2) << "the top of row 3";
-    EXPECT_NEAR(lastInColumn2, ToImage(12 + pitch * 8), 2) << "the bottom of row 8";
-    EXPECT_NEAR(w / static_cast<double>(PrintableWidth), 0.5, 0.01);
+    };
+    int firstInColumn1, lastInColumn1, firstInColumn2, lastInColumn2, firstInRow1, lastInRow1, firstInRow3, lastInRow3;
+    // Through the cells' lower right, where no digit reaches.
+    const double clear = g.Cell * 0.85;
+    trail(false, Px(g.X(start + clear)), firstInColumn1, lastInColumn1);
+    trail(false, Px(g.X(start + pitch + clear)), firstInColumn2, lastInColumn2);
+    trail(true, Px(g.Y(start + clear)), firstInRow1, lastInRow1);
+    trail(true, Px(g.Y(start + pitch * 2 + clear)), firstInRow3, lastInRow3);
+    EXPECT_NEAR(firstInRow3, g.X(start), 2) << "the left edge of column 1";
+    EXPECT_NEAR(firstInRow1, g.X(start + pitch - g.Line), 2) << "the left edge of column 2, with the line before it";
+    EXPECT_NEAR(lastInRow1 + 1, g.X(start + pitch * 5), 2) << "the right edge of column 5, with the line after it";
+    EXPECT_NEAR(firstInColumn1, g.Y(start + pitch * 2 - g.Line), 2) << "the top of row 3";
+    EXPECT_NEAR(lastInColumn2 + 1, g.Y(start + pitch * 8), 2) << "the bottom of row 8, with the line below it";
 
     // The numbers are text in a font, not a picture of the grid.
     const TRunResult fonts = RunProgram(QStringLiteral("pdffonts"), {Submitted});
@@ -158,21 +274,37 @@ TEST_F(PrintGridTest, PrintingAfterASearchShowsTheRecordInSilver)
     EXPECT_EQ(images.ExitCode, 0);
     EXPECT_EQ(images.Output.split('\n', Qt::SkipEmptyParts).size(), 2) << "images in the page:\n"
                                                                        << images.Output.toStdString();
+    if (pageCase.PdfPaper) {
+        // The printer's PDF: one page of the queue's paper, the numbers
+        // still text.
+        const TRunResult info = RunProgram(QStringLiteral("pdfinfo"), {Printed});
+        EXPECT_EQ(info.ExitCode, 0) << info.Errors.toStdString();
+        EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("\nPages: +1\n")))) << info.Output.toStdString();
+        EXPECT_TRUE(info.Output.contains(QStringLiteral("(%1)").arg(QLatin1String(pageCase.PdfPaper))))
+            << info.Output.toStdString();
+        const TRunResult printedFonts = RunProgram(QStringLiteral("pdffonts"), {Printed});
+        EXPECT_GE(printedFonts.Output.split('\n', Qt::SkipEmptyParts).size(), 3) << printedFonts.Output.toStdString();
+    }
 
     ExpectGridAsOnScreen(screen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Queues, PrintGridPageTest, testing::ValuesIn(PageCases),
+                         [](const testing::TestParamInfo<TPageCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
 {
     Click("SearchBtn");
     Click("ResetBtn");
     const QImage screen = Grid()->grab().toImage();
-    const QImage page = PrintPage(QStringLiteral("reset"));
+    const QImage page = PrintPage(Server, QStringLiteral("reset"));
     ASSERT_FALSE(page.isNull());
+    const TPrintedGrid g(PageCases[0]);
     TSquares silver, withoutInk;
-    ReadPrintedCells(page, silver, withoutInk);
+    ReadPrintedCells(page, g, silver, withoutInk);
     EXPECT_TRUE(silver.empty()) << silver.size() << " silver cells";
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
+    ExpectLinesThatShow(page, g, silver);
     ExpectGridAsOnScreen(screen);
 }
 
@@ -200,4 +332,45 @@ TEST_F(PrintGridNoJob, TheMessageIsShownAndTheGridIsPutBack)
     EXPECT_EQ(Errors, std::vector<std::string>{"Printer selected is not valid"});
     ExpectGridAsOnScreen(screen);
     EXPECT_EQ(Server.AllJobs(), before) << "no job was sent";
+}
+
+// Run with the print service on a loopback port of the test's own, which
+// takes connections and never answers: the command ends with the message
+// after a few seconds instead of minutes, and the window repaints while it
+// waits. (In a process of its own: libcups keeps the first server it used.)
+TEST_F(PrintGridUnresponsiveServer, TheMessageIsShownAndTheWindowRepaintsMeanwhile)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0)) << silent.errorString().toStdString();
+    // The connections stay open, children of the listener, and unanswered.
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(silent.serverPort()));
+
+    Click("SearchBtn");
+    const QImage screen = Grid()->grab().toImage();
+
+    // Counts the grid's paint events from a repaint asked for one second
+    // into the wait.
+    struct TPaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            Paints += Event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    bool asked = false;
+    QTimer::singleShot(1000, &Form, [&] {
+        asked = true;
+        Grid()->installEventFilter(&counter);
+        Grid()->update();
+    });
+    Click("PrintBtn");
+    Grid()->removeEventFilter(&counter);
+
+    EXPECT_EQ(Errors, std::vector<std::string>{"There is no default printer currently selected"});
+    EXPECT_TRUE(asked && counter.Paints > 0) << "the window did not repaint while Print Grid waited";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(silent.findChild<QTcpSocket*>() != nullptr) << "the print service was never asked";
+    ExpectGridAsOnScreen(screen);
+    EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }

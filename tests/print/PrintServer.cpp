@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <string>
@@ -33,12 +34,64 @@ TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int 
     return result;
 }
 
-TPrintServer::TPrintServer()
-    : FSocket(qEnvironmentVariable("CUPS_SERVER")),
+TPrintServer::TPrintServer(TQueueKind Kind)
+    : FKind(Kind),
+      FSocket(qEnvironmentVariable("CUPS_SERVER")),
       FDir(qEnvironmentVariable("DRAVOSH_CUPS_DIR")),
-      FQueue(qEnvironmentVariable("DRAVOSH_CUPS_QUEUE")),
-      FOutput(qEnvironmentVariable("DRAVOSH_CUPS_OUTPUT"))
+      FStandardQueue(qEnvironmentVariable("DRAVOSH_CUPS_QUEUE"))
 {
+    switch (Kind) {
+    case TQueueKind::Standard:
+        FQueue = FStandardQueue;
+        FOutput = qEnvironmentVariable("DRAVOSH_CUPS_OUTPUT");
+        break;
+    case TQueueKind::Letter:
+        FQueue = qEnvironmentVariable("DRAVOSH_CUPS_LETTER_QUEUE");
+        FOutput = qEnvironmentVariable("DRAVOSH_CUPS_LETTER_OUTPUT");
+        break;
+    case TQueueKind::Pdf:
+        FQueue = qEnvironmentVariable("DRAVOSH_CUPS_PDF_QUEUE");
+        FOutputDir = qEnvironmentVariable("DRAVOSH_CUPS_PDF_DIR");
+        break;
+    case TQueueKind::Ipp:
+        FQueue = qEnvironmentVariable("DRAVOSH_CUPS_IPP_QUEUE");
+        FOutputDir = qEnvironmentVariable("DRAVOSH_CUPS_IPP_DIR");
+        break;
+    }
+}
+
+namespace {
+
+// lpadmin lives in sbin, which need not be on the PATH.
+QString Lpadmin()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
+    return found.isEmpty() ? QStringLiteral("/usr/sbin/lpadmin") : found;
+}
+
+} // namespace
+
+TPrintServer::~TPrintServer()
+{
+    if (FChangedDefault)
+        RunProgram(Lpadmin(), {QStringLiteral("-d"), FStandardQueue});
+}
+
+::testing::AssertionResult TPrintServer::MakeDefault()
+{
+    if (FQueue.isEmpty())
+        return ::testing::AssertionFailure()
+               << "the private print server has no such queue; cups_start makes the PDF printer queue and the "
+                  "driverless queue only as root with printer-driver-cups-pdf, cups-ipp-utils, dbus-daemon and "
+                  "avahi-daemon installed (see its messages)";
+    if (FQueue == FStandardQueue)
+        return ::testing::AssertionSuccess();
+    FChangedDefault = true;
+    const TRunResult made = RunProgram(Lpadmin(), {QStringLiteral("-d"), FQueue});
+    if (made.ExitCode != 0)
+        return ::testing::AssertionFailure() << "lpadmin -d " << FQueue.toStdString()
+                                             << " failed: " << made.Errors.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult TPrintServer::Usable() const
@@ -47,10 +100,11 @@ TPrintServer::TPrintServer()
         return ::testing::AssertionFailure()
                << "CUPS_SERVER is not set: the print tests need the private print server; run them "
                   "through scripts/test or scripts/with-service cups COMMAND";
-    if (FDir.isEmpty() || FQueue.isEmpty() || FOutput.isEmpty())
+    if (FDir.isEmpty() || FQueue.isEmpty() || (FOutput.isEmpty() && FOutputDir.isEmpty()))
         return ::testing::AssertionFailure()
-               << "DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE and DRAVOSH_CUPS_OUTPUT must be set by "
-                  "scripts/lib/cups.sh's cups_start";
+               << "DRAVOSH_CUPS_DIR, the queue's name and its output must be set by scripts/lib/cups.sh's "
+                  "cups_start (DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT and the like); the PDF printer queue and "
+                  "the driverless queue are made only as root";
     if (!FSocket.startsWith(FDir + QLatin1Char('/')))
         return ::testing::AssertionFailure() << "CUPS_SERVER (" << FSocket.toStdString()
                                              << ") is not the private server's socket under "
@@ -65,7 +119,19 @@ TPrintServer::TPrintServer()
         return ::testing::AssertionFailure() << "the default destination is not " << FQueue.toStdString()
                                              << ": " << destination.Output.toStdString();
     const TRunResult device = RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-v"), FQueue});
-    if (!device.Output.trimmed().endsWith(FOutput))
+    if (FKind == TQueueKind::Ipp) {
+        // A printer of the test's own on this machine's loopback interface.
+        static const QRegularExpression loopback(QStringLiteral(": ipp://localhost:\\d+/ipp/print$"));
+        if (!device.Output.trimmed().contains(loopback) || !FOutputDir.startsWith(FDir))
+            return ::testing::AssertionFailure() << FQueue.toStdString()
+                                                 << " is not the IPP printer on the loopback port keeping its "
+                                                    "documents under "
+                                                 << FDir.toStdString() << ": " << device.Output.toStdString();
+    } else if (FKind == TQueueKind::Pdf) {
+        if (!device.Output.trimmed().endsWith(QLatin1String(": cups-pdf:/")) || !FOutputDir.startsWith(FDir))
+            return ::testing::AssertionFailure() << FQueue.toStdString() << " is not the PDF printer writing under "
+                                                 << FDir.toStdString() << ": " << device.Output.toStdString();
+    } else if (!device.Output.trimmed().endsWith(FOutput))
         return ::testing::AssertionFailure() << FQueue.toStdString() << " does not print into "
                                              << FOutput.toStdString() << ": " << device.Output.toStdString();
     return ::testing::AssertionSuccess();
@@ -129,13 +195,40 @@ QString TPrintServer::LogTail(int Lines) const
         !QString::fromLocal8Bit(log.readAll()).contains(QStringLiteral("[Job %1] Job completed.").arg(Job)))
         return ::testing::AssertionFailure() << "job " << Job << " finished without being printed; scheduler log:\n"
                                              << LogTail().toStdString();
-    const QFileInfo output(FOutput);
+    const QFileInfo output(JobOutput(Job));
     if (!output.isFile() || output.size() == 0)
-        return ::testing::AssertionFailure() << "job " << Job << " left no output in " << FOutput.toStdString();
+        return ::testing::AssertionFailure() << "job " << Job << " left no output in "
+                                             << (FOutputDir.isEmpty() ? FOutput : FOutputDir).toStdString();
     if (!output.isReadable())
-        return ::testing::AssertionFailure() << "the job's output " << FOutput.toStdString()
+        return ::testing::AssertionFailure() << "the job's output " << output.filePath().toStdString()
                                              << " cannot be read by this user";
     return ::testing::AssertionSuccess();
+}
+
+void TPrintServer::ClearOutput() const
+{
+    if (FKind == TQueueKind::Ipp) {
+        QDir dir(FOutputDir);
+        for (const QString& old : dir.entryList(QDir::Files))
+            dir.remove(old);
+    } else if (!FOutput.isEmpty())
+        QFile::remove(FOutput);
+}
+
+QString TPrintServer::JobOutput(int Job) const
+{
+    if (FOutputDir.isEmpty())
+        return FOutput;
+    const QDir dir(FOutputDir);
+    // cups-pdf names its file after the job's title and number; the IPP
+    // printer numbers its jobs itself, so its one document since ClearOutput
+    // is the job's.
+    const QStringList made =
+        FKind == TQueueKind::Ipp
+            ? dir.entryList(QDir::Files)
+            : dir.entryList({QStringLiteral("*job_%1.pdf").arg(Job), QStringLiteral("job_%1-*.pdf").arg(Job)},
+                            QDir::Files);
+    return made.size() == 1 ? dir.filePath(made.front()) : QString();
 }
 
 QString TPrintServer::SubmittedFile(int Job) const

@@ -25,20 +25,42 @@ struct TRunResult {
 // Runs the program and waits for it, at most TimeoutMs milliseconds.
 TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int TimeoutMs = 30000);
 
+// The private server's queues: the default one (generic PostScript on A4),
+// the same printer on Letter paper, the PDF printer (cups-pdf) and the
+// driverless queue of an IPP Everywhere printer (ippeveprinter).
+enum class TQueueKind { Standard, Letter, Pdf, Ipp };
+
 class TPrintServer {
 public:
-    // Reads the server's whereabouts from the environment (CUPS_SERVER,
-    // DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT).
-    TPrintServer();
+    // Reads the server's whereabouts and the queue's from the environment
+    // (CUPS_SERVER, DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT,
+    // DRAVOSH_CUPS_LETTER_*, DRAVOSH_CUPS_PDF_*, DRAVOSH_CUPS_IPP_*).
+    explicit TPrintServer(TQueueKind Kind = TQueueKind::Standard);
+    // Makes the standard queue the default again if MakeDefault changed it.
+    ~TPrintServer();
+    TPrintServer(const TPrintServer&) = delete;
+    TPrintServer& operator=(const TPrintServer&) = delete;
 
-    // Success when the private server answers, its queue is the default
-    // destination and prints into the expected file; otherwise why not.
-    // Nothing is ever printed unless this holds, so that no test job can go
-    // to a real printer.
+    // Makes this queue the server's default destination, for as long as this
+    // object lives.
+    ::testing::AssertionResult MakeDefault();
+
+    // Success when the private server answers, this queue is the default
+    // destination and prints where expected; otherwise why not. Nothing is
+    // ever printed unless this holds, so that no test job can go to a real
+    // printer.
     ::testing::AssertionResult Usable() const;
 
     const QString& Queue() const { return FQueue; }
+    // The file that each job of a file queue overwrites (empty for the PDF
+    // printer and the IPP printer, which write a file a job into OutputDir).
     const QString& OutputFile() const { return FOutput; }
+    const QString& OutputDir() const { return FOutputDir; }
+    // Removes what earlier jobs printed where the next job's output cannot
+    // be told apart from theirs (the file queues, the IPP printer).
+    void ClearOutput() const;
+    // Where the job's printed output is.
+    QString JobOutput(int Job) const;
 
     // The numbers of the queue's jobs: all of them, or those not finished.
     QSet<int> AllJobs() const;
@@ -59,10 +81,14 @@ public:
 private:
     QSet<int> Jobs(const QString& Which) const;
 
+    TQueueKind FKind;
     QString FSocket;
     QString FDir;
+    QString FStandardQueue;
     QString FQueue;
     QString FOutput;
+    QString FOutputDir;
+    bool FChangedDefault = false;
 };
 
 // Renders every page of a PostScript or PDF file with Ghostscript at the

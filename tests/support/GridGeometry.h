@@ -1,6 +1,7 @@
 // Where the grid puts its cells: inside a two-pixel sunken frame, cells of
 // one size, each followed by its grid line to the right and below. On screen
-// the cells are 24 pixels square; printed, the grid has cells of its own size.
+// the cells are 24 pixels square; printed, the grid has cells of its own size,
+// and its lines and frame grow with them.
 #pragma once
 
 struct TGridGeometry {
