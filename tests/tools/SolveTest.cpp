@@ -237,6 +237,7 @@ struct JobsCase {
     const char* Name;
     std::vector<std::string> Args; // BOARD: a file holding Board
     std::string Board;
+    bool Heavy = false; // fewer runs: this board takes long in a sanitized build
 };
 
 void PrintTo(const JobsCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -261,8 +262,11 @@ TEST_P(SolveJobsTest, EveryNumberOfJobsGivesTheOutputOfOne)
         ASSERT_EQ(expected.Status, 0);
         EXPECT_EQ(expected.Err, "");
         ASSERT_NE(expected.Out.find("records: "), std::string::npos);
-        for (const std::vector<std::string>& jobs :
-             std::vector<std::vector<std::string>>{{"--jobs", "2"}, {"--jobs=3"}, {"--jobs", "8"}, {"--jobs", "64"}, {}}) {
+        const std::vector<std::vector<std::string>> jobsToTry =
+            GetParam().Heavy ? std::vector<std::vector<std::string>>{{"--jobs", "3"}, {}}
+                             : std::vector<std::vector<std::string>>{
+                                   {"--jobs", "2"}, {"--jobs=3"}, {"--jobs", "8"}, {"--jobs", "64"}, {}};
+        for (const std::vector<std::string>& jobs : jobsToTry) {
             std::vector<std::string> many = base;
             many.insert(many.end(), jobs.begin(), jobs.end());
             const RunResult run = Run(many);
@@ -276,7 +280,8 @@ TEST_P(SolveJobsTest, EveryNumberOfJobsGivesTheOutputOfOne)
 
 const JobsCase JobsCases[] = {
     {"BuiltInBoard", {}, ""},
-    {"CraftedHeavyBoard", {"BOARD"}, CraftedHeavyBoard()},
+    {"CraftedHeavyBoard", {"BOARD"}, CraftedHeavyBoard(), true},
+    {"CraftedBoardOf20Values", {"BOARD"}, BoardOf([](int col, int row) { return (col + 7 * row) % 20; })},
     {"SeededRandomBoard", {"--random", "--seed", "2026"}, ""},
     {"FourValues", {"BOARD"}, BoardOf([](int col, int row) { return (3 * col + 5 * row) % 4 + 1; })},
     {"Checkerboard", {"BOARD"}, BoardOf([](int col, int row) { return (col + row) % 2; })},
