@@ -1,16 +1,23 @@
-// The full longest-path search, with an owner that ignores its records, on the
-// built-in board and on a heavy board; reports moves per second.
+// The full longest-path search, with an owner that ignores its records: the
+// engine in core side by side with the plain search the tests check it
+// against (the search as it was before the engine), on the built-in board, a
+// heavy random board and a crafted heavy board; then the search on 1, 2, 4 and
+// all cores as the command-line solver runs it. Reports moves per second.
 #include "Board.h"
 #include "BoardText.h"
+#include "ParallelSearch.h"
 #include "PathSearch.h"
+#include "PlainSearch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <thread>
+#include <type_traits>
 
 namespace {
 
-// A board with every value from 1 to 25 whose search makes 2,702,050 moves and
+// A random board with every value from 1 to 25 whose search makes 2,702,050 moves and
 // finds a 24-square path, as the grid shows it.
 constexpr const char* HeavyBoardText = "10 16  7 13 12 25 17 20\n"
                                        "23 23 21 18  1 12 24 14\n"
@@ -21,7 +28,23 @@ constexpr const char* HeavyBoardText = "10 16  7 13 12 25 17 20\n"
                                        "18 10 11 15 21 14 12 20\n"
                                        "11  4 17 19 14  1 19 12\n";
 
-class SilentSearch : public TPathSearch<SilentSearch> {
+TBoardValues HeavyBoard() { return BoardFromText(HeavyBoardText); }
+
+// 26 values repeating along the rows: value = (column + 5 * row) mod 26,
+// counted from 0: 234,999,320 moves, far heavier than random boards.
+constexpr uint64_t CraftedMoves = 234999320;
+
+TBoardValues CraftedBoard()
+{
+    TBoardValues board{};
+    for (int c = 0; c < BoardSize; ++c)
+        for (int r = 0; r < BoardSize; ++r)
+            board[c][r] = (c + 5 * r) % ValueCount;
+    return board;
+}
+
+template <template <class> class TSearch>
+class SilentSearch : public TSearch<SilentSearch<TSearch>> {
 public:
     void ShowRecord() {}
 };
@@ -29,40 +52,68 @@ public:
 // Runs the whole search once per iteration; a different move count than
 // Expected means the board or the search has changed, and the figures would
 // not compare with earlier runs.
-void RunSearches(benchmark::State& State, SilentSearch& Search, uint64_t Expected)
+// Jobs 0: the search's own RunSearch(); else RunSearch(Jobs).
+template <template <class> class TSearch>
+void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Expected, int Jobs = 0)
 {
+    SilentSearch<TSearch> search;
+    search.Board = Board;
     uint64_t total = 0;
     for (auto _ : State) {
-        Search.RunSearch();
-        benchmark::DoNotOptimize(Search.BestPath);
-        total += Search.Extensions;
+        if constexpr (std::is_same_v<SilentSearch<TSearch>, SilentSearch<TParallelSearch>>) {
+            search.RunSearch(Jobs);
+        } else {
+            search.RunSearch();
+        }
+        benchmark::DoNotOptimize(search.BestPath);
+        total += search.Extensions;
     }
-    if (Search.Extensions != Expected) {
+    if (search.Extensions != Expected) {
         const std::string message =
-            "the search made " + std::to_string(Search.Extensions) + " moves, not " + std::to_string(Expected);
+            "the search made " + std::to_string(search.Extensions) + " moves, not " + std::to_string(Expected);
         State.SkipWithError(message.c_str());
         return;
     }
     State.counters["extensions/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
-    State.counters["extensions"] = static_cast<double>(Search.Extensions);
-    State.counters["squares"] = Search.MaxDepth + 1;
+    State.counters["extensions"] = static_cast<double>(search.Extensions);
+    State.counters["squares"] = search.MaxDepth + 1;
 }
 
-void BM_BuiltInBoard(benchmark::State& State)
+void BM_BuiltInBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, DefaultBoard, 116170); }
+void BM_HeavyBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, HeavyBoard(), 2702050); }
+void BM_CraftedBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, CraftedBoard(), CraftedMoves); }
+void BM_PlainBuiltInBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, DefaultBoard, 116170); }
+void BM_PlainHeavyBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, HeavyBoard(), 2702050); }
+void BM_PlainCraftedBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, CraftedBoard(), CraftedMoves); }
+
+// The argument is the number of threads (1: the search on the calling thread).
+void BM_JobsHeavyBoard(benchmark::State& State)
 {
-    SilentSearch search;
-    search.Board = DefaultBoard;
-    RunSearches(State, search, 116170);
+    RunSearches<TParallelSearch>(State, HeavyBoard(), 2702050, static_cast<int>(State.range(0)));
+}
+void BM_JobsCraftedBoard(benchmark::State& State)
+{
+    RunSearches<TParallelSearch>(State, CraftedBoard(), CraftedMoves, static_cast<int>(State.range(0)));
 }
 
-void BM_HeavyBoard(benchmark::State& State)
+// 1, 2, 4 and every core.
+void JobCounts(benchmark::internal::Benchmark* Bench)
 {
-    SilentSearch search;
-    search.Board = BoardFromText(HeavyBoardText);
-    RunSearches(State, search, 2702050);
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    for (int jobs : {1, 2, 4})
+        if (jobs < cores)
+            Bench->Arg(jobs);
+    Bench->Arg(cores > 0 ? cores : 1);
 }
 
 } // namespace
 
+BENCHMARK(BM_PlainBuiltInBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuiltInBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainHeavyBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeavyBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCraftedBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CraftedBoard)->Unit(benchmark::kMillisecond);
+// Wall time, not the calling thread's processor time.
+BENCHMARK(BM_JobsHeavyBoard)->Apply(JobCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JobsCraftedBoard)->Apply(JobCounts)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -104,7 +104,13 @@ std::string IntToStr(int32_t Value);
 // Every cell shows DefaultBoard[column][row]; nothing else changes.
 void LoadDefaultBoard(TCellTexts& Grid);
 
-// Every cell gets a number from 1 to 25, drawn column by column, top to bottom.
+// A number from 0 to Count - 1 (Count at least 1), each equally likely; the
+// same numbers from the same generator state with every standard library.
+uint32_t DrawBelow(std::mt19937& Generator, uint32_t Count);
+
+// Every cell gets a number from 1 to 25 (DrawBelow(Generator, 25) + 1), drawn
+// column by column, top to bottom: from the same seed, the same board on every
+// machine.
 void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator);
 
 // The one check of a board value: a value outside 0 to 25 raises ERangeError

@@ -1,33 +1,19 @@
-// The longest-path search: exhaustive depth-first backtracking over the board,
-// never visiting two squares with the same value, reporting each new record to
-// its owner the moment it is set.
+// The longest-path search as its owner (the main window) takes it on: the
+// search state as the owner's own fields, and each new record reported to the
+// owner the moment it is set.
 #pragma once
 
 #include "Board.h"
+#include "SearchEngine.h"
 
-#include <array>
 #include <cstdint>
 
-// True when n is a column or row of the board.
-constexpr bool InRange(int32_t n) { return n >= 0 && n < BoardSize; }
-
-struct TDirection {
-    int32_t DCol;
-    int32_t DRow;
-};
-
-// The moves, tried in this order: up, right, down, left.
-inline constexpr TDirection Directions[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-
-// The most squares a path can have: one for each value.
-constexpr int MaxPathLength = ValueCount;
-
-using TPath = std::array<TPoint, MaxPathLength>;
-
-// The search state and the search itself, taken on by its owner (the main
-// window) as its own fields. At every new record the search calls
-// TOwner::ShowRecord() and goes on only when that call has returned; at that
-// moment Depth == MaxDepth and Path[0..MaxDepth] == BestPath[0..MaxDepth].
+// At every new record the search calls TOwner::ShowRecord() and goes on only
+// when that call has returned; at that moment Depth == MaxDepth,
+// Path[0..MaxDepth] == BestPath[0..MaxDepth] and Used holds the path's values.
+// The search itself runs on the engine's own compact state (a bit set of used
+// values, square numbers); the fields are brought up to date at each record,
+// and between searches Used is all false and Depth is 0.
 template <class TOwner>
 class TPathSearch {
 public:
@@ -36,52 +22,51 @@ public:
     int32_t Depth = 0;
     int32_t MaxDepth = 0; // 0: no record
     TPath Path{};
-    TPath BestPath{};
+    TPath BestPath{}; // entries 0 to MaxDepth are the record, the rest mean nothing
     uint64_t Extensions = 0; // moves made by the last search, for reports
 
     // Searches Board from every start square, column by column, top to bottom.
     void RunSearch()
     {
-        for (int v = 1; v < ValueCount; ++v)
-            Used[v] = false;
+        ClearUsed();
         MaxDepth = 0;
         Extensions = 0;
-        for (int32_t c = 0; c < BoardSize; ++c)
-            for (int32_t r = 0; r < BoardSize; ++r) {
-                Path[0] = TPoint{c, r};
-                Used[Board[c][r]] = true;
-                Depth = 0;
-                ExtendPath(c, r, Depth);
-                Used[Board[c][r]] = false;
-            }
+        const TFlatBoard flat(Board);
+        TSearchEngine<TPathSearch> engine(flat, *this);
+        for (int32_t s = 0; s < SquareCount; ++s) {
+            engine.Squares[0] = s;
+            Extensions += engine.ExtendPath(s, 0, StartSet(flat, s));
+            static_cast<TOwner&>(*this).StartSquareDone(s);
+        }
+        Depth = 0;
+        ClearUsed();
     }
 
-    // Follows every path that goes on from the square (C0, R0). ADepth is
-    // always the field Depth itself.
-    void ExtendPath(int32_t C0, int32_t R0, int32_t& ADepth)
+    // Called after the search of each start square (0 to 63 in search order);
+    // an owner that shows progress declares its own.
+    void StartSquareDone(int32_t) {}
+
+protected:
+    friend class TSearchEngine<TPathSearch>;
+
+    void ClearUsed()
     {
-        for (const TDirection& d : Directions) {
-            const int32_t c = C0 + d.DCol;
-            if (!InRange(c))
-                continue;
-            const int32_t r = R0 + d.DRow;
-            if (!InRange(r))
-                continue;
-            const int32_t v = Board[c][r];
-            if (Used[v])
-                continue;
-            ++ADepth;
-            ++Extensions;
-            Path[ADepth] = TPoint{c, r};
-            Used[v] = true;
-            ExtendPath(c, r, ADepth);
-            if (ADepth > MaxDepth) {
-                MaxDepth = ADepth;
-                BestPath = Path;
-                static_cast<TOwner&>(*this).ShowRecord();
-            }
-            Used[v] = false;
-            --ADepth;
+        for (bool& used : Used)
+            used = false;
+    }
+
+    // The engine's record: the fields as the owner expects them, then the
+    // notification. Only the record's own entries are copied.
+    void SetRecord(const TSquarePath& Squares, int32_t ADepth, TValueSet AUsed)
+    {
+        Depth = ADepth;
+        MaxDepth = ADepth;
+        for (int32_t i = 0; i <= ADepth; ++i) {
+            Path[i] = SquarePoint(Squares[i]);
+            BestPath[i] = Path[i];
         }
+        for (int v = 0; v < ValueCount; ++v)
+            Used[v] = (AUsed & ValueBit(v)) != 0;
+        static_cast<TOwner&>(*this).ShowRecord();
     }
 };

@@ -3,10 +3,12 @@
 // same search as the window and prints each record as the result list shows it.
 #include "Board.h"
 #include "BoardText.h"
-#include "PathSearch.h"
+#include "ParallelSearch.h"
+#include "Progress.h"
 #include "RecordText.h"
 #include "SafeText.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -17,8 +19,15 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #ifndef DRAVOSH_VERSION
 #error "DRAVOSH_VERSION must name the program's version"
@@ -29,8 +38,8 @@ namespace {
 constexpr const char* ProgramName = "dravoshpaths-solve";
 
 constexpr const char* UsageText =
-    "Usage: dravoshpaths-solve [--final] [FILE | -]\n"
-    "       dravoshpaths-solve --random [--final]\n"
+    "Usage: dravoshpaths-solve [--final] [--jobs N] [FILE | -]\n"
+    "       dravoshpaths-solve --random [--seed N] [--final] [--jobs N]\n"
     "\n"
     "Finds the longest path through an 8 x 8 board of numbers 0 to 25 that moves\n"
     "one square at a time horizontally or vertically and never visits two squares\n"
@@ -42,7 +51,15 @@ constexpr const char* UsageText =
     "             first, eight lines of eight numbers, each number right-aligned in\n"
     "             two columns and separated from the next by one space, then an\n"
     "             empty line\n"
+    "  --seed N   with --random: deal the board from the seed N (0 to 4294967295),\n"
+    "             the same board for the same N on every run and machine: the\n"
+    "             32-bit Mersenne Twister mt19937 seeded with N, each number 1 plus\n"
+    "             the remainder of a draw divided by 25, draws from 4294967275 up\n"
+    "             drawn again; the squares column by column, each column top to\n"
+    "             bottom. Without --seed the board is dealt from the clock\n"
     "  --final    print only the last record, the longest path\n"
+    "  --jobs N   search with N threads at once (1 to 1024); by default as many as\n"
+    "             the machine has cores. The output is the same for every N\n"
     "  --help     print this help and exit\n"
     "  --version  print the program's version and exit\n"
     "\n"
@@ -55,6 +72,10 @@ constexpr const char* UsageText =
     "each square of the path; records are separated by an empty line. An empty\n"
     "line and the summary \"records: R, extensions: E\" follow, R being the number\n"
     "of records set and E the number of moves the search made.\n"
+    "\n"
+    "While a search runs for longer than about a second and standard error is a\n"
+    "terminal, a line there shows how many start squares are done and the longest\n"
+    "path so far; it is erased when the search ends.\n"
     "\n"
     "Exit status: 0 when the search has run; 2 for a bad option or board, with one\n"
     "line on standard error and nothing on standard output; 1 when the output\n"
@@ -76,6 +97,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The most threads --jobs asks for.
+constexpr unsigned long MaxJobs = 1024;
+
 struct TOptions {
     bool Help = false;
     bool Version = false;
@@ -83,14 +107,46 @@ struct TOptions {
     bool Random = false;
     bool HasFile = false;
     std::string File; // "-" is standard input
+    bool HasSeed = false;
+    uint32_t Seed = 0;
+    int Jobs = 0; // 0: one for each core
 };
+
+// A whole decimal number from Low to High, digits only; Option names it in
+// the message.
+unsigned long ParseCount(const std::string& Option, const std::string& Text, unsigned long Low, unsigned long High)
+{
+    bool digits = !Text.empty() && Text.size() <= 10;
+    for (const char c : Text)
+        digits = digits && c >= '0' && c <= '9';
+    const unsigned long long value = digits ? std::stoull(Text) : 0;
+    if (!digits || value < Low || value > High)
+        throw EBadInput(Option + " needs a whole number from " + std::to_string(Low) + " to " + std::to_string(High) +
+                        ", not " + QuotedArgument(Text));
+    return static_cast<unsigned long>(value);
+}
 
 TOptions ParseArguments(int argc, char** argv)
 {
     TOptions options;
     bool onlyFiles = false; // after "--"
+    // The value of an option that takes one, given as "--name N" or "--name=N".
+    const auto value = [&](int& i, const std::string& arg, const std::string& name, std::string& text) {
+        if (arg == name) {
+            if (i + 1 >= argc)
+                throw EBadInput(name + " needs a number");
+            text = argv[++i];
+            return true;
+        }
+        if (arg.compare(0, name.size() + 1, name + "=") == 0) {
+            text = arg.substr(name.size() + 1);
+            return true;
+        }
+        return false;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        std::string text;
         if (!onlyFiles && arg == "--") {
             onlyFiles = true;
         } else if (!onlyFiles && arg == "--help") {
@@ -103,6 +159,11 @@ TOptions ParseArguments(int argc, char** argv)
             options.Final = true;
         } else if (!onlyFiles && arg == "--random") {
             options.Random = true;
+        } else if (!onlyFiles && value(i, arg, "--jobs", text)) {
+            options.Jobs = static_cast<int>(ParseCount("--jobs", text, 1, MaxJobs));
+        } else if (!onlyFiles && value(i, arg, "--seed", text)) {
+            options.HasSeed = true;
+            options.Seed = static_cast<uint32_t>(ParseCount("--seed", text, 0, 4294967295ul));
         } else if (!onlyFiles && arg.size() > 1 && arg[0] == '-') {
             throw EBadInput("unknown option " + QuotedArgument(arg) + " (see --help)");
         } else if (options.HasFile) {
@@ -115,6 +176,8 @@ TOptions ParseArguments(int argc, char** argv)
     }
     if (options.Random && options.HasFile)
         throw EBadInput("--random takes no board file, but " + QuotedArgument(options.File) + " was given");
+    if (options.HasSeed && !options.Random)
+        throw EBadInput("--seed is for --random only");
     return options;
 }
 
@@ -175,10 +238,14 @@ TBoardValues ReadBoardFrom(std::FILE* Stream, const std::string& Where)
 TBoardValues ChosenBoard(const TOptions& Options)
 {
     if (Options.Random) {
-        std::random_device device;
-        const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-        std::seed_seq seed{device(), device(), static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
-        std::mt19937 generator(seed);
+        // From the seed, or without one from the clock.
+        std::mt19937 generator(Options.Seed);
+        if (!Options.HasSeed) {
+            std::random_device device;
+            const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+            std::seed_seq seed{device(), device(), static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
+            generator.seed(seed);
+        }
         TTextGrid grid;
         MakeRandomBoard(grid, generator);
         TBoardValues board{};
@@ -207,9 +274,11 @@ int FinishOutput()
 // ---- The search and its records ----
 
 // The search's owner: prints each record as it is set, or with FinalOnly keeps
-// only the latest for the end.
-class TSolver : public TPathSearch<TSolver> {
+// only the latest for the end, and keeps the progress line up to date.
+class TSolver : public TParallelSearch<TSolver> {
 public:
+    explicit TSolver(TProgress& AProgress) : Progress(AProgress) {}
+
     bool FinalOnly = false;
     uint64_t Records = 0;
     std::vector<std::string> LastRecord;
@@ -217,14 +286,19 @@ public:
     void ShowRecord()
     {
         ++Records;
+        Progress.SetBestSquares(MaxDepth + 1);
         LastRecord = RecordLines(Board, BestPath, MaxDepth);
         if (!FinalOnly) {
-            if (Records > 1)
-                std::fputs("\n", stdout);
-            PrintLastRecord();
-            std::fflush(stdout);
+            Progress.WhileErased([this] {
+                if (Records > 1)
+                    std::fputs("\n", stdout);
+                PrintLastRecord();
+                std::fflush(stdout);
+            });
         }
     }
+
+    void StartSquareDone(int32_t Square) { Progress.SetStartSquaresDone(Square + 1); }
 
     void PrintLastRecord() const
     {
@@ -233,21 +307,49 @@ public:
             std::fputs("\n", stdout);
         }
     }
+
+private:
+    TProgress& Progress;
 };
 
-// Searches Board and prints the records and the summary.
-void SearchAndPrint(const TBoardValues& Board, bool FinalOnly)
+bool IsTerminal(std::FILE* Stream)
 {
-    TSolver solver;
-    solver.Board = Board;
-    solver.FinalOnly = FinalOnly;
-    solver.RunSearch();
-    if (solver.FinalOnly && solver.Records > 0)
-        solver.PrintLastRecord();
-    if (solver.Records > 0)
+#if defined(_WIN32)
+    return _isatty(_fileno(Stream)) != 0;
+#else
+    return isatty(fileno(Stream)) != 0;
+#endif
+}
+
+int DefaultJobs()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(std::min<unsigned long>(cores, MaxJobs));
+}
+
+// Searches Board on Jobs threads (0: one for each core) and prints the
+// records and the summary.
+void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
+{
+    uint64_t records = 0;
+    uint64_t extensions = 0;
+    {
+        TProgress progress(stderr, IsTerminal(stderr));
+        TSolver solver(progress);
+        solver.Board = Board;
+        solver.FinalOnly = FinalOnly;
+        solver.RunSearch(Jobs == 0 ? DefaultJobs() : Jobs);
+        records = solver.Records;
+        extensions = solver.Extensions;
+        progress.WhileErased([&] {
+            if (solver.FinalOnly && records > 0)
+                solver.PrintLastRecord();
+        });
+    }
+    if (records > 0)
         std::fputs("\n", stdout);
-    std::printf("records: %llu, extensions: %llu\n", static_cast<unsigned long long>(solver.Records),
-                static_cast<unsigned long long>(solver.Extensions));
+    std::printf("records: %llu, extensions: %llu\n", static_cast<unsigned long long>(records),
+                static_cast<unsigned long long>(extensions));
 }
 
 // ---- End of the search ----
@@ -272,7 +374,7 @@ int Run(int argc, char** argv)
     }
     if (options.Random)
         std::printf("%s\n", BoardText(board).c_str());
-    SearchAndPrint(board, options.Final);
+    SearchAndPrint(board, options.Final, options.Jobs);
     return FinishOutput();
 }
 

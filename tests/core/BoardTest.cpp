@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 TEST(BoardTest, BuiltInBoardAsTheGridShowsIt)
 {
@@ -80,10 +81,37 @@ TEST(BoardTest, RandomBoardsAreDrawnColumnByColumn)
     std::mt19937 a(7), b(7);
     TTextGrid grid;
     MakeRandomBoard(grid, a);
-    std::uniform_int_distribution<int32_t> draw(0, 24);
     for (int c = 0; c < BoardSize; ++c)
         for (int r = 0; r < BoardSize; ++r)
-            EXPECT_EQ(grid.CellText(c, r), std::to_string(draw(b) + 1));
+            EXPECT_EQ(grid.CellText(c, r), std::to_string(DrawBelow(b, 25) + 1));
+}
+
+TEST(BoardTest, TheSameSeedDealsTheSameBoardOnEveryMachine)
+{
+    // Fixed numbers, not the output of another run: the generator and the
+    // draw are the same with every compiler and standard library.
+    std::mt19937 generator(42);
+    TTextGrid grid;
+    MakeRandomBoard(grid, generator);
+    const char* firstColumn[BoardSize] = {"18", "18", "2", "15", "2", "11", "21", "25"};
+    for (int r = 0; r < BoardSize; ++r)
+        EXPECT_EQ(grid.CellText(0, r), firstColumn[r]) << "row " << r + 1;
+    EXPECT_EQ(grid.CellText(7, 7), "11");
+}
+
+TEST(BoardTest, DrawsBelowACountCoverItEvenly)
+{
+    std::mt19937 generator(1);
+    for (uint32_t count : {1u, 2u, 25u, 26u}) {
+        std::vector<int> seen(count, 0);
+        for (int i = 0; i < 2600; ++i) {
+            const uint32_t v = DrawBelow(generator, count);
+            ASSERT_LT(v, count);
+            ++seen[v];
+        }
+        for (uint32_t v = 0; v < count; ++v)
+            EXPECT_GT(seen[v], 2600 / static_cast<int>(count) / 2) << v << " of " << count;
+    }
 }
 
 struct ConversionCase {

@@ -1,6 +1,7 @@
 // dravoshpaths-solve run as a real process: its output for the built-in board,
-// the same board from a file and from standard input, --final, --random,
-// --help, and the one-line messages for bad options and bad boards.
+// the same board from a file and from standard input, --final, --random and
+// --seed, the same output for every --jobs, --help, and the one-line messages
+// for bad options and bad boards.
 #include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "ChildProcess.h"
@@ -209,7 +210,120 @@ TEST_F(SolveTest, HelpGoesToStandardOutput)
     const RunResult run = Run({"--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out.rfind("Usage: dravoshpaths-solve [--final] [FILE | -]\n", 0), 0u);
+    EXPECT_EQ(run.Out.rfind("Usage: dravoshpaths-solve [--final] [--jobs N] [FILE | -]\n", 0), 0u);
+    for (const char* option : {"  --jobs N ", "  --seed N ", "mt19937"})
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+}
+
+// A board as rows of text, value(column, row) from 0.
+template <class TValue>
+std::string BoardOf(TValue Value)
+{
+    std::string text;
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col)
+            text += std::to_string(Value(col, row)) + (col == 7 ? "\n" : " ");
+    return text;
+}
+
+// The 26 values repeating along the rows, value = (column + 5 * row) mod 26:
+// a heavy board, some 235 million moves.
+std::string CraftedHeavyBoard()
+{
+    return BoardOf([](int col, int row) { return (col + 5 * row) % 26; });
+}
+
+struct JobsCase {
+    const char* Name;
+    std::vector<std::string> Args; // BOARD: a file holding Board
+    std::string Board;
+    bool Heavy = false; // fewer runs: this board takes long in a sanitized build
+};
+
+void PrintTo(const JobsCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class SolveJobsTest : public SolveTest, public ::testing::WithParamInterface<JobsCase> {};
+
+TEST_P(SolveJobsTest, EveryNumberOfJobsGivesTheOutputOfOne)
+{
+    const std::string path = (Dir / "board.txt").string();
+    WriteFile(path, GetParam().Board);
+    std::vector<std::string> args = GetParam().Args;
+    for (std::string& arg : args)
+        if (arg == "BOARD")
+            arg = path;
+    for (const bool final : {false, true}) {
+        std::vector<std::string> base = args;
+        if (final)
+            base.push_back("--final");
+        std::vector<std::string> one = base;
+        one.insert(one.end(), {"--jobs", "1"});
+        const RunResult expected = Run(one);
+        ASSERT_EQ(expected.Status, 0);
+        EXPECT_EQ(expected.Err, "");
+        ASSERT_NE(expected.Out.find("records: "), std::string::npos);
+        const std::vector<std::vector<std::string>> jobsToTry =
+            GetParam().Heavy ? std::vector<std::vector<std::string>>{{"--jobs", "3"}, {}}
+                             : std::vector<std::vector<std::string>>{
+                                   {"--jobs", "2"}, {"--jobs=3"}, {"--jobs", "8"}, {"--jobs", "64"}, {}};
+        for (const std::vector<std::string>& jobs : jobsToTry) {
+            std::vector<std::string> many = base;
+            many.insert(many.end(), jobs.begin(), jobs.end());
+            const RunResult run = Run(many);
+            SCOPED_TRACE((final ? "--final " : "") + (jobs.empty() ? std::string("every core") : jobs.back()));
+            EXPECT_EQ(run.Status, 0);
+            EXPECT_EQ(run.Err, "");
+            EXPECT_EQ(run.Out, expected.Out);
+        }
+    }
+}
+
+const JobsCase JobsCases[] = {
+    {"BuiltInBoard", {}, ""},
+    {"CraftedHeavyBoard", {"BOARD"}, CraftedHeavyBoard(), true},
+    {"CraftedBoardOf20Values", {"BOARD"}, BoardOf([](int col, int row) { return (col + 7 * row) % 20; })},
+    {"SeededRandomBoard", {"--random", "--seed", "2026"}, ""},
+    {"FourValues", {"BOARD"}, BoardOf([](int col, int row) { return (3 * col + 5 * row) % 4 + 1; })},
+    {"Checkerboard", {"BOARD"}, BoardOf([](int col, int row) { return (col + row) % 2; })},
+    {"NoRecord", {"BOARD"}, BoardOf([](int, int) { return 25; })},
+};
+
+INSTANTIATE_TEST_SUITE_P(Solve, SolveJobsTest, ::testing::ValuesIn(JobsCases),
+                         [](const ::testing::TestParamInfo<JobsCase>& param) { return std::string(param.param.Name); });
+
+TEST_F(SolveTest, TheSameSeedGivesTheSameBoardAndDifferentSeedsDifferentOnes)
+{
+    const RunResult first = Run({"--random", "--seed", "42"});
+    const RunResult again = Run({"--random", "--seed=42"});
+    const RunResult other = Run({"--random", "--seed", "43"});
+    for (const RunResult* run : {&first, &again, &other}) {
+        EXPECT_EQ(run->Status, 0);
+        EXPECT_EQ(run->Err, "");
+        ASSERT_GT(Lines(run->Out).size(), 9u);
+    }
+    EXPECT_EQ(again.Out, first.Out);
+    // The board of seed 42 is fixed: mt19937 and the program's own draw are
+    // the same on every machine.
+    const std::vector<std::string> firstLines = Lines(first.Out), otherLines = Lines(other.Out);
+    const std::vector<std::string> board(firstLines.begin(), firstLines.begin() + 8);
+    EXPECT_EQ(board.front(), "18  1 16 25  1 12 19 16");
+    EXPECT_EQ(board.back(), "25 23 12  6 11 20 25 11");
+    const std::vector<std::string> otherBoard(otherLines.begin(), otherLines.begin() + 8);
+    EXPECT_NE(otherBoard, board);
+
+    // Without a seed, two runs deal two boards (the chance of the same one is
+    // nil).
+    EXPECT_NE(Run({"--random", "--final"}).Out.substr(0, 8 * 24), Run({"--random", "--final"}).Out.substr(0, 8 * 24));
+}
+
+TEST_F(SolveTest, NoProgressLineWhenStandardErrorIsNotATerminal)
+{
+    // More than a second for one thread on this board: the line would be due.
+    WriteFile(Dir / "heavy.txt", CraftedHeavyBoard());
+    const RunResult run = Run({"--jobs", "1", (Dir / "heavy.txt").string()});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(Lines(run.Out).back(), "records: 1, extensions: 234999320");
 }
 
 TEST_F(SolveTest, VersionGoesToStandardOutputAndIsListedInTheHelp)
@@ -310,6 +424,17 @@ TEST_F(SolveTest, ABoardAfterMoreBlanksThanMemoryAllowsIsRead)
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, ExpectedBuiltInOutput());
+}
+
+TEST_F(SolveTest, ThreadsThatCannotStartLeaveTheOutputAsItIs)
+{
+    // Under the memory limit the system refuses most of 64 threads' stacks.
+    WriteFile(Dir / "board.txt", BoardOf([](int col, int row) { return (col + 3 * row) % 13; }));
+    const RunResult one = Run({"--jobs", "1", (Dir / "board.txt").string()});
+    const RunResult many = RunWith({"--jobs", "64", (Dir / "board.txt").string()}, UnderMemoryLimit());
+    EXPECT_EQ(many.Status, 0);
+    EXPECT_EQ(many.Err, "");
+    EXPECT_EQ(many.Out, one.Out);
 }
 
 // A bad command line or board. In Args and Message, BOARD stands for a file
@@ -420,6 +545,20 @@ const BadInput BadInputs[] = {
      "BOARD: line 5: 'abc' is not a valid integer value"},
     {"MixedLineEnds", {"BOARD"}, "# lines end in CR, LF and CRLF\r\n\r\r\n\n\r" + BoardWith(2, "x"),
      "BOARD: line 7: 'x' is not a valid integer value"},
+    // Bad numbers of jobs and seeds.
+    {"NoJobs", {"--jobs", "0"}, "", "--jobs needs a whole number from 1 to 1024, not '0'"},
+    {"TooManyJobs", {"--jobs=1025"}, "", "--jobs needs a whole number from 1 to 1024, not '1025'"},
+    {"NegativeJobs", {"--jobs", "-2"}, "", "--jobs needs a whole number from 1 to 1024, not '-2'"},
+    {"JobsNotANumber", {"--jobs", "many"}, "", "--jobs needs a whole number from 1 to 1024, not 'many'"},
+    {"JobsWithASign", {"--jobs=+4"}, "", "--jobs needs a whole number from 1 to 1024, not '+4'"},
+    {"JobsEmpty", {"--jobs="}, "", "--jobs needs a whole number from 1 to 1024, not ''"},
+    {"JobsWithoutANumber", {"--jobs"}, "", "--jobs needs a number"},
+    {"SeedWithoutRandom", {"--seed", "1"}, "", "--seed is for --random only"},
+    {"SeedTooLarge", {"--random", "--seed", "4294967296"}, "",
+     "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+    {"SeedNotANumber", {"--random", "--seed=x1"}, "", "--seed needs a whole number from 0 to 4294967295, not 'x1'"},
+    {"SeedWithoutANumber", {"--random", "--seed"}, "", "--seed needs a number"},
+    {"JobsWithAnEscape", {"--jobs=\x1b[2J"}, "", "--jobs needs a whole number from 1 to 1024, not '\\x1b[2J'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveBadInputTest, ::testing::ValuesIn(BadInputs),

@@ -1,0 +1,288 @@
+// The search on several threads: a first pass over the paths of a few moves
+// lays out the search order as steps (records of its own, subtrees to search,
+// start squares done), a pool of threads searches the subtrees, and the
+// calling thread walks the steps in order and takes the records that count.
+//
+// A subtree's search needs a record threshold only to leave out paths that
+// could not be records anyway: any length that some path before the subtree
+// in search order reaches will do, 0 included. Each subtree starts from the
+// longest path known before it when its search begins (from the first pass
+// and from the subtrees before it that are done), so that it spends less time
+// on record tests; which ones are done by then depends on the timing, but not
+// what is printed: every record of the whole search is longer than that
+// threshold, so its subtree reports it, and the walk in search order drops
+// the rest.
+#include "ParallelSearch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A path as the engine holds it.
+struct TPathState {
+    TSquarePath Squares;
+    int32_t Depth;
+    TValueSet Used;
+};
+
+enum class TStepKind { Record, Subtree, StartSquareDone };
+
+// One step of the search order; Index is into the paths of its kind, or the
+// start square.
+struct TStep {
+    TStepKind Kind;
+    int32_t Index;
+};
+
+// The first pass: the engine stops at SplitDepth and hands each path that can
+// go on over as a subtree. The paths that end before it are its own records:
+// a path that is not longer than the longest one before it among them cannot
+// be a record of the whole search either.
+class TSplitter {
+public:
+    // Deep enough for some thousand subtrees on heavy boards, so that the
+    // threads share the work evenly.
+    static constexpr int32_t SplitDepth = 3;
+
+    std::vector<TStep> Steps;
+    std::vector<TPathState> Records;
+    std::vector<TPathState> Subtrees;
+    // For each subtree, the longest path of this pass before it.
+    std::vector<int32_t> LongestBefore;
+
+    void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
+    {
+        Steps.push_back({TStepKind::Record, static_cast<int32_t>(Records.size())});
+        Records.push_back({Squares, Depth, Used});
+    }
+
+    void TakeSubtree(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
+    {
+        Steps.push_back({TStepKind::Subtree, static_cast<int32_t>(Subtrees.size())});
+        Subtrees.push_back({Squares, Depth, Used});
+        LongestBefore.push_back(Records.empty() ? 0 : Records.back().Depth);
+    }
+};
+
+// What the search of one subtree found.
+struct TSubtreeResult {
+    std::vector<TPathState> Records;
+    uint64_t Moves = 0;
+    std::exception_ptr Error; // what stopped its search, if anything did
+};
+
+class TSubtreeRecords {
+public:
+    std::vector<TPathState>& Records;
+
+    void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
+    {
+        Records.push_back({Squares, Depth, Used});
+    }
+};
+
+// Its records longer than Threshold, and its longest path (or Threshold).
+TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, int32_t Threshold, int32_t& Longest)
+{
+    TSubtreeResult result;
+    // Never so (a subtree starts at SplitDepth), but said here so that the compiler
+    // knows that the indices into the path stay inside it.
+    if (Start.Depth < 0 || Start.Depth >= MaxPathLength - 2)
+        return result;
+    TSubtreeRecords sink{result.Records};
+    TSearchEngine<TSubtreeRecords> engine(Board, sink);
+    engine.Squares = Start.Squares;
+    engine.Best = Threshold;
+    result.Moves = engine.ExtendPath(Start.Squares[Start.Depth], Start.Depth, Start.Used);
+    Longest = engine.Best;
+    return result;
+}
+
+// The threads that search the subtrees, each taking the next one not taken
+// yet, and the hand-over of their results to the thread that takes them in
+// search order. The threads are stopped (after the subtree each is on) and
+// joined when this ends.
+class TSubtreeWorkers {
+public:
+    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit, int Count)
+        : Board(ABoard), Split(ASplit), Results(ASplit.Subtrees.size()), Longest(ASplit.Subtrees.size()),
+          Done(ASplit.Subtrees.size(), false)
+    {
+        try {
+            for (int i = 0; i < Count; ++i)
+                Threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // The system gives no more threads (a limit on memory, say): the
+            // ones that did start do the work.
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+    ~TSubtreeWorkers() { Stop(); }
+    std::size_t Started() const { return Threads.size(); }
+    TSubtreeWorkers(const TSubtreeWorkers&) = delete;
+    TSubtreeWorkers& operator=(const TSubtreeWorkers&) = delete;
+
+    // The result of subtree I, once it is there; MergedBest is the longest
+    // path of everything before it in search order.
+    TSubtreeResult Take(std::size_t I, int32_t MergedBest)
+    {
+        Merged.store(MergedBest, std::memory_order_relaxed);
+        {
+            std::unique_lock<std::mutex> lock(Mutex);
+            if (DonePrefix <= I) {
+                // Woken only when a whole batch of subtrees is done: few
+                // wake-ups, each of which would cost the searching threads
+                // some speed.
+                WaitFor = std::min(I + Batch, Results.size());
+                Arrived.wait(lock, [&] { return DonePrefix >= WaitFor; });
+            }
+        }
+        TSubtreeResult result = std::move(Results[I]);
+        if (result.Error)
+            std::rethrow_exception(result.Error);
+        return result;
+    }
+
+private:
+    // How many of the subtrees just before one are asked for their longest
+    // path when it starts.
+    static constexpr std::size_t LookBack = 64;
+    // How many subtrees the taking thread waits for at a time.
+    static constexpr std::size_t Batch = 64;
+
+    const TFlatBoard& Board;
+    const TSplitter& Split;
+    std::vector<TSubtreeResult> Results;
+    // The longest path of each subtree that is done (with its threshold), else 0.
+    std::vector<std::atomic<int32_t>> Longest;
+    // The longest path of all that the taking thread has taken.
+    std::atomic<int32_t> Merged{0};
+    std::atomic<std::size_t> Next{0};
+    std::atomic<bool> Stopping{false};
+    std::mutex Mutex; // guards Done, DonePrefix and WaitFor
+    std::condition_variable Arrived;
+    std::vector<bool> Done;
+    std::size_t DonePrefix = 0; // every subtree before it is done
+    std::size_t WaitFor = 0;    // the taking thread waits until DonePrefix reaches it
+    std::vector<std::thread> Threads; // last: started when everything else is ready
+
+    void Work()
+    {
+        while (!Stopping) {
+            const std::size_t i = Next++;
+            if (i >= Split.Subtrees.size())
+                return;
+            // Every path that these lengths come from lies before subtree i:
+            // the taking thread has not gone past it, since it is not done.
+            int32_t threshold = std::max(Split.LongestBefore[i], Merged.load(std::memory_order_relaxed));
+            for (std::size_t j = i > LookBack ? i - LookBack : 0; j < i; ++j)
+                threshold = std::max(threshold, Longest[j].load(std::memory_order_relaxed));
+            try {
+                int32_t longest = 0;
+                Results[i] = SearchSubtree(Board, Split.Subtrees[i], threshold, longest);
+                Longest[i].store(longest, std::memory_order_relaxed);
+            } catch (...) {
+                Results[i].Error = std::current_exception();
+            }
+            const std::lock_guard<std::mutex> lock(Mutex);
+            Done[i] = true;
+            const bool waiting = DonePrefix < WaitFor;
+            while (DonePrefix < Done.size() && Done[DonePrefix])
+                ++DonePrefix;
+            if (waiting && DonePrefix >= WaitFor)
+                Arrived.notify_one();
+        }
+    }
+
+    void Stop()
+    {
+        Stopping = true;
+        for (std::thread& thread : Threads)
+            thread.join();
+    }
+};
+
+// The engine's records straight to the listener.
+class TListenerRecords {
+public:
+    TSearchListener& Listener;
+
+    void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
+    {
+        Listener.FoundRecord(Squares, Depth, Used);
+    }
+};
+
+// The whole search on the calling thread, for when no thread can be started.
+uint64_t SearchOnCallingThread(const TFlatBoard& Board, TSearchListener& Listener)
+{
+    TListenerRecords sink{Listener};
+    TSearchEngine<TListenerRecords> engine(Board, sink);
+    uint64_t moves = 0;
+    for (int32_t s = 0; s < SquareCount; ++s) {
+        engine.Squares[0] = s;
+        moves += engine.ExtendPath(s, 0, StartSet(Board, s));
+        Listener.StartSquareDone(s);
+    }
+    return moves;
+}
+
+} // namespace
+
+uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& Listener)
+{
+    const TFlatBoard flat(Board);
+
+    TSplitter splitter;
+    uint64_t moves = 0;
+    {
+        TSearchEngine<TSplitter> engine(flat, splitter);
+        for (int32_t s = 0; s < SquareCount; ++s) {
+            engine.Squares[0] = s;
+            moves += engine.ExtendPath(s, 0, StartSet(flat, s));
+            splitter.Steps.push_back({TStepKind::StartSquareDone, s});
+        }
+    }
+
+    const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
+                                                               splitter.Subtrees.size()));
+    TSubtreeWorkers workers(flat, splitter, threads);
+    if (threads > 0 && workers.Started() == 0)
+        return SearchOnCallingThread(flat, Listener);
+
+    int32_t best = 0; // the longest path so far in search order
+    const auto take = [&](const TPathState& path) {
+        if (path.Depth > best) {
+            best = path.Depth;
+            Listener.FoundRecord(path.Squares, path.Depth, path.Used);
+        }
+    };
+    for (const TStep& step : splitter.Steps) {
+        switch (step.Kind) {
+        case TStepKind::Record:
+            take(splitter.Records[step.Index]);
+            break;
+        case TStepKind::Subtree: {
+            const TSubtreeResult result = workers.Take(static_cast<std::size_t>(step.Index), best);
+            moves += result.Moves;
+            for (const TPathState& path : result.Records)
+                take(path);
+            break;
+        }
+        case TStepKind::StartSquareDone:
+            Listener.StartSquareDone(step.Index);
+            break;
+        }
+    }
+    return moves;
+}
