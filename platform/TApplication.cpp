@@ -115,9 +115,12 @@ public:
     // The window's, made on first use.
     static TKeptClose& Of(QWidget& Window)
     {
-        for (QObject* child : Window.children())
-            if (auto* kept = dynamic_cast<TKeptClose*>(child))
-                return *kept;
+        const QObjectList& children = Window.children();
+        const auto kept = std::find_if(children.begin(), children.end(), [](const QObject* Child) {
+            return dynamic_cast<const TKeptClose*>(Child) != nullptr;
+        });
+        if (kept != children.end())
+            return *static_cast<TKeptClose*>(*kept);
         return *new TKeptClose(Window); // owned by the window
     }
 
