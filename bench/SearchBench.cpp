@@ -5,6 +5,8 @@
 // all cores as the command-line solver runs it. Reports moves per second.
 #include "Board.h"
 #include "BoardText.h"
+#include "BuiltInRecords.h"
+#include "CraftedBoard.h"
 #include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "PlainSearch.h"
@@ -29,19 +31,6 @@ constexpr const char* HeavyBoardText = "10 16  7 13 12 25 17 20\n"
                                        "11  4 17 19 14  1 19 12\n";
 
 TBoardValues HeavyBoard() { return BoardFromText(HeavyBoardText); }
-
-// 26 values repeating along the rows: value = (column + 5 * row) mod 26,
-// counted from 0: 234,999,320 moves, far heavier than random boards.
-constexpr uint64_t CraftedMoves = 234999320;
-
-TBoardValues CraftedBoard()
-{
-    TBoardValues board{};
-    for (int c = 0; c < BoardSize; ++c)
-        for (int r = 0; r < BoardSize; ++r)
-            board[c][r] = (c + 5 * r) % ValueCount;
-    return board;
-}
 
 template <template <class> class TSearch>
 class SilentSearch : public TSearch<SilentSearch<TSearch>> {
@@ -79,10 +68,10 @@ void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Ex
     State.counters["squares"] = search.MaxDepth + 1;
 }
 
-void BM_BuiltInBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, DefaultBoard, 116170); }
+void BM_BuiltInBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, DefaultBoard, BuiltInExtensions); }
 void BM_HeavyBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, HeavyBoard(), 2702050); }
 void BM_CraftedBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, CraftedBoard(), CraftedMoves); }
-void BM_PlainBuiltInBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, DefaultBoard, 116170); }
+void BM_PlainBuiltInBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, DefaultBoard, BuiltInExtensions); }
 void BM_PlainHeavyBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, HeavyBoard(), 2702050); }
 void BM_PlainCraftedBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, CraftedBoard(), CraftedMoves); }
 

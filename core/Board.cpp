@@ -59,7 +59,7 @@ uint32_t DrawBelow(std::mt19937& Generator, uint32_t Count)
     constexpr uint64_t Range = uint64_t{1} << 32;
     const uint64_t limit = Range - Range % Count;
     for (;;) {
-        const uint64_t draw = Generator() & 0xFFFFFFFFu;
+        const uint64_t draw = Generator();
         if (draw < limit)
             return static_cast<uint32_t>(draw % Count);
     }

@@ -33,15 +33,10 @@ void TStringGrid::SetCellText(int Col, int Row, const std::string& Text)
     if (cell == Text)
         return;
     cell = Text;
-    InvalidateCell(Col, Row);
-    FAnnouncer.CellsChanged(*this, Col, Row, Col, Row);
-}
-
-void TStringGrid::InvalidateCell(int, int)
-{
     // The whole control: at a fractional scale a cell does not lie exactly
     // where its rectangle says (see PaintControl).
     update();
+    FAnnouncer.CellsChanged(*this, Col, Row, Col, Row);
 }
 
 void TStringGrid::Invalidate()
@@ -56,11 +51,10 @@ void TStringGrid::SetCurrentCell(int Col, int Row)
     if (Col == FCol && Row == FRow)
         return;
     // Nothing of the current cell is drawn, but the cell handler is told
-    // which cell it is, so both cells are painted again.
-    InvalidateCell(FCol, FRow);
+    // which cell it is, so the grid is painted again.
     FCol = Col;
     FRow = Row;
-    InvalidateCell(FCol, FRow);
+    update();
     if (hasFocus())
         FAnnouncer.FocusMoved(*this);
 }

@@ -92,7 +92,6 @@ private:
 
     void PaintControl(QPainter& Painter);
     std::size_t CellIndex(int Col, int Row) const;
-    void InvalidateCell(int Col, int Row);
 
     int FColCount = BoardSize;
     int FRowCount = BoardSize;

@@ -206,13 +206,13 @@ private:
     std::array<char, 1 << 16> Buffer{};
 };
 
-// RAII for the board file.
+// RAII for the board file; Where names it in messages.
 class TInputFile {
 public:
-    explicit TInputFile(const std::string& Name) : Stream(std::fopen(Name.c_str(), "rb"))
+    TInputFile(const std::string& Name, const std::string& Where) : Stream(std::fopen(Name.c_str(), "rb"))
     {
         if (Stream == nullptr)
-            throw EBadInput(SafeArgument(Name) + ": cannot open: " + std::strerror(errno));
+            throw EBadInput(Where + ": cannot open: " + std::strerror(errno));
     }
     ~TInputFile() { std::fclose(Stream); }
     TInputFile(const TInputFile&) = delete;
@@ -256,8 +256,9 @@ TBoardValues ChosenBoard(const TOptions& Options)
         return DefaultBoard;
     if (Options.File == "-")
         return ReadBoardFrom(stdin, "standard input");
-    const TInputFile file(Options.File);
-    return ReadBoardFrom(file.Get(), SafeArgument(Options.File));
+    const std::string where = SafeArgument(Options.File);
+    const TInputFile file(Options.File, where);
+    return ReadBoardFrom(file.Get(), where);
 }
 
 // The end of all output: its status, 1 with one line on standard error when
@@ -342,7 +343,7 @@ void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
         records = solver.Records;
         extensions = solver.Extensions;
         progress.WhileErased([&] {
-            if (solver.FinalOnly && records > 0)
+            if (FinalOnly && records > 0)
                 solver.PrintLastRecord();
         });
     }

@@ -1,6 +1,7 @@
 // The fast search against the plain one, on board families from the easy to
 // the heavy: the same records, one by one, and the same number of moves, on
 // one thread and on several.
+#include "CraftedBoard.h"
 #include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "PlainSearch.h"
@@ -97,7 +98,7 @@ std::vector<BoardCase> BoardCases()
         {"diagonals_mod_9", [](int32_t c, int32_t r) { return (c + r) % 9; }},
         {"every_value_0_to_25", [](int32_t c, int32_t r) { return (c * BoardSize + r) % ValueCount; }},
         // Heavy: the 26 values repeating along the rows.
-        {"crafted_column_plus_5_rows_mod_26", [](int32_t c, int32_t r) { return (c + 5 * r) % ValueCount; }},
+        {"crafted_column_plus_5_rows_mod_26", CraftedValue},
         {"crafted_column_plus_3_rows_mod_13", [](int32_t c, int32_t r) { return (c + 3 * r) % 13; }},
     };
     for (int32_t count : {1, 2, 3, 4, 6, 9})

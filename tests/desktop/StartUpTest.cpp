@@ -1,6 +1,8 @@
 // At start-up the real window stands centred on the screen with the built-in
 // board drawn, the yellow memo, an empty list and four usable buttons.
 #include "DesktopFixture.h"
+// After the fixture: the window reader's colour names come first.
+#include "Colours.h"
 
 #include <cstdlib>
 #include <utility>
@@ -29,7 +31,7 @@ TEST_F(DesktopTest, StartUpShowsTheBuiltInBoardCentred)
         for (int col = 0; col < Cols; ++col) {
             EXPECT_EQ(CellColour(client, col, row), TCellColour::White)
                 << "cell (" << col + 1 << "," << row + 1 << ") at "
-                << RgbText(client.pixel(CellLeft(col) + 20, CellTop(row) + 20));
+                << DescribePixel(client.pixel(CellLeft(col) + 20, CellTop(row) + 20));
             EXPECT_TRUE(CellHasNumber(client, col, row)) << "cell (" << col + 1 << "," << row + 1 << ")";
         }
 
@@ -41,8 +43,8 @@ TEST_F(DesktopTest, StartUpShowsTheBuiltInBoardCentred)
         {{Grid.right(), midY}, {255, 255, 255}}, {{Grid.right() - 1, midY}, {227, 227, 227}},
         {{midX, Grid.bottom()}, {255, 255, 255}}, {{midX, Grid.bottom() - 1}, {227, 227, 227}}};
     for (const auto& [at, shade] : frameShades)
-        EXPECT_TRUE(IsNear(client.pixel(at), shade, 6))
-            << "frame at (" << at.x() << "," << at.y() << ") is " << RgbText(client.pixel(at));
+        EXPECT_TRUE(NearColour(client.pixel(at), shade, 6))
+            << "frame at (" << at.x() << "," << at.y() << ") is " << DescribePixel(client.pixel(at));
 
     // The memo: yellow inside its border, with its text on it, and nothing
     // yellow outside it.
@@ -53,7 +55,7 @@ TEST_F(DesktopTest, StartUpShowsTheBuiltInBoardCentred)
     EXPECT_GT(CountIn(client, inside, IsInk), 500) << "the memo shows no text";
     for (const QPoint& corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
         EXPECT_TRUE(IsYellow(client.pixel(corner)))
-            << "memo corner (" << corner.x() << "," << corner.y() << ") " << RgbText(client.pixel(corner));
+            << "memo corner (" << corner.x() << "," << corner.y() << ") " << DescribePixel(client.pixel(corner));
     const QRect lowest(inside.left(), inside.bottom() - 39, inside.width(), 40);
     EXPECT_EQ(CountIn(client, lowest, IsYellow), lowest.width() * lowest.height())
         << "the memo's lowest part should be plain yellow";

@@ -1,6 +1,7 @@
 // Reading the program's window off a screenshot of its client area.
 #include "WindowReader.h"
 
+#include "Colours.h"
 #include "XSession.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::string CellList(const TCellSet& Cells)
 }
 
 bool IsWhite(QRgb C) { return qRed(C) >= 248 && qGreen(C) >= 248 && qBlue(C) >= 248; }
-bool IsSilver(QRgb C) { return IsNear(C, QColor(192, 192, 192), 6); }
+bool IsSilver(QRgb C) { return NearColour(C, Silver, 6); }
 bool IsYellow(QRgb C) { return qRed(C) >= 245 && qGreen(C) >= 245 && qBlue(C) <= 20; }
 bool IsInk(QRgb C) { return qGray(C) < 128; }
 

@@ -36,19 +36,6 @@ std::string Run(const std::vector<std::string>& Args)
 
 } // namespace
 
-bool IsNear(QRgb Colour, const QColor& Reference, int Tolerance)
-{
-    return std::abs(qRed(Colour) - Reference.red()) <= Tolerance &&
-           std::abs(qGreen(Colour) - Reference.green()) <= Tolerance &&
-           std::abs(qBlue(Colour) - Reference.blue()) <= Tolerance;
-}
-
-std::string RgbText(QRgb Colour)
-{
-    return "(" + std::to_string(qRed(Colour)) + "," + std::to_string(qGreen(Colour)) + "," +
-           std::to_string(qBlue(Colour)) + ")";
-}
-
 TXSession::TXSession()
 {
     const char* display = std::getenv("DISPLAY");
@@ -189,15 +176,6 @@ std::string TXSession::Click(TXWindow Window, QPoint InClient, int Button) const
         return "window " + std::to_string(Window) + " is not on the screen";
     const QPoint at = client.topLeft() + InClient;
     return Run({"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", std::to_string(Button)});
-}
-
-std::string TXSession::Focus(TXWindow Window) const
-{
-    if (!FConnection)
-        return FError;
-    const TReply<xcb_generic_error_t> error(xcb_request_check(
-        FConnection, xcb_set_input_focus_checked(FConnection, XCB_INPUT_FOCUS_POINTER_ROOT, Window, XCB_CURRENT_TIME)));
-    return error ? "the focus could not be given to window " + std::to_string(Window) : std::string();
 }
 
 std::string TXSession::Key(const std::string& Keys) const

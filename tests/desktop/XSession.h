@@ -23,7 +23,6 @@
 //   X.FrameRect(W)                    // with a window manager's frame around it, if any
 //
 //   X.Click(W, QPoint(x, y))          // a real click at (x, y) in W's client area
-//   X.Focus(W)                        // give W the keyboard focus
 //   X.Key("Return"), X.Key("ctrl+a")  // keys (xdotool key names) to the focused window
 //   X.Type("text")                    // text typed to the focused window
 //   X.RequestClose(W)                 // what a window manager's close button sends
@@ -32,10 +31,10 @@
 //
 //   QImage screen = X.Screenshot();   // the whole screen
 //   QImage client = X.Grab(W);        // W's client area as it is on the screen
-//   IsNear(client.pixel(x, y), QColor(192, 192, 192), 6)
+//   NearColour(client.pixel(x, y), Silver, 6)   // Colours.h
 //
-//   A window manager: start it as a TChildProcess, then
-//   QTest::qWaitFor([&] { return X.WindowManagerRunning(); }, 10000).
+//   A window manager: run the test under scripts/with-service openbox,
+//   which waits until it has taken over; X.WindowManagerRunning() tells.
 //
 // The input commands return an empty string on success, else what went wrong
 // (for `ASSERT_EQ(X.Click(...), "")`); the readers return an empty result when
@@ -65,10 +64,6 @@ struct xcb_connection_t;
 // An X window id (0: none).
 using TXWindow = std::uint32_t;
 
-// True when each of red, green and blue is within Tolerance of Reference's.
-bool IsNear(QRgb Colour, const QColor& Reference, int Tolerance);
-// "(r,g,b)", for failure messages.
-std::string RgbText(QRgb Colour);
 
 class TXSession {
 public:
@@ -94,7 +89,6 @@ public:
     QRect FrameRect(TXWindow Window) const;
 
     std::string Click(TXWindow Window, QPoint InClient, int Button = 1) const;
-    std::string Focus(TXWindow Window) const;
     std::string Key(const std::string& Keys) const;
     std::string Type(const std::string& Text) const;
     std::string RequestClose(TXWindow Window) const;

@@ -5,6 +5,7 @@
 #include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "ChildProcess.h"
+#include "CraftedBoard.h"
 #include "SafeLine.h"
 
 #include <gtest/gtest.h>
@@ -226,12 +227,7 @@ std::string BoardOf(TValue Value)
     return text;
 }
 
-// The 26 values repeating along the rows, value = (column + 5 * row) mod 26:
-// a heavy board, some 235 million moves.
-std::string CraftedHeavyBoard()
-{
-    return BoardOf([](int col, int row) { return (col + 5 * row) % 26; });
-}
+std::string CraftedHeavyBoard() { return BoardOf(CraftedValue); }
 
 struct JobsCase {
     const char* Name;

@@ -4,6 +4,7 @@
 // it in DRAVOSH_WESTON_RUNTIME and DRAVOSH_WESTON_DISPLAY; without them the
 // tests fail. Screenshots are kept in DRAVOSH_WAYLAND_ARTEFACTS.
 #include "ChildProcess.h"
+#include "Colours.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,11 +37,8 @@ TProcessOptions WaylandSession()
     return options;
 }
 
-bool Near(QRgb Pixel, int R, int G, int B, int Tolerance = 8)
-{
-    return std::abs(qRed(Pixel) - R) <= Tolerance && std::abs(qGreen(Pixel) - G) <= Tolerance &&
-           std::abs(qBlue(Pixel) - B) <= Tolerance;
-}
+// The memo's yellow, as the compositor shows it.
+const QColor Yellow{255, 255, 0};
 
 // The compositor's whole output, through its screenshot client.
 std::optional<QImage> Screenshot(const std::string& Name)
@@ -70,10 +68,10 @@ std::optional<QPoint> FindMemo(const QImage& Image)
 {
     for (int y = 0; y < Image.height(); ++y)
         for (int x = 0; x + 200 < Image.width(); ++x) {
-            if (!Near(Image.pixel(x, y), 255, 255, 0))
+            if (!NearColour(Image.pixel(x, y), Yellow, 8))
                 continue;
             int run = 0;
-            while (x + run < Image.width() && Near(Image.pixel(x + run, y), 255, 255, 0))
+            while (x + run < Image.width() && NearColour(Image.pixel(x + run, y), Yellow, 8))
                 ++run;
             if (run >= 200)
                 return QPoint(x, y);
@@ -98,7 +96,7 @@ int CellsWithNumbers(const QImage& Image, QPoint Memo)
                     if (!Image.valid(p))
                         continue;
                     const QRgb pixel = Image.pixel(p);
-                    white += Near(pixel, 255, 255, 255) ? 1 : 0;
+                    white += NearColour(pixel, White, 8) ? 1 : 0;
                     dark += qGray(pixel) < 128 ? 1 : 0;
                 }
             if (white > 24 * 24 / 2 && dark > 0)
