@@ -52,19 +52,6 @@ void LoadDefaultBoard(TCellTexts& Grid)
             Grid.SetCellText(col, row, IntToStr(DefaultBoard[col][row]));
 }
 
-uint32_t DrawBelow(std::mt19937& Generator, uint32_t Count)
-{
-    // The generator gives 32-bit numbers; those from the largest multiple of
-    // Count up are drawn again, so that every result is equally likely.
-    constexpr uint64_t Range = uint64_t{1} << 32;
-    const uint64_t limit = Range - Range % Count;
-    for (;;) {
-        const uint64_t draw = Generator();
-        if (draw < limit)
-            return static_cast<uint32_t>(draw % Count);
-    }
-}
-
 void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator)
 {
     for (int col = 0; col < BoardSize; ++col)

@@ -106,7 +106,23 @@ void LoadDefaultBoard(TCellTexts& Grid);
 
 // A number from 0 to Count - 1 (Count at least 1), each equally likely; the
 // same numbers from the same generator state with every standard library.
-uint32_t DrawBelow(std::mt19937& Generator, uint32_t Count);
+// TGenerator is any uniform random bit generator of 32 bits (std::mt19937,
+// or a test's list of draws).
+template <class TGenerator>
+uint32_t DrawBelow(TGenerator& Generator, uint32_t Count)
+{
+    static_assert(TGenerator::min() == 0 && TGenerator::max() == 0xffffffffu,
+                  "DrawBelow takes a generator of 32-bit numbers");
+    // Those from the largest multiple of Count up are drawn again, so that
+    // every result is equally likely.
+    constexpr uint64_t Range = uint64_t{1} << 32;
+    const uint64_t limit = Range - Range % Count;
+    for (;;) {
+        const uint64_t draw = Generator();
+        if (draw < limit)
+            return static_cast<uint32_t>(draw % Count);
+    }
+}
 
 // Every cell gets a number from 1 to 25 (DrawBelow(Generator, 25) + 1), drawn
 // column by column, top to bottom: from the same seed, the same board on every

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <utility>
@@ -111,6 +112,56 @@ TEST(BoardTest, DrawsBelowACountCoverItEvenly)
         }
         for (uint32_t v = 0; v < count; ++v)
             EXPECT_GT(seen[v], 2600 / static_cast<int>(count) / 2) << v << " of " << count;
+    }
+}
+
+namespace {
+
+// A generator that gives the draws it is handed, in turn.
+class ListedDraws {
+public:
+    using result_type = uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xffffffffu; }
+
+    explicit ListedDraws(std::vector<uint32_t> ADraws) : Draws(std::move(ADraws)) {}
+    result_type operator()() { return Draws.at(Taken++); }
+
+    std::vector<uint32_t> Draws;
+    std::size_t Taken = 0;
+};
+
+// Draws of 32 bits near the bound above which they would favour the small
+// results: for 25 the largest multiple of 25 not above 2^32 is 4294967275, so
+// 4294967274 is the last draw kept and 4294967275 the first drawn again.
+struct DrawCase {
+    uint32_t Count;
+    uint32_t Draw;
+    bool Kept;
+    uint32_t Result; // of the draw when kept, else of the next draw, 30
+};
+
+const DrawCase DrawCases[] = {
+    {25, 4294967274u, true, 24},  // the bound - 1
+    {25, 4294967275u, false, 5},  // the bound
+    {25, 4294967276u, false, 5},  // the bound + 1
+    {25, 4294967295u, false, 5},  // the largest draw
+    {25, 0, true, 0},
+    {26, 4294967273u, true, 25}, // 26 * 165191049 = 4294967274: the bound - 1
+    {26, 4294967274u, false, 4}, // the bound
+    {26, 4294967275u, false, 4}, // the bound + 1
+    {2, 4294967295u, true, 1},   // a power of two: every draw is kept
+    {1, 4294967295u, true, 0},
+};
+
+} // namespace
+
+TEST(BoardTest, DrawsAtTheBoundAreKeptOrDrawnAgain)
+{
+    for (const DrawCase& c : DrawCases) {
+        ListedDraws draws({c.Draw, 30});
+        EXPECT_EQ(DrawBelow(draws, c.Count), c.Result) << c.Draw << " below " << c.Count;
+        EXPECT_EQ(draws.Taken, c.Kept ? 1u : 2u) << c.Draw << " below " << c.Count;
     }
 }
 
