@@ -1,6 +1,7 @@
 // The real window in the desktop's colours and at its scale factor: every
 // text readable on the screen in a light and a dark colour scheme (the dark
 // one from the qt6ct platform theme), and even grid lines at 1, 1.25, 1.5 and 2.
+#include "Contrast.h"
 #include "DesktopFixture.h"
 
 #include <QTest>
@@ -15,43 +16,6 @@ using namespace Layout;
 
 namespace {
 
-// How well one colour reads on the other, by their relative luminances.
-double Contrast(QRgb A, QRgb B)
-{
-    auto luminance = [](QRgb c) {
-        auto linear = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-    };
-    const double a = luminance(A), b = luminance(B);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-QRgb MostCommon(const QImage& Image, const QRect& Area)
-{
-    std::map<QRgb, int> counts;
-    for (int y = Area.top(); y <= Area.bottom(); ++y)
-        for (int x = Area.left(); x <= Area.right(); ++x)
-            ++counts[Image.pixel(x, y)];
-    return std::max_element(counts.begin(), counts.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
-
-// The contrast of the strongest ink in the area against its background.
-double TextContrast(const QImage& Image, const QRect& Area)
-{
-    const QRgb background = MostCommon(Image, Area);
-    double best = 1;
-    for (int y = Area.top(); y <= Area.bottom(); ++y)
-        for (int x = Area.left(); x <= Area.right(); ++x)
-            best = std::max(best, Contrast(Image.pixel(x, y), background));
-    return best;
-}
-
-const double Readable = 4.5;
 const QRect SecondLine(List.left() + 3, List.top() + 2 + 13, List.width() - 6, 13);
 const QRect FourthLine(List.left() + 3, List.top() + 2 + 3 * 13, List.width() - 6, 13);
 
@@ -121,7 +85,7 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
         {"grid number", {CellLeft(0), CellTop(0), CellSize, CellSize}},
     };
     for (const Text& t : texts)
-        EXPECT_GE(TextContrast(focused, t.Area), Readable) << t.What << " in the " << Name() << " scheme";
+        EXPECT_GE(TextContrast(focused, t.Area), ReadableContrast) << t.What << " in the " << Name() << " scheme";
 
     // The list loses the focus to the memo: the line stays marked and readable.
     ASSERT_EQ(X.Click(FWindow, QPoint(Memo.left() + 100, Memo.bottom() - 20)), "");
@@ -130,7 +94,7 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
     const QImage unfocused = Shot();
     Keep(unfocused, "colours-" + Name() + "-selected-unfocused.png");
     EXPECT_NE(MostCommon(unfocused, SecondLine), MostCommon(unfocused, FourthLine)) << "the mark is gone";
-    EXPECT_GE(TextContrast(unfocused, SecondLine), Readable) << "selected line, list not focused";
+    EXPECT_GE(TextContrast(unfocused, SecondLine), ReadableContrast) << "selected line, list not focused";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, DesktopColours, testing::Values(TScheme::Light, TScheme::Dark),

@@ -4,36 +4,13 @@
 #pragma once
 
 #include "BuiltInRecords.h"
+#include "WindowLayout.h"
 
 #include <QImage>
 #include <QRect>
 
 #include <bitset>
 #include <string>
-
-// The window as the program lays it out, in client coordinates.
-namespace Layout {
-constexpr int ClientWidth = 649;
-constexpr int ClientHeight = 453;
-constexpr int Cols = 8;
-constexpr int Rows = 8;
-constexpr int CellsLeft = 242; // inside the grid's 2-pixel frame at (240, 8)
-constexpr int CellsTop = 10;
-constexpr int CellSize = 24;
-constexpr int CellPitch = 25; // a cell and one grid line
-constexpr QRect Grid(240, 8, 206, 206);
-// The memo, a one-pixel border around its yellow inside.
-constexpr QRect Memo(8, 8, 217, 393);
-constexpr QRect List(456, 8, 185, 385);
-constexpr int ListItemHeight = 13;
-constexpr int ButtonLeft = 304, ButtonWidth = 99, ButtonHeight = 25;
-constexpr int SearchTop = 240, ResetTop = 280, RandomTop = 320, PrintTop = 360;
-
-inline int CellLeft(int Col) { return CellsLeft + Col * CellPitch; }
-inline int CellTop(int Row) { return CellsTop + Row * CellPitch; }
-// The middle of the button whose top edge is at Top.
-inline QPoint ButtonMiddle(int Top) { return QPoint(ButtonLeft + ButtonWidth / 2, Top + ButtonHeight / 2); }
-} // namespace Layout
 
 // A set of the grid's squares.
 using TCellSet = std::bitset<Layout::Cols * Layout::Rows>;

@@ -3,19 +3,13 @@
 // the server it first talked to for the life of the process).
 #include "PrintServer.h"
 #include "TPrinter.h"
+#include "WindowTexts.h"
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <exception>
-
-namespace {
-
-constexpr char NoDefaultPrinter[] = "There is no default printer currently selected";
-
-
-} // namespace
 
 TEST(NoPrinter, ServerIsAbsent)
 {

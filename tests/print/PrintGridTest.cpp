@@ -9,6 +9,7 @@
 #include "GridGeometry.h"
 #include "PrintServer.h"
 #include "WindowFixture.h"
+#include "WindowTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -315,7 +316,7 @@ TEST_F(PrintGridNoPrinter, TheMessageIsShownAndNothingChanges)
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
     Click("PrintBtn");
-    EXPECT_EQ(Errors, std::vector<std::string>{"There is no default printer currently selected"});
+    EXPECT_EQ(Errors, std::vector<std::string>{NoDefaultPrinter});
     ExpectGridAsOnScreen(screen);
     EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }
@@ -329,7 +330,7 @@ TEST_F(PrintGridNoJob, TheMessageIsShownAndTheGridIsPutBack)
     const QImage screen = Grid()->grab().toImage();
     const QSet<int> before = Server.AllJobs();
     Click("PrintBtn");
-    EXPECT_EQ(Errors, std::vector<std::string>{"Printer selected is not valid"});
+    EXPECT_EQ(Errors, std::vector<std::string>{PrinterNotValid});
     ExpectGridAsOnScreen(screen);
     EXPECT_EQ(Server.AllJobs(), before) << "no job was sent";
 }
@@ -367,7 +368,7 @@ TEST_F(PrintGridUnresponsiveServer, TheMessageIsShownAndTheWindowRepaintsMeanwhi
     Click("PrintBtn");
     Grid()->removeEventFilter(&counter);
 
-    EXPECT_EQ(Errors, std::vector<std::string>{"There is no default printer currently selected"});
+    EXPECT_EQ(Errors, std::vector<std::string>{NoDefaultPrinter});
     EXPECT_TRUE(asked && counter.Paints > 0) << "the window did not repaint while Print Grid waited";
     QCoreApplication::processEvents();
     EXPECT_TRUE(silent.findChild<QTcpSocket*>() != nullptr) << "the print service was never asked";

@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "PrintServer.h"
 #include "TPrinter.h"
+#include "WindowTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr char PrinterNotValid[] = "Printer selected is not valid";
 constexpr int ImageDpi = 50;
 
 QString ArtefactDir() { return QDir::current().filePath(QStringLiteral("print-artefacts")); }

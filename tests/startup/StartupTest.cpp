@@ -4,6 +4,7 @@
 // centred. The font case needs the X server that DISPLAY names (scripts/test
 // starts one); without it it fails.
 #include "ChildProcess.h"
+#include "WindowLayout.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -102,10 +103,10 @@ TEST(StartupFonts, WithoutUsableFontsTheWindowKeepsItsSizeAndIsCentred)
     const std::string root = RunProcess("xwininfo", {"-root"}).Out;
     ASSERT_TRUE(ReadPair(root, R"(-geometry (\d+)x(\d+))", screenWidth, screenHeight)) << root;
 
-    EXPECT_EQ(width, 649);
-    EXPECT_EQ(height, 453);
-    EXPECT_NEAR(x, (screenWidth - 649) / 2, 1);
-    EXPECT_NEAR(y, (screenHeight - 453) / 2, 1);
+    EXPECT_EQ(width, Layout::ClientWidth);
+    EXPECT_EQ(height, Layout::ClientHeight);
+    EXPECT_NEAR(x, (screenWidth - Layout::ClientWidth) / 2, 1);
+    EXPECT_NEAR(y, (screenHeight - Layout::ClientHeight) / 2, 1);
 
     ::kill(static_cast<pid_t>(program.Pid()), SIGTERM);
     EXPECT_TRUE(program.WaitForExit(10000));

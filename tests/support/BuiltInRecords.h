@@ -5,6 +5,7 @@
 
 #include "Board.h"
 #include "Squares.h"
+#include "WindowTexts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,8 +55,6 @@ struct TListLine {
     std::size_t Index;
     const char* Text;
 };
-
-inline constexpr const char* RecordHeaderLine = "Longest path: (Column, Row), Value";
 
 inline constexpr TListLine FirstRecordLines[] = {
     {0, RecordHeaderLine}, {1, " 1  - ( 1, 1),  6"}, {12, "12  - ( 8, 5), 23"}};

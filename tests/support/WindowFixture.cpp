@@ -4,7 +4,9 @@
 #include "Colours.h"
 #include "GridGeometry.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 void WindowTest::SetUp()
@@ -26,7 +28,27 @@ void WindowTest::TearDown()
     App().Pause = nullptr;
 }
 
-void WindowTest::Click(const char* Name) { QTest::mouseClick(Button(Name), Qt::LeftButton); }
+void WindowTest::Click(const char* Name)
+{
+    QTest::mouseClick(Button(Name), Qt::LeftButton);
+    // What the window does next on its own: its pending repaints.
+    HandlePendingEvents();
+}
+
+void WindowTest::HandlePendingEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QImage WindowTest::OnScreen(QWidget& Widget)
+{
+    // The window's own pixels as the platform holds them to show: a widget
+    // shows here only what it painted when it was asked to repaint, unlike
+    // QWidget::grab(), which paints it anew.
+    const QRect area(Widget.mapTo(&Form, QPoint(0, 0)), Widget.size());
+    return Form.screen()->grabWindow(Form.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+}
 
 std::vector<std::string> WindowTest::ListLines()
 {
@@ -38,7 +60,7 @@ std::vector<std::string> WindowTest::ListLines()
 
 TSquares WindowTest::SilverCells()
 {
-    const QImage image = Grid()->grab().toImage();
+    const QImage image = OnScreen(*Grid());
     TSquares silver;
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row) {

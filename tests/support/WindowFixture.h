@@ -7,6 +7,7 @@
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -36,13 +37,19 @@ protected:
     QListWidget* List() { return Control<QListWidget>("ListBox1"); }
     QPushButton* Button(const char* Name) { return Control<QPushButton>(Name); }
 
-    // A left click on the button, as the user makes it.
+    // A left click on the button, as the user makes it, and the events that
+    // it leaves waiting (the repaints it asked for) handled.
     void Click(const char* Name);
+    static void HandlePendingEvents();
+
+    // The widget as the window shows it now, without painting it again.
+    QImage OnScreen(QWidget& Widget);
 
     std::vector<std::string> ListLines();
 
-    // The cells whose background is silver, as the grid paints itself now;
-    // every other cell must be white.
+    // The cells whose background is silver, as the window shows them now
+    // (what the grid painted at its last repaint); every other cell must be
+    // white.
     TSquares SilverCells();
 
     TForm1 Form;

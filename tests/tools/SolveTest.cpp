@@ -104,7 +104,7 @@ std::vector<std::size_t> RecordSizes(const std::vector<std::string>& Lines, std:
 {
     std::vector<std::size_t> sizes;
     for (std::size_t i = First; i < Lines.size(); ++i) {
-        if (Lines[i] == "Longest path: (Column, Row), Value")
+        if (Lines[i] == RecordHeaderLine)
             sizes.push_back(0);
         else if (!sizes.empty() && Lines[i].size() > 4 && Lines[i].compare(2, 4, "  - ") == 0)
             ++sizes.back();
@@ -174,12 +174,12 @@ TEST_F(SolveTest, RandomBoardIsPrintedAndItsRecordsFollowIt)
             EXPECT_LE(value, 25);
         }
     EXPECT_EQ(lines[8], "");
-    EXPECT_EQ(lines[9], "Longest path: (Column, Row), Value");
+    EXPECT_EQ(lines[9], RecordHeaderLine);
 
     // Every record is a path of single steps over distinct values of that
     // board, each longer than the one before.
     std::size_t records = 0, previousSize = 0, i = 9;
-    while (i < lines.size() && lines[i] == "Longest path: (Column, Row), Value") {
+    while (i < lines.size() && lines[i] == RecordHeaderLine) {
         ++records;
         std::set<int> values;
         int lastCol = 0, lastRow = 0;

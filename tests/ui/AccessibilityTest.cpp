@@ -3,6 +3,7 @@
 // move, and the names of the other controls.
 #include "BuiltInRecords.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -186,6 +187,8 @@ TEST_F(AccessibilityTest, TheOtherControlsHaveNamesAndTheButtonsTheirCaptions)
     EXPECT_EQ(name(Control<QPlainTextEdit>("Memo1")), "Instructions");
     EXPECT_EQ(name(List()), "Result");
     EXPECT_EQ(name(Control<QStatusBar>("StatusBar1")), "Status");
-    for (const char* button : {"SearchBtn", "ResetBtn", "NewBtn", "PrintBtn"})
-        EXPECT_EQ(name(Button(button)), Button(button)->text());
+    for (const Layout::TPlacement& control : Layout::Controls)
+        if (control.Caption) {
+            EXPECT_EQ(name(Button(control.Name)), control.Caption);
+        }
 }

@@ -120,6 +120,9 @@ TEST_F(CommandsTest, ASearchWithoutARecordLeavesTheListAsItWas)
             Grid()->SetCellText(col, row, "5");
     EXPECT_TRUE(SearchAndWatch().empty());
     EXPECT_EQ(ListLines(), before);
+    EXPECT_EQ(SilverCells(), FinalRecord) << "the search repaints nothing: the old trail still shows";
+    Grid()->update();
+    HandlePendingEvents();
     EXPECT_TRUE(SilverCells().empty()) << "no record, so the next repaint shows no highlight";
 }
 

@@ -2,6 +2,7 @@
 #include "BuiltInRecords.h"
 #include "GridGeometry.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -16,18 +17,8 @@
 
 namespace {
 
-struct Placement {
-    const char* Name;
-    QRect Geometry;
-    const char* Caption;
-};
-
-const Placement Controls[] = {
-    {"StringGrid1", {240, 8, 206, 206}, nullptr},  {"SearchBtn", {304, 240, 99, 25}, "Search"},
-    {"ListBox1", {456, 8, 185, 385}, nullptr},     {"Memo1", {8, 8, 217, 393}, nullptr},
-    {"NewBtn", {304, 320, 99, 25}, "Random Board"}, {"ResetBtn", {304, 280, 99, 25}, "Reset"},
-    {"PrintBtn", {304, 360, 99, 25}, "Print Grid"},
-};
+using Layout::Controls;
+using Layout::TPlacement;
 
 QRect InClientArea(const QWidget& form, const QWidget& control)
 {
@@ -38,9 +29,9 @@ QRect InClientArea(const QWidget& form, const QWidget& control)
 
 TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
 {
-    EXPECT_EQ(Form.windowTitle(), "Dravosh Paths");
-    EXPECT_EQ(Form.size(), QSize(649, 453));
-    for (const Placement& p : Controls) {
+    EXPECT_EQ(Form.windowTitle(), WindowCaption);
+    EXPECT_EQ(Form.size(), QSize(Layout::ClientWidth, Layout::ClientHeight));
+    for (const TPlacement& p : Controls) {
         QWidget* control = Control<QWidget>(p.Name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(InClientArea(Form, *control), p.Geometry) << p.Name;
@@ -50,11 +41,11 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
         }
     }
     QStatusBar* status = Control<QStatusBar>("StatusBar1");
-    EXPECT_EQ(InClientArea(Form, *status), QRect(0, 434, 649, 19));
+    EXPECT_EQ(InClientArea(Form, *status), Layout::StatusBar);
     EXPECT_TRUE(status->isSizeGripEnabled());
     QLabel* panel = Control<QLabel>("StatusPanel");
     EXPECT_TRUE(panel->alignment() & Qt::AlignHCenter);
-    EXPECT_FALSE(panel->text().isEmpty());
+    EXPECT_EQ(panel->text(), StatusText);
     EXPECT_LE(panel->x(), 4);
     EXPECT_GE(panel->geometry().right(), status->width() - 30) << "the panel reaches the size grip";
 
@@ -82,14 +73,14 @@ TEST_F(WindowTest, ColoursAndFonts)
     const QImage memo = Control<QWidget>("Memo1")->grab().toImage();
     EXPECT_EQ(memo.pixelColor(200, 380), QColor(255, 255, 0)) << "memo background";
 
-    for (const Placement& p : Controls) {
+    for (const TPlacement& p : Controls) {
         QWidget* control = Control<QWidget>(p.Name);
         EXPECT_EQ(control->font().pixelSize(), 11) << p.Name;
         const QString family = QFontInfo(control->font()).family();
         EXPECT_TRUE(family == "Liberation Sans" || family == "Microsoft Sans Serif" || family == "Arial")
             << p.Name << " is drawn in " << family.toStdString();
         if (p.Caption) {
-            EXPECT_LT(control->fontMetrics().horizontalAdvance(QString::fromLatin1(p.Caption)), 99 - 12)
+            EXPECT_LT(control->fontMetrics().horizontalAdvance(QString::fromLatin1(p.Caption)), Layout::ButtonWidth - 12)
                 << p.Caption << " is clipped";
         }
     }
@@ -161,7 +152,7 @@ TEST_F(WindowTest, ResizingMovesOnlyTheStatusBar)
 {
     Form.resize(800, 600);
     QTest::qWait(0);
-    for (const Placement& p : Controls)
+    for (const TPlacement& p : Controls)
         EXPECT_EQ(InClientArea(Form, *Control<QWidget>(p.Name)), p.Geometry) << p.Name;
     EXPECT_EQ(InClientArea(Form, *Control<QStatusBar>("StatusBar1")), QRect(0, 581, 800, 19));
 }

@@ -1,6 +1,7 @@
 // The window on desktops of today: readable colours in light and dark
 // palettes, Enter on a focused button, an even grid at any scale factor, and
 // the place of a centred frame.
+#include "Contrast.h"
 #include "WindowFixture.h"
 
 #include "Palette.h"
@@ -14,35 +15,11 @@
 #include <QStyle>
 #include <QTest>
 
-#include <map>
 
 namespace {
 
 // The colour most pixels of the area have: the background behind a text.
-QColor Background(const QImage& image, QRect area)
-{
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    auto most = counts.begin();
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (it->second > most->second)
-            most = it;
-    return QColor(most->first);
-}
-
-// How well the text in the area reads: the contrast of its strongest ink
-// (the pixel that differs most from the background) against the background.
-double TextContrast(const QImage& image, QRect area)
-{
-    const QColor background = Background(image, area);
-    double best = 1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            best = std::max(best, ContrastRatio(QColor(image.pixel(x, y)), background));
-    return best;
-}
+QColor Background(const QImage& image, QRect area) { return QColor(MostCommon(image, area)); }
 
 // A dark colour scheme as a desktop gives it: light text on dark grey, a
 // dark blue selection.
@@ -106,12 +83,12 @@ TEST_P(LookTest, EveryTextReadsOnItsBackground)
         {"grid number", {242, 10, 24, 24}},
     };
     for (const Text& t : texts)
-        EXPECT_GE(TextContrast(window, t.Area), MinimumContrast) << t.What;
-    EXPECT_GE(TextContrast(window, SecondLine()), MinimumContrast) << "selected line, list focused";
+        EXPECT_GE(TextContrast(window, t.Area), ReadableContrast) << t.What;
+    EXPECT_GE(TextContrast(window, SecondLine()), ReadableContrast) << "selected line, list focused";
 
     Control<QWidget>("Memo1")->setFocus();
     window = Form.grab().toImage();
-    EXPECT_GE(TextContrast(window, SecondLine()), MinimumContrast) << "selected line, list not focused";
+    EXPECT_GE(TextContrast(window, SecondLine()), ReadableContrast) << "selected line, list not focused";
     // Not just ink on the list's own background: the line is marked.
     EXPECT_NE(Background(window, SecondLine()), Background(window, {459, 10 + 13 * 3, 179, 13}));
 }
@@ -159,8 +136,8 @@ TEST(Contrast, AReadablePaletteIsLeftAsItIsAnUnreadableOneIsMadeReadable)
     pale.setColor(QPalette::Window, QColor(200, 200, 200));
     const QPalette readable = ReadablePalette(pale);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        EXPECT_GE(ContrastRatio(readable.color(group, QPalette::Highlight), Qt::white), MinimumContrast);
-        EXPECT_GE(ContrastRatio(readable.color(group, QPalette::Window), Qt::white), MinimumContrast);
+        EXPECT_GE(Contrast(readable.color(group, QPalette::Highlight).rgb(), qRgb(255, 255, 255)), ReadableContrast);
+        EXPECT_GE(Contrast(readable.color(group, QPalette::Window).rgb(), qRgb(255, 255, 255)), ReadableContrast);
         EXPECT_EQ(readable.color(group, QPalette::Base), dark.color(group, QPalette::Base));
     }
     EXPECT_EQ(ReadablePalette(readable), readable);
