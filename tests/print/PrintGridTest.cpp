@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -121,6 +123,7 @@ protected:
     // ink near its top-left corner, no nearer than the enlarged offset.
     void ReadPrintedCells(const QImage& Page, const TPrintedGrid& G, TSquares& Silver, TSquares& WithoutInk)
     {
+        DigitHeights.clear();
         const int offset = static_cast<int>(std::lround(2 * G.Cell / 24.0));
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row) {
@@ -133,14 +136,19 @@ protected:
                 else
                     EXPECT_TRUE(IsWhite(background)) << "cell " << col << "," << row << " is neither white nor silver";
                 bool ink = false, tooNear = false;
+                int inkTop = -1, inkBottom = -1;
                 for (int y = Px(G.Y(top)) + 1; y <= Px(G.Y(top + G.Cell * 0.8)); ++y)
                     for (int x = Px(G.X(left)) + 1; x <= Px(G.X(left + G.Cell * 0.7)); ++x)
                         if (qGray(Page.pixel(x, y)) < 100) {
                             ink = true;
                             tooNear = tooNear || x < G.X(left + offset) - 1 || y < G.Y(top + offset) - 1;
+                            inkTop = inkTop < 0 ? y : inkTop;
+                            inkBottom = y;
                         }
                 if (!ink)
                     WithoutInk.insert({col, row});
+                else
+                    DigitHeights.push_back((inkBottom - inkTop + 1) * double(G.Page.Resolution) / ImageDpi);
                 EXPECT_FALSE(tooNear) << "the number in cell " << col << "," << row << " is nearer the corner than "
                                       << offset << " printer pixels";
             }
@@ -201,6 +209,28 @@ protected:
         EXPECT_GE(checked, 4 * BoardSize);
     }
 
+    // How high the number of each cell with ink stands, in printer pixels.
+    std::vector<double> DigitHeights;
+
+    // The numbers are printed in a font whose cell (ascent and descent) is
+    // three quarters of a printed cell. The window's fonts (Liberation Sans,
+    // Arial and Microsoft Sans Serif share their metrics) have a cell of
+    // 1.117 em and digits 0.716 em high, so a digit stands 0.75 * 0.716 /
+    // 1.117 = 0.481 of a cell high; a font at two thirds of a cell would
+    // give 0.427.
+    void ExpectDigitsAtThreeQuartersOfACell(const TPrintedGrid& G)
+    {
+        ASSERT_FALSE(DigitHeights.empty());
+        std::vector<double> heights = DigitHeights;
+        std::sort(heights.begin(), heights.end());
+        const double median = heights[heights.size() / 2];
+        const double digitPerCell = 0.75 * 0.716 / 1.117;
+        // Two image pixels either way for the rendering and the anti-aliasing.
+        const double tolerance = 2.0 * G.Page.Resolution / ImageDpi;
+        EXPECT_NEAR(median, digitPerCell * G.Cell, tolerance)
+            << "the numbers are " << median / G.Cell << " of a printed cell high";
+    }
+
     TPrintServer Server; // the default queue
     QString Submitted, Printed;
 };
@@ -236,6 +266,7 @@ TEST_P(PrintGridPageTest, PrintingAfterASearchGivesASheetToSolveOn)
     EXPECT_EQ(silver, FinalRecord);
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
     ExpectLinesThatShow(page, g, silver);
+    ExpectDigitsAtThreeQuartersOfACell(g);
 
     // The silver trail marks out the grid: its first column starts just
     // inside the frame, and eight cells and their lines follow. A run of
@@ -306,6 +337,7 @@ TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
     EXPECT_TRUE(silver.empty()) << silver.size() << " silver cells";
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
     ExpectLinesThatShow(page, g, silver);
+    ExpectDigitsAtThreeQuartersOfACell(g);
     ExpectGridAsOnScreen(screen);
 }
 
