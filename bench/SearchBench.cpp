@@ -65,7 +65,7 @@ void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Ex
     }
     State.counters["extensions/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
     State.counters["extensions"] = static_cast<double>(search.Extensions);
-    State.counters["squares"] = search.MaxDepth + 1;
+    State.counters["squares"] = PathSquares(search.MaxDepth);
 }
 
 void BM_BuiltInBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, DefaultBoard, BuiltInExtensions); }

@@ -95,14 +95,14 @@ TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, i
     TSubtreeResult result;
     // Never so (a subtree starts at SplitDepth), but said here so that the compiler
     // knows that the indices into the path stay inside it.
-    if (Start.Depth < 0 || Start.Depth >= MaxPathLength - 2)
+    if (Start.Depth < 0 || Start.Depth + 2 > MaxPathMoves)
         return result;
     TSubtreeRecords sink{result.Records};
     TSearchEngine<TSubtreeRecords> engine(Board, sink);
     engine.Squares = Start.Squares;
-    engine.Best = Threshold;
+    engine.BestDepth = Threshold;
     result.Moves = engine.ExtendPath(Start.Squares[Start.Depth], Start.Depth, Start.Used);
-    Longest = engine.Best;
+    Longest = engine.BestDepth;
     return result;
 }
 
@@ -228,13 +228,7 @@ uint64_t SearchOnCallingThread(const TFlatBoard& Board, TSearchListener& Listene
 {
     TListenerRecords sink{Listener};
     TSearchEngine<TListenerRecords> engine(Board, sink);
-    uint64_t moves = 0;
-    for (int32_t s = 0; s < SquareCount; ++s) {
-        engine.Squares[0] = s;
-        moves += engine.ExtendPath(s, 0, StartSet(Board, s));
-        Listener.StartSquareDone(s);
-    }
-    return moves;
+    return engine.SearchEveryStart([&](int32_t Square) { Listener.StartSquareDone(Square); });
 }
 
 } // namespace
@@ -247,11 +241,8 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& L
     uint64_t moves = 0;
     {
         TSearchEngine<TSplitter> engine(flat, splitter);
-        for (int32_t s = 0; s < SquareCount; ++s) {
-            engine.Squares[0] = s;
-            moves += engine.ExtendPath(s, 0, StartSet(flat, s));
-            splitter.Steps.push_back({TStepKind::StartSquareDone, s});
-        }
+        moves = engine.SearchEveryStart(
+            [&](int32_t Square) { splitter.Steps.push_back({TStepKind::StartSquareDone, Square}); });
     }
 
     const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),

@@ -45,13 +45,9 @@ public:
             RunSearch();
             return;
         }
-        this->ClearUsed();
-        this->MaxDepth = 0;
-        this->Extensions = 0;
+        const typename TPathSearch<TOwner>::TSearchPhase phase(*this);
         TReport report(*this);
         this->Extensions = SearchOnThreads(this->Board, Jobs, report);
-        this->Depth = 0;
-        this->ClearUsed();
     }
 
 private:
@@ -62,7 +58,7 @@ private:
         {
             Search.SetRecord(Squares, Depth, Used);
         }
-        void StartSquareDone(int32_t Square) override { static_cast<TOwner&>(Search).StartSquareDone(Square); }
+        void StartSquareDone(int32_t Square) override { Search.Owner().StartSquareDone(Square); }
 
     private:
         TParallelSearch& Search;

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
@@ -22,10 +24,17 @@ struct TDirection {
 // The moves, tried in this order: up, right, down, left.
 inline constexpr TDirection Directions[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-// The most squares a path can have: one for each value.
-constexpr int MaxPathLength = ValueCount;
+// A path is counted two ways: by its moves (Depth, MaxDepth, the engine's
+// BestDepth, the extension count) and by its squares (the list's lines, a
+// record's size); a path of n moves has n + 1 squares.
+constexpr int32_t PathSquares(int32_t Moves) { return Moves + 1; }
+constexpr int32_t PathMoves(int32_t Squares) { return Squares - 1; }
 
-using TPath = std::array<TPoint, MaxPathLength>;
+// The most squares a path can have, one for each value, and so its most moves.
+constexpr int MaxPathSquares = ValueCount;
+constexpr int MaxPathMoves = PathMoves(MaxPathSquares);
+
+using TPath = std::array<TPoint, MaxPathSquares>;
 
 // Squares are numbered column * 8 + row, so 0 to 63 is also the order in which
 // the search takes its start squares.
@@ -129,25 +138,69 @@ inline int32_t LowestBit(uint32_t Bits)
 }
 
 // The square numbers of a path; Squares[0] is the start.
-using TSquarePath = std::array<int32_t, MaxPathLength>;
+using TSquarePath = std::array<int32_t, MaxPathSquares>;
 
 // The used set of a path that is only its start square.
 inline TValueSet StartSet(const TFlatBoard& Board, int32_t Square) { return EdgeBit | Board.Bit[Square]; }
 
-// The backtracking. TSink::SetRecord(Squares, Depth, Used) is called at each
-// new record with the path in Squares[0..Depth]; after it returns the search
-// goes on. A TSink that has a member SplitDepth (see the parallel search)
-// gets TakeSubtree(Squares, Depth, Used) for each path that reaches that depth
-// and can go on, instead of the search following it.
+// What the engine asks of the sink it reports to, checked when the engine is
+// compiled for it:
+// - SetRecord(Squares, Depth, Used), always: called at each new record with
+//   the path in Squares[0..Depth] (Depth moves) holding the values Used;
+//   after it returns the search goes on;
+// - the splitting hook, optional: a sink with a constant SplitDepth gets
+//   TakeSubtree(Squares, Depth, Used) for each path that reaches that many
+//   moves and can go on, instead of the search following it (the search on
+//   threads splits its work so).
+template <class TSink, class = void>
+struct TTakesRecords : std::false_type {};
+template <class TSink>
+struct TTakesRecords<TSink, std::void_t<decltype(std::declval<TSink&>().SetRecord(
+                                std::declval<const TSquarePath&>(), int32_t{}, TValueSet{}))>> : std::true_type {};
+
+template <class TSink, class = void>
+struct THasSplitDepth : std::false_type {};
+template <class TSink>
+struct THasSplitDepth<TSink, std::void_t<decltype(TSink::SplitDepth)>> : std::true_type {};
+
+template <class TSink, class = void>
+struct TTakesSubtrees : std::false_type {};
+template <class TSink>
+struct TTakesSubtrees<TSink, std::void_t<decltype(std::declval<TSink&>().TakeSubtree(
+                                 std::declval<const TSquarePath&>(), int32_t{}, TValueSet{}))>> : std::true_type {};
+
+// The backtracking, reporting to a TSink as said above.
 template <class TSink>
 class TSearchEngine {
+    static_assert(TTakesRecords<TSink>::value, "a sink of the search takes its records: SetRecord(Squares, Depth, Used)");
+    // Known when the engine is compiled: the test costs nothing for a sink that
+    // does not split.
+    static constexpr bool Splits = THasSplitDepth<TSink>::value;
+    static_assert(!Splits || TTakesSubtrees<TSink>::value,
+                  "a sink with a SplitDepth takes the subtrees: TakeSubtree(Squares, Depth, Used)");
+
 public:
     TSearchEngine(const TFlatBoard& ABoard, TSink& ASink) : Board(ABoard), Sink(ASink) {}
 
-    // The longest path so far (its number of moves); only a longer one is a
-    // record. 0: none yet.
-    int32_t Best = 0;
+    // The moves of the longest path so far; only a longer one is a record.
+    // 0: none yet.
+    int32_t BestDepth = 0;
     TSquarePath Squares{};
+
+    // The whole search: from every start square, column by column and top to
+    // bottom (square numbers 0 to 63), every path; StartSquareDone(Square)
+    // after each start square. Returns the number of moves made.
+    template <class TStartSquareDone>
+    uint64_t SearchEveryStart(TStartSquareDone&& StartSquareDone)
+    {
+        uint64_t moves = 0;
+        for (int32_t s = 0; s < SquareCount; ++s) {
+            Squares[0] = s;
+            moves += ExtendPath(s, 0, StartSet(Board, s));
+            StartSquareDone(s);
+        }
+        return moves;
+    }
 
     // Follows every path that goes on from Squares[0..Depth], which ends at
     // Square and holds the values Used; returns the number of moves made.
@@ -159,7 +212,7 @@ public:
         // Where no path ending at the next two depths can be a record, two
         // moves are made at a time, without a record test.
         if constexpr (!Splits) {
-            if (next < Best)
+            if (next < BestDepth)
                 return MakeTwoMoves(Square, Depth, Used);
         }
         const TFlatSquare& here = Board.Squares[Square];
@@ -176,8 +229,8 @@ public:
                 // A dead end: counted here without a call. Only a path that
                 // cannot go on can be a record (any longer path through it is
                 // tried first), so this is the one place for the record test.
-                if (next > Best) {
-                    Best = next;
+                if (next > BestDepth) {
+                    BestDepth = next;
                     Sink.SetRecord(Squares, next, used);
                 }
             } else {
@@ -196,15 +249,6 @@ public:
 private:
     const TFlatBoard& Board;
     TSink& Sink;
-
-    template <class T>
-    static constexpr auto HasSplitDepth(int) -> decltype(T::SplitDepth, true) { return true; }
-    template <class T>
-    static constexpr bool HasSplitDepth(long) { return false; }
-
-    // Known when the engine is compiled: the test costs nothing for a sink that
-    // does not split.
-    static constexpr bool Splits = HasSplitDepth<TSink>(0);
 
     // The slot bits for the pairs of moves: a constant per entry rather than a
     // shift by the entry's number, so that the loop below runs as vector

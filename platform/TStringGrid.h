@@ -54,6 +54,8 @@ public:
     // Asked by screen readers: the cell's step on the path its owner shows,
     // from 1, or 0 when the cell is not on it (or no handler is set).
     std::function<int(int Col, int Row)> OnCellPathStep;
+    // And how many cells that path has (0: none, or no handler is set).
+    std::function<int()> OnPathSquareCount;
 
     // The current cell: the top-left one at first; with the grid focused the
     // arrow keys, Home, End, Ctrl+Home and Ctrl+End move it.

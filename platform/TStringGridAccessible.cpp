@@ -23,16 +23,7 @@ int PathStep(const TStringGrid& Grid, int Col, int Row)
     return Grid.OnCellPathStep ? Grid.OnCellPathStep(Col, Row) : 0;
 }
 
-// The path visits each of its cells once, so its length is the number of
-// cells on it.
-int PathLength(const TStringGrid& Grid)
-{
-    int n = 0;
-    for (int col = 0; col < Grid.ColCount(); ++col)
-        for (int row = 0; row < Grid.RowCount(); ++row)
-            n += PathStep(Grid, col, row) > 0;
-    return n;
-}
+int PathLength(const TStringGrid& Grid) { return Grid.OnPathSquareCount ? Grid.OnPathSquareCount() : 0; }
 
 QString Describe(int Col, int Row, int Step, int PathCells)
 {

@@ -287,7 +287,7 @@ public:
     void ShowRecord()
     {
         ++Records;
-        Progress.SetBestSquares(MaxDepth + 1);
+        Progress.SetBestSquares(RecordSquareCount());
         LastRecord = RecordLines(Board, BestPath, MaxDepth);
         if (!FinalOnly) {
             Progress.WhileErased([this] {

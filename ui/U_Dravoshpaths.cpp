@@ -52,13 +52,8 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
         StringGrid1DrawCell(Sender, ACol, ARow, Rect, State);
     };
     // Screen readers hear where a cell lies on the record path.
-    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) {
-        if (MaxDepth > 0)
-            for (int i = 0; i <= MaxDepth; ++i)
-                if (BestPath[i].X == ACol && BestPath[i].Y == ARow)
-                    return i + 1;
-        return 0;
-    };
+    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return RecordStep(ACol, ARow); };
+    StringGrid1->OnPathSquareCount = [this] { return RecordSquareCount(); };
     // Screen readers hear each record's lines as the list shows them.
     AnnounceListLines(*ListBox1);
     OnClick(SearchBtn, &TForm1::SearchBtnClick);
@@ -111,12 +106,8 @@ void TForm1::StringGrid1DrawCell(QObject*, int ACol, int ARow, TRect Rect, TGrid
 {
     TCanvas& canvas = StringGrid1->Canvas();
     canvas.Brush.Color = clWhite;
-    if (MaxDepth > 0)
-        for (int i = 0; i <= MaxDepth; ++i)
-            if (BestPath[i].X == ACol && BestPath[i].Y == ARow) {
-                canvas.Brush.Color = clSilver;
-                break;
-            }
+    if (RecordStep(ACol, ARow) > 0)
+        canvas.Brush.Color = clSilver;
     canvas.FillRect(Rect);
     // Two pixels in from the corner; on paper two of the enlarged pixels.
     const int offset = StringGrid1->Scaled(2);
