@@ -87,6 +87,9 @@ _package_root_base() {
 
 # What runs inside the throwaway root, as root: install, use, remove.
 _package_inside() {
+    # The summary of a search of the built-in board, as the solver's expected
+    # output in the tests has it.
+    printf "expected_summary='%s'\n" "$(tail -n 1 "$DRAVOSH_ROOT/tests/tools/data/built-in-board.out")"
     cat <<'EOF'
 set -eu
 export DEBIAN_FRONTEND=noninteractive PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games
@@ -99,7 +102,7 @@ if ! "${apt[@]}" install --no-install-recommends "$deb"; then
 fi
 echo "package: installed"
 summary=$(dravoshpaths-solve --final | tail -n 1)
-[ "$summary" = "records: 6, extensions: 116170" ] || { echo "package: dravoshpaths-solve said '$summary'"; exit 1; }
+[ "$summary" = "$expected_summary" ] || { echo "package: dravoshpaths-solve said '$summary'"; exit 1; }
 echo "package: dravoshpaths-solve: $summary"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY dravoshpaths --version)
 case "$version" in "dravoshpaths "[0-9]*) ;; *) echo "package: dravoshpaths --version said '$version'"; exit 1 ;; esac

@@ -61,14 +61,14 @@ TEST(PathSearchTest, BuiltInBoardSetsSixRecords)
 
     ASSERT_EQ(search.Records.size(), BuiltInRecordCount);
     for (std::size_t i = 0; i < BuiltInRecordCount; ++i) {
-        EXPECT_EQ(search.Records[i].MaxDepth, static_cast<int32_t>(RecordSquareCounts[i]) - 1);
+        EXPECT_EQ(search.Records[i].MaxDepth, MovesAlong(RecordSquareCounts[i]));
         EXPECT_EQ(search.Records[i].Squares.size(), RecordSquareCounts[i]);
         EXPECT_EQ(search.Records[i].Squares.front(), PointFromOne(RecordStarts[i])) << "record " << i + 1;
     }
     EXPECT_EQ(search.Records.front().Squares, PointsFromOne(FirstRecordSquares));
     EXPECT_EQ(search.Records.back().Squares, PointsFromOne(FinalRecordSquares));
     EXPECT_EQ(search.Extensions, BuiltInExtensions);
-    EXPECT_EQ(search.MaxDepth, 19);
+    EXPECT_EQ(search.MaxDepth, MovesAlong(RecordSquareCounts[BuiltInRecordCount - 1]));
     EXPECT_EQ(search.Depth, 0);
     for (int i = 0; i <= search.MaxDepth; ++i)
         EXPECT_EQ(search.BestPath[i], search.Records.back().Squares[i]);
@@ -86,7 +86,7 @@ TEST(PathSearchTest, SearchingTwiceGivesTheSameRecords)
     ASSERT_EQ(search.Records.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(search.Records[i].Squares, first[i].Squares);
-    EXPECT_EQ(search.Extensions, 116170u);
+    EXPECT_EQ(search.Extensions, BuiltInExtensions);
 }
 
 TEST(PathSearchTest, RecordsOnRandomBoardsAreValid)

@@ -137,7 +137,7 @@ protected:
 TEST_F(AccessibilityEventsTest, EachRecordAnnouncesItsCellsAndItsLines)
 {
     const std::vector<std::vector<TSeen>> records = SearchByRecord();
-    ASSERT_EQ(records.size(), 6u);
+    ASSERT_EQ(records.size(), BuiltInRecordCount);
 
     // The first record: exactly its 12 cells say they are on the path now,
     // and the list's 13 lines come one by one.

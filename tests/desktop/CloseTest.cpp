@@ -97,7 +97,7 @@ TEST_P(CloseTest, EndsTheProgram)
         // Six records with a one-second pause after each: the search ran on.
         EXPECT_GE(endedAt, 5000) << "the program ended before the search could have";
         if (c.By != TCloseBy::DestroyingTheWindow) {
-            EXPECT_EQ(longestTrail, 20) << "the last record was not shown before the program ended";
+            EXPECT_EQ(longestTrail, static_cast<int>(FinalRecordSquareCount)) << "the last record was not shown before the program ended";
         }
     }
 }

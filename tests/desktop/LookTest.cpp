@@ -53,7 +53,7 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
             const TWindowState s = State();
-            return s.SilverCount() == 20 && s.AllButtonsEnabled();
+            return s.SilverCount() == static_cast<int>(FinalRecordSquareCount) && s.AllButtonsEnabled();
         },
         30000))
         << Describe(ReadWindow(FLastShot));

@@ -18,7 +18,7 @@ using namespace Layout;
 namespace {
 
 // The lengths of the built-in board's records, in the order they are found.
-const std::vector<int> RecordLengths = {12, 15, 17, 18, 19, 20};
+const std::vector<int> RecordLengths(std::begin(RecordSquareCounts), std::end(RecordSquareCounts));
 
 // One screenshot taken while the search runs.
 struct TFrame {
@@ -139,7 +139,7 @@ TEST_F(DesktopTest, SearchShowsEachRecordAndResetClearsThem)
     const auto intermediate = std::count_if(counts.begin(), counts.end(), [](int n) { return n != 20; });
     EXPECT_GE(intermediate, 3) << "expected to see at least three records before the last: " << seen;
     ASSERT_FALSE(counts.empty()) << "no trail appeared\n" << timeline;
-    EXPECT_EQ(counts.back(), 20) << seen;
+    EXPECT_EQ(counts.back(), static_cast<int>(FinalRecordSquareCount)) << seen;
     for (const TFrame& f : frames) {
         if (f.State.SilverCount() == 12) {
             EXPECT_EQ(f.State.Silver, CellsOf(FirstRecordSquares))

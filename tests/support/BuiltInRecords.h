@@ -37,6 +37,8 @@ inline constexpr std::size_t BuiltInRecordCount = 6;
 inline constexpr std::size_t RecordSquareCounts[BuiltInRecordCount] = {12, 15, 17, 18, 19, 20};
 inline constexpr std::pair<int, int> RecordStarts[BuiltInRecordCount] = {{1, 1}, {1, 1}, {1, 1},
                                                                           {1, 6}, {1, 6}, {5, 5}};
+// The squares of the last, longest record.
+inline constexpr std::size_t FinalRecordSquareCount = RecordSquareCounts[BuiltInRecordCount - 1];
 // The moves the whole search makes.
 inline constexpr uint64_t BuiltInExtensions = 116170;
 

@@ -4,6 +4,8 @@
 
 #include "Board.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -12,6 +14,9 @@
 using TSquaresFromOne = std::vector<std::pair<int, int>>;
 // (column, row) from 0, as a set of cells.
 using TSquares = std::set<std::pair<int, int>>;
+
+// The moves along a path of that many squares: one fewer.
+constexpr int32_t MovesAlong(std::size_t Squares) { return static_cast<int32_t>(Squares) - 1; }
 
 // A square as the program's point.
 inline TPoint PointFromOne(std::pair<int, int> Square) { return TPoint{Square.first - 1, Square.second - 1}; }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <ostream>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -118,8 +119,10 @@ TEST_F(SolveTest, BuiltInBoardPrintsEveryRecordAndTheSummary)
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, ExpectedBuiltInOutput());
-    EXPECT_EQ(RecordSizes(Lines(run.Out)), (std::vector<std::size_t>{12, 15, 17, 18, 19, 20}));
-    EXPECT_EQ(Lines(run.Out).back(), "records: 6, extensions: 116170");
+    EXPECT_EQ(RecordSizes(Lines(run.Out)),
+              std::vector<std::size_t>(std::begin(RecordSquareCounts), std::end(RecordSquareCounts)));
+    EXPECT_EQ(Lines(run.Out).back(), "records: " + std::to_string(BuiltInRecordCount) +
+                                         ", extensions: " + std::to_string(BuiltInExtensions));
 }
 
 TEST_F(SolveTest, TheBoardFromAFileOrStandardInputGivesTheSameOutput)

@@ -126,7 +126,7 @@ TEST_F(AccessibilityTest, CellsSayTheirPlaceAndAfterASearchTheirStepOnThePath)
     Click("ResetBtn");
     EXPECT_TRUE(OnThePath().empty());
     Search();
-    EXPECT_EQ(OnThePath().size(), 20u);
+    EXPECT_EQ(OnThePath().size(), FinalRecordSquareCount);
     Click("NewBtn");
     EXPECT_TRUE(OnThePath().empty());
 }

@@ -1,5 +1,6 @@
 // How the grid draws its cells: white, silver along the record, the number
 // two pixels in from the cell's corner, silver grid lines.
+#include "BuiltInRecords.h"
 #include "Colours.h"
 #include "GridGeometry.h"
 #include "WindowFixture.h"
@@ -63,7 +64,7 @@ TEST_F(WindowTest, GridLinesAreSilverAndTheRestIsWindowColour)
 TEST_F(WindowTest, NoHighlightWithoutARecordWhateverTheOldPathHolds)
 {
     Click("SearchBtn");
-    ASSERT_EQ(SilverCells().size(), 20u);
+    ASSERT_EQ(SilverCells().size(), FinalRecordSquareCount);
     Click("ResetBtn");
     EXPECT_TRUE(SilverCells().empty());
 }
