@@ -40,14 +40,9 @@ bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch)
         ADD_FAILURE() << ProgramPath() << " could not be started";
         return false;
     }
-    const bool ended = QTest::qWaitFor(
-        [this] {
-            FWindow = X.FirstWindowOf(FProgram->Pid());
-            return FWindow != 0 || !FProgram->Running();
-        },
-        15000);
+    FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);
     if (FWindow == 0) {
-        ADD_FAILURE() << (ended ? "the program ended before its window appeared"
+        ADD_FAILURE() << (!FProgram->Running() ? "the program ended before its window appeared"
                                 : "no window of the program appeared within 15 s")
                       << "; its output is in " << Artefact(LogName);
         return false;

@@ -36,7 +36,8 @@ TEST_F(DesktopTest, UnderAWindowManagerALargerWindowKeepsItsTopLeftOnScreen)
     launch.LogFile = Artefact("frame-large.log");
     FProgram.emplace(ProgramPath(), launch);
     ASSERT_TRUE(FProgram->Started());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000));
+    FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);
+    ASSERT_NE(FWindow, 0u) << "no window of the program appeared";
     // The frame arrives a moment after the window, which is then put in place.
     const QSize screen = X.ScreenSize();
     QRect frame;

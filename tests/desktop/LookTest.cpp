@@ -146,7 +146,8 @@ TEST_P(DesktopScale, GridLinesAndCellsAreEven)
     launch.LogFile = Artefact("scale.log");
     FProgram.emplace(ProgramPath(), launch);
     ASSERT_TRUE(FProgram->Started());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000));
+    FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);
+    ASSERT_NE(FWindow, 0u) << "no window of the program appeared";
 
     // The grid in screen pixels; a line through the first row of cells and
     // one through the first column, below and right of their numbers.

@@ -1,6 +1,8 @@
 // The X-session helper of the desktop tests: windows, input and screenshots.
 #include "XSession.h"
 
+#include <QTest>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -130,6 +132,18 @@ TXWindow TXSession::FirstWindowOf(qint64 Pid) const
 {
     const std::vector<TXWindow> windows = WindowsOf(Pid);
     return windows.empty() ? 0 : windows.front();
+}
+
+TXWindow TXSession::WaitForWindowOf(const TChildProcess& Program, int TimeoutMs) const
+{
+    TXWindow window = 0;
+    const bool done = QTest::qWaitFor(
+        [&] {
+            window = FirstWindowOf(Program.Pid());
+            return window != 0 || !Program.Running();
+        },
+        TimeoutMs);
+    return done ? window : 0;
 }
 
 std::string TXSession::Title(TXWindow Window) const

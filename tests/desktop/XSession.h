@@ -15,8 +15,8 @@
 //   TXProgram P(program, launch);     // killed when P goes or the test process dies
 //   P.Started(), P.Running(), P.Pid(), P.Process() (its TChildProcess: exit status)
 //
-//   TXWindow W = 0;                   // its main window, once it is on the screen
-//   QTest::qWaitFor([&] { W = X.FirstWindowOf(P.Pid()); return W != 0; }, 15000);
+//   TXWindow W = X.WaitForWindowOf(P.Process(), 15000);  // its main window, once
+//                                     // it is on the screen (0: none, or it ended)
 //   X.WindowsOf(P.Pid())              // all its windows on the screen (a message box too)
 //   X.Title(W)
 //   X.ClientRect(W)                   // W's client area, in screen coordinates
@@ -84,6 +84,10 @@ public:
     std::vector<TXWindow> WindowsOf(qint64 Pid) const;
     // The first of them (the main window of a one-window program), or 0.
     TXWindow FirstWindowOf(qint64 Pid) const;
+    // The one way the tests find the program's window: its first window once
+    // it is on the screen, waiting up to TimeoutMs; 0 if none appeared in that
+    // time or the program ended first.
+    TXWindow WaitForWindowOf(const TChildProcess& Program, int TimeoutMs) const;
     std::string Title(TXWindow Window) const;
     QRect ClientRect(TXWindow Window) const;
     QRect FrameRect(TXWindow Window) const;

@@ -3,6 +3,7 @@
 // pixel as in the icon files that are installed. The X server is the one
 // DISPLAY names (scripts/test starts a private Xvfb); without one it fails.
 #include "ChildProcess.h"
+#include "XSession.h"
 
 #include <QColor>
 #include <QImage>
@@ -53,13 +54,13 @@ TEST(WindowIcon, IsTheProgramsIconOnTheXServer)
     options.UnsetEnv = {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     TChildProcess program(DRAVOSH_PROGRAM, {}, options);
     ASSERT_TRUE(program.Started());
+    const TXSession X;
+    ASSERT_TRUE(X.Connected()) << X.Error();
+    const TXWindow found = X.WaitForWindowOf(program, 20000);
+    ASSERT_NE(found, 0u) << "no window of the program appeared";
+    const std::string window = std::to_string(found);
     TProcessOptions quick;
     quick.TimeoutMs = 20000;
-    const TProcessResult search = RunProcess(
-        "xdotool", {"search", "--sync", "--onlyvisible", "--pid", std::to_string(program.Pid()), "--name", "^Dravosh Paths$"},
-        quick);
-    ASSERT_EQ(search.Status, 0) << "no window of the program appeared: " << search.Err;
-    const std::string window = search.Out.substr(0, search.Out.find('\n'));
 
     const TProcessResult xprop =
         RunProcess("xprop", {"-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, quick);

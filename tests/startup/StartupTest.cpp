@@ -5,6 +5,7 @@
 // starts one); without it it fails.
 #include "ChildProcess.h"
 #include "WindowLayout.h"
+#include "XSession.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -14,7 +15,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace {
@@ -59,17 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         TBadEnvironment{"AnXDisplayThatDoesNotAnswer", {{"DISPLAY", ":4711"}}, {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}}),
     [](const ::testing::TestParamInfo<TBadEnvironment>& Info) { return std::string(Info.param.Name); });
 
-// Two whole numbers from a line of xdotool's or xwininfo's output.
-bool ReadPair(const std::string& Text, const std::string& Pattern, int& A, int& B)
-{
-    std::smatch match;
-    if (!std::regex_search(Text, match, std::regex(Pattern)))
-        return false;
-    A = std::stoi(match[1]);
-    B = std::stoi(match[2]);
-    return true;
-}
-
 TEST(StartupFonts, WithoutUsableFontsTheWindowKeepsItsSizeAndIsCentred)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run under scripts/test, which starts Xvfb";
@@ -83,30 +72,16 @@ TEST(StartupFonts, WithoutUsableFontsTheWindowKeepsItsSizeAndIsCentred)
     TChildProcess program(DRAVOSH_PROGRAM, {}, options);
     ASSERT_TRUE(program.Started());
 
-    const std::string pid = std::to_string(program.Pid());
-    std::string geometry;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            const TProcessResult found = RunProcess("xdotool", {"search", "--onlyvisible", "--pid", pid});
-            if (found.Status != 0 || found.Out.empty())
-                return false;
-            const std::string window = found.Out.substr(0, found.Out.find('\n'));
-            geometry = RunProcess("xdotool", {"getwindowgeometry", window}).Out;
-            return geometry.find("Geometry:") != std::string::npos;
-        },
-        20000);
-    ASSERT_TRUE(shown) << "the window did not appear";
-
-    int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-    ASSERT_TRUE(ReadPair(geometry, R"(Position: (-?\d+),(-?\d+))", x, y)) << geometry;
-    ASSERT_TRUE(ReadPair(geometry, R"(Geometry: (\d+)x(\d+))", width, height)) << geometry;
-    const std::string root = RunProcess("xwininfo", {"-root"}).Out;
-    ASSERT_TRUE(ReadPair(root, R"(-geometry (\d+)x(\d+))", screenWidth, screenHeight)) << root;
-
-    EXPECT_EQ(width, Layout::ClientWidth);
-    EXPECT_EQ(height, Layout::ClientHeight);
-    EXPECT_NEAR(x, (screenWidth - Layout::ClientWidth) / 2, 1);
-    EXPECT_NEAR(y, (screenHeight - Layout::ClientHeight) / 2, 1);
+    const TXSession X;
+    ASSERT_TRUE(X.Connected()) << X.Error();
+    const TXWindow window = X.WaitForWindowOf(program, 20000);
+    ASSERT_NE(window, 0u) << "the window did not appear";
+    const QRect client = X.ClientRect(window);
+    const QSize screen = X.ScreenSize();
+    EXPECT_EQ(client.width(), Layout::ClientWidth);
+    EXPECT_EQ(client.height(), Layout::ClientHeight);
+    EXPECT_NEAR(client.x(), (screen.width() - Layout::ClientWidth) / 2, 1);
+    EXPECT_NEAR(client.y(), (screen.height() - Layout::ClientHeight) / 2, 1);
 
     ::kill(static_cast<pid_t>(program.Pid()), SIGTERM);
     EXPECT_TRUE(program.WaitForExit(10000));

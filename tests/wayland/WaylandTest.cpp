@@ -5,6 +5,7 @@
 // tests fail. Screenshots are kept in DRAVOSH_WAYLAND_ARTEFACTS.
 #include "ChildProcess.h"
 #include "Colours.h"
+#include "XSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -164,10 +165,9 @@ TEST_F(WaylandTest, AnUnreachableWaylandDisplayFallsBackToX)
     options.SetEnv.push_back({"WAYLAND_DISPLAY", "no-such-compositor"});
     TChildProcess program(DRAVOSH_PROGRAM, {}, options);
     ASSERT_TRUE(program.Started());
-    const std::string pid = std::to_string(program.Pid());
-    const bool shown = QTest::qWaitFor(
-        [&] { return RunProcess("xdotool", {"search", "--onlyvisible", "--pid", pid}).Status == 0; }, 20000);
-    EXPECT_TRUE(shown) << "no window of the program appeared on the X display";
+    const TXSession X;
+    ASSERT_TRUE(X.Connected()) << X.Error();
+    EXPECT_NE(X.WaitForWindowOf(program, 20000), 0u) << "no window of the program appeared on the X display";
     ::kill(static_cast<pid_t>(program.Pid()), SIGTERM);
     ASSERT_TRUE(program.WaitForExit(10000));
     EXPECT_EQ(program.Result().Status, 0);
