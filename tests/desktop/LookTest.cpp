@@ -16,8 +16,8 @@ using namespace Layout;
 
 namespace {
 
-const QRect SecondLine(List.left() + 3, List.top() + 2 + 13, List.width() - 6, 13);
-const QRect FourthLine(List.left() + 3, List.top() + 2 + 3 * 13, List.width() - 6, 13);
+const QRect SecondLine = ListLine(1);
+const QRect FourthLine = ListLine(3);
 
 enum class TScheme { Light, Dark };
 
@@ -70,16 +70,16 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
         EXPECT_LT(qGray(MostCommon(focused, QRect(300, 400, 100, 30))), 100) << "the window follows the dark scheme";
         EXPECT_LT(qGray(MostCommon(focused, FourthLine)), 100) << "the list follows the dark scheme";
     }
-    EXPECT_TRUE(IsYellow(MostCommon(focused, QRect(Memo.left() + 4, Memo.top() + 4, 200, 60))));
+    EXPECT_TRUE(IsYellow(MostCommon(focused, MemoText)));
 
     struct Text {
         const char* What;
         QRect Area;
     };
     const Text texts[] = {
-        {"memo", {Memo.left() + 4, Memo.top() + 4, 200, 60}},
-        {"status bar", {0, ClientHeight - 17, 600, 16}},
-        {"Search caption", {ButtonLeft + 2, SearchTop + 2, ButtonWidth - 4, ButtonHeight - 4}},
+        {"memo", MemoText},
+        {"status bar", StatusBarText},
+        {"Search caption", ButtonInside(SearchTop)},
         {"list line", FourthLine},
         {"selected line, list focused", SecondLine},
         {"grid number", {CellLeft(0), CellTop(0), CellSize, CellSize}},
@@ -169,7 +169,7 @@ TEST_P(DesktopScale, GridLinesAndCellsAreEven)
     Keep(grid, "grid-at-" + QString::number(scale).toStdString() + ".png");
     ASSERT_TRUE(even) << "the grid was not drawn with 8 lines each way";
 
-    const int line = std::max(1, static_cast<int>(scale)), cell = static_cast<int>(24 * scale);
+    const int line = std::max(1, static_cast<int>(scale)), cell = static_cast<int>(CellSize * scale);
     for (const TRuns* runs : {&across, &down}) {
         for (const int l : runs->Silver)
             EXPECT_EQ(l, line) << "at scale " << scale;

@@ -31,6 +31,18 @@ constexpr int CellPitch = ScreenGrid.Pitch(); // a cell and one grid line
 
 inline int CellLeft(int Col) { return CellsLeft + Col * CellPitch; }
 inline int CellTop(int Row) { return CellsTop + Row * CellPitch; }
+// A line of the list (0: the first), inside the list's frame.
+constexpr QRect ListLine(int Index)
+{
+    return QRect(List.left() + 3, List.top() + 2 + Index * ListItemHeight, List.width() - 6, ListItemHeight);
+}
+// The button whose top edge is at Top, and its inside, where its caption is.
+constexpr QRect Button(int Top) { return QRect(ButtonLeft, Top, ButtonWidth, ButtonHeight); }
+constexpr QRect ButtonInside(int Top) { return Button(Top).adjusted(2, 2, -2, -2); }
+// The memo's first lines, inside its border.
+constexpr QRect MemoText(Memo.left() + 4, Memo.top() + 4, 200, 60);
+// The status bar's inside, left of the size grip.
+constexpr QRect StatusBarText(0, StatusBar.top() + 2, 600, 16);
 // The middle of the button whose top edge is at Top.
 inline QPoint ButtonMiddle(int Top) { return QPoint(ButtonLeft + ButtonWidth / 2, Top + ButtonHeight / 2); }
 
@@ -44,11 +56,11 @@ struct TPlacement {
 // In creation order, without the status bar.
 inline constexpr TPlacement Controls[] = {
     {"StringGrid1", Grid, nullptr},
-    {"SearchBtn", {ButtonLeft, SearchTop, ButtonWidth, ButtonHeight}, SearchCaption},
+    {"SearchBtn", Button(SearchTop), SearchCaption},
     {"ListBox1", List, nullptr},
     {"Memo1", Memo, nullptr},
-    {"NewBtn", {ButtonLeft, RandomTop, ButtonWidth, ButtonHeight}, RandomBoardCaption},
-    {"ResetBtn", {ButtonLeft, ResetTop, ButtonWidth, ButtonHeight}, ResetCaption},
-    {"PrintBtn", {ButtonLeft, PrintTop, ButtonWidth, ButtonHeight}, PrintGridCaption},
+    {"NewBtn", Button(RandomTop), RandomBoardCaption},
+    {"ResetBtn", Button(ResetTop), ResetCaption},
+    {"PrintBtn", Button(PrintTop), PrintGridCaption},
 };
 } // namespace Layout

@@ -3,6 +3,7 @@
 // the place of a centred frame.
 #include "Contrast.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 #include "Palette.h"
 #include "TScreenCentre.h"
@@ -17,6 +18,9 @@
 
 
 namespace {
+
+// The top-left cell of the grid, in the window.
+constexpr QRect GridCell(Layout::CellsLeft, Layout::CellsTop, Layout::CellSize, Layout::CellSize);
 
 // The colour most pixels of the area have: the background behind a text.
 QColor Background(const QImage& image, QRect area) { return QColor(MostCommon(image, area)); }
@@ -63,7 +67,7 @@ protected:
     }
 
     // The second list line inside the window, without the list's frame.
-    QRect SecondLine() const { return {456 + 3, 8 + 2 + 13, 185 - 6, 13}; }
+    static QRect SecondLine() { return Layout::ListLine(1); }
 };
 
 } // namespace
@@ -76,11 +80,11 @@ TEST_P(LookTest, EveryTextReadsOnItsBackground)
         QRect Area;
     };
     const Text texts[] = {
-        {"memo", {12, 12, 200, 60}},
-        {"status bar", {0, 436, 600, 16}},
-        {"button caption", {306, 242, 95, 21}},
-        {"list line", {459, 10 + 13 * 3, 179, 13}},
-        {"grid number", {242, 10, 24, 24}},
+        {"memo", Layout::MemoText},
+        {"status bar", Layout::StatusBarText},
+        {"button caption", Layout::ButtonInside(Layout::SearchTop)},
+        {"list line", Layout::ListLine(3)},
+        {"grid number", GridCell},
     };
     for (const Text& t : texts)
         EXPECT_GE(TextContrast(window, t.Area), ReadableContrast) << t.What;
@@ -90,7 +94,7 @@ TEST_P(LookTest, EveryTextReadsOnItsBackground)
     window = Form.grab().toImage();
     EXPECT_GE(TextContrast(window, SecondLine()), ReadableContrast) << "selected line, list not focused";
     // Not just ink on the list's own background: the line is marked.
-    EXPECT_NE(Background(window, SecondLine()), Background(window, {459, 10 + 13 * 3, 179, 13}));
+    EXPECT_NE(Background(window, SecondLine()), Background(window, Layout::ListLine(3)));
 }
 
 TEST_P(LookTest, FixedBackgroundsKeepTheirTextsTheRestFollowsThePalette)
@@ -98,14 +102,14 @@ TEST_P(LookTest, FixedBackgroundsKeepTheirTextsTheRestFollowsThePalette)
     const QPalette palette = QApplication::palette();
     const QImage window = Form.grab().toImage();
     // The memo's yellow and the grid's white carry black text in any palette.
-    EXPECT_EQ(Background(window, {12, 12, 200, 60}), QColor(255, 255, 0));
+    EXPECT_EQ(Background(window, Layout::MemoText), QColor(255, 255, 0));
     EXPECT_EQ(Control<QPlainTextEdit>("Memo1")->palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(Background(window, {242, 10, 24, 24}), QColor(255, 255, 255));
+    EXPECT_EQ(Background(window, GridCell), QColor(255, 255, 255));
     EXPECT_EQ(Grid()->Canvas().Font.Color, QColor(0, 0, 0));
     // Window, status bar and list follow the palette, text and background.
     const QColor window240 = GetParam() == TScheme::Standard ? QColor(240, 240, 240) : palette.color(QPalette::Window);
     EXPECT_EQ(Background(window, {300, 400, 100, 30}), window240) << "window";
-    EXPECT_EQ(Background(window, {0, 436, 600, 16}), window240) << "status bar";
+    EXPECT_EQ(Background(window, Layout::StatusBarText), window240) << "status bar";
     EXPECT_EQ(Control<QLabel>("StatusPanel")->palette().color(QPalette::WindowText),
               palette.color(QPalette::WindowText));
     EXPECT_EQ(Background(window, {459, 100, 179, 200}), palette.color(QPalette::Base)) << "list";
@@ -198,7 +202,8 @@ TEST_F(WindowTest, GridLinesAndCellsAreEvenAtEveryScaleFactor)
 {
     const QRgb white = qRgb(255, 255, 255), silver = qRgb(192, 192, 192);
     for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
-        const QSize size(static_cast<int>(std::lround(206 * scale)), static_cast<int>(std::lround(206 * scale)));
+        const QSize size(static_cast<int>(std::lround(ScreenGridSide * scale)),
+                         static_cast<int>(std::lround(ScreenGridSide * scale)));
         QImage image(size, QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         {
@@ -221,7 +226,7 @@ TEST_F(WindowTest, GridLinesAndCellsAreEvenAtEveryScaleFactor)
             ASSERT_EQ(cells.size(), 8u) << "scale " << scale;
             for (std::size_t i = 0; i < 8; ++i) {
                 EXPECT_EQ(lines[i], std::max(1, static_cast<int>(scale))) << "scale " << scale << " line " << i;
-                EXPECT_EQ(cells[i], static_cast<int>(24 * scale)) << "scale " << scale << " cell " << i;
+                EXPECT_EQ(cells[i], static_cast<int>(ScreenGrid.Cell * scale)) << "scale " << scale << " cell " << i;
             }
         }
     }
