@@ -66,7 +66,7 @@ struct TPrintedGrid {
     {
         Width = (Page.PrintableWidth - 20) / 2;
         Cell = Width / 9;
-        Line = static_cast<int>(std::lround(Cell / 24.0));
+        Line = static_cast<int>(std::lround(Cell / double(ScreenGrid.Cell)));
         Frame = 2 * Line; // the frame is two lines
     }
     // Printer pixels from the printable origin to page-image pixels.
@@ -124,7 +124,7 @@ protected:
     void ReadPrintedCells(const QImage& Page, const TPrintedGrid& G, TSquares& Silver, TSquares& WithoutInk)
     {
         DigitHeights.clear();
-        const int offset = static_cast<int>(std::lround(2 * G.Cell / 24.0));
+        const int offset = static_cast<int>(std::lround(2 * G.Cell / double(ScreenGrid.Cell)));
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row) {
                 const double left = G.Left(col);
