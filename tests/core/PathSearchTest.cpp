@@ -153,3 +153,28 @@ TEST(PathSearchTest, TheSearchDoesNotStopAtAPathThroughEveryValue)
     EXPECT_EQ(search.Records[0].Squares, PointsFromOne({{1, 1}, {2, 1}}));
     EXPECT_EQ(search.Extensions, 2u * BoardSize * (BoardSize - 1) * 2);
 }
+
+TEST(PathSearchTest, EachSquareKnowsItsStepOnTheRecordPath)
+{
+    RecordingSearch search;
+    search.SetDefaultBoard();
+    EXPECT_EQ(search.RecordSquareCount(), 0) << "no record before a search";
+    search.RunSearch();
+    EXPECT_EQ(search.RecordSquareCount(), static_cast<int32_t>(FinalRecordSquareCount));
+    const TSquares onPath = CellsFromOne(FinalRecordSquares);
+    for (std::size_t i = 0; i < FinalRecordSquares.size(); ++i) {
+        const TPoint p = PointFromOne(FinalRecordSquares[i]);
+        EXPECT_EQ(search.RecordStep(p.X, p.Y), static_cast<int32_t>(i + 1)) << "square " << i + 1;
+    }
+    for (int c = 0; c < BoardSize; ++c)
+        for (int r = 0; r < BoardSize; ++r)
+            if (onPath.count({c, r}) == 0) {
+                EXPECT_EQ(search.RecordStep(c, r), 0) << c + 1 << "," << r + 1;
+            }
+
+    // Reset forgets the record; BestPath keeps what it held.
+    search.Depth = 0;
+    search.MaxDepth = 0;
+    EXPECT_EQ(search.RecordSquareCount(), 0);
+    EXPECT_EQ(search.RecordStep(4, 4), 0) << "the old start square";
+}
