@@ -4,6 +4,7 @@
 
 #include "Board.h"
 #include "PathSearch.h"
+#include "TAnnouncement.h"
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TStringGrid.h"
@@ -41,6 +42,9 @@ private:
     class TSearchRun;
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
+
+    // What screen readers are told of a command's outcome.
+    TAnnouncement* FAnnouncement;
 
     std::mt19937 FRandom;
     bool FActivated = false;
