@@ -54,7 +54,7 @@ private:
 };
 
 TForm1::TForm1(QWidget* Parent)
-    : QMainWindow(Parent), FAnnouncement(new TAnnouncement(this)) // owned by the window
+    : QMainWindow(Parent), FAnnouncer(new TAnnouncer(*this)) // owned by the window
 {
     setupUi(this);
     StatusBar1->addWidget(StatusPanel, 1);
@@ -155,9 +155,9 @@ void TForm1::SearchBtnClick(QObject*)
     ReadBoard(*StringGrid1, Board);
     RunSearch();
     if (MaxDepth > 0)
-        FAnnouncement->Say(QStringLiteral("Search finished: the longest path has %1 squares").arg(MaxDepth + 1));
+        FAnnouncer->Say(QStringLiteral("Search finished: the longest path has %1 squares").arg(MaxDepth + 1));
     else
-        FAnnouncement->Say(QStringLiteral("Search finished: no path found"));
+        FAnnouncer->Say(QStringLiteral("Search finished: no path found"));
 }
 
 void TForm1::ShowRecord()
@@ -166,7 +166,7 @@ void TForm1::ShowRecord()
     for (const std::string& line : RecordLines(Board, Path, MaxDepth))
         ListBox1->addItem(QString::fromStdString(line));
     StringGrid1->Invalidate();
-    FAnnouncement->Say(QStringLiteral("Longest path so far: %1 squares").arg(MaxDepth + 1));
+    FAnnouncer->Say(QStringLiteral("Longest path so far: %1 squares").arg(MaxDepth + 1));
     TApplication::Instance().ProcessMessages();
     TApplication::Instance().Sleep(1000);
 }
@@ -177,7 +177,7 @@ void TForm1::ResetBtnClick(QObject*)
     MaxDepth = 0;
     StringGrid1->Invalidate();
     ListBox1->clear();
-    FAnnouncement->Say(QStringLiteral("Result cleared"));
+    FAnnouncer->Say(QStringLiteral("Result cleared"));
 }
 
 void TForm1::NewBtnClick(QObject* Sender)
@@ -185,7 +185,7 @@ void TForm1::NewBtnClick(QObject* Sender)
     MakeRandomBoard(*StringGrid1, FRandom);
     ResetBtnClick(Sender);
     // Heard instead of what Reset says.
-    FAnnouncement->Say(QStringLiteral("New board"));
+    FAnnouncer->Say(QStringLiteral("New board"));
 }
 
 namespace {

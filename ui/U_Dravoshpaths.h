@@ -4,7 +4,7 @@
 
 #include "Board.h"
 #include "PathSearch.h"
-#include "TAnnouncement.h"
+#include "TAnnouncer.h"
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TStringGrid.h"
@@ -43,8 +43,8 @@ private:
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
 
-    // What screen readers are told of a command's outcome.
-    TAnnouncement* FAnnouncement;
+    // Tells screen readers the outcome of commands and records.
+    TAnnouncer* FAnnouncer;
 
     std::mt19937 FRandom;
     bool FActivated = false;
