@@ -86,10 +86,14 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
 {
     ASSERT_TRUE(StartProgram("colours-" + Name() + ".log", Launch()));
     ClickButton(SearchTop);
+    // The end of the search: the last record, and Search usable again. On a
+    // dark scheme every caption has dark pixels round it, so a usable Search
+    // is told by its caption standing out (greyed, it does not).
+    const QRect searchCaption(ButtonLeft + 2, SearchTop + 2, ButtonWidth - 4, ButtonHeight - 4);
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
+        [&] {
             const TWindowState s = State();
-            return s.SilverCount() == 20 && s.AllButtonsEnabled();
+            return s.SilverCount() == 20 && s.AllButtonsEnabled() && TextContrast(FLastShot, searchCaption) >= Readable;
         },
         30000))
         << Describe(ReadWindow(FLastShot));
@@ -115,7 +119,7 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
     const Text texts[] = {
         {"memo", {Memo.left() + 4, Memo.top() + 4, 200, 60}},
         {"status bar", {0, ClientHeight - 17, 600, 16}},
-        {"Search caption", {ButtonLeft + 2, SearchTop + 2, ButtonWidth - 4, ButtonHeight - 4}},
+        {"Search caption", searchCaption},
         {"list line", FourthLine},
         {"selected line, list focused", SecondLine},
         {"grid number", {CellLeft(0), CellTop(0), CellSize, CellSize}},
