@@ -51,16 +51,8 @@ void TAnnouncer::ShowText()
     notice->show();
     FNotices.emplace_back(notice);
     while (FNotices.size() > KeptNotices) {
-        delete FNotices.front().data();
+        if (FNotices.front())
+            FNotices.front()->deleteLater();
         FNotices.pop_front();
     }
-}
-
-QStringList TAnnouncer::Shown() const
-{
-    QStringList texts;
-    for (const QPointer<TNotice>& notice : FNotices)
-        if (notice)
-            texts << notice->accessibleName();
-    return texts;
 }

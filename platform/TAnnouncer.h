@@ -31,9 +31,6 @@ public:
 
     void Say(const QString& Text);
 
-    // The texts of the notices shown, oldest first (the last few only).
-    QStringList Shown() const;
-
 private:
     void ShowText();
 
