@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 class KeysTest : public WindowTest {
@@ -167,6 +169,23 @@ TEST_F(KeysTest, TheKeysOfDisabledCommandsDoNothingDuringASearch)
     EXPECT_EQ(ListLines().size(), 21u) << "the result was cleared";
     EXPECT_EQ(Grid()->CellText(0, 0), "6") << "a new board was dealt";
     EXPECT_FALSE(closedEarly);
+}
+
+TEST_F(KeysTest, AKeyPressedJustBeforeASearchDoesNothingWhenItsPressComesDuringIt)
+{
+    // Ctrl+N presses Random Board a moment later; a click on Search comes
+    // first, and the press falls into the search's first pause.
+    bool first = true;
+    OnPause = [&] {
+        if (std::exchange(first, false))
+            QTest::qWait(250);
+    };
+    QTest::keyClick(&Form, Qt::Key_N, Qt::ControlModifier);
+    Click("SearchBtn");
+    OnPause = nullptr;
+    QTest::qWait(250);
+    EXPECT_EQ(Grid()->CellText(0, 0), "6") << "Random Board ran during the search";
+    EXPECT_EQ(ListLines().size(), 21u);
 }
 
 TEST_F(KeysTest, CtrlQDuringASearchClosesTheWindowAfterItsEnd)
