@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #ifdef DRAVOSH_WITH_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -349,10 +348,28 @@ void ShowErrorBox(const QString& Message)
 
 void TApplication::Sleep(unsigned Milliseconds) const
 {
-    if (Pause)
+    if (Pause) {
         Pause(Milliseconds);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+        return;
+    }
+    // The window's events are handled all the while: it repaints, answers
+    // screen readers and the window manager, and takes input (which the
+    // disabled commands ignore). The pause lasts at least the whole time,
+    // however early a timer may come.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() > 0)
+            timer.start(static_cast<int>(left.count()) + 1);
+        else
+            loop.quit();
+    });
+    timer.start(static_cast<int>(Milliseconds));
+    loop.exec();
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

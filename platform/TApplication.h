@@ -48,7 +48,8 @@ public:
         }
     }
 
-    // The pause: the thread sleeps; the window does not react meanwhile.
+    // The pause: returns after the time has passed, handling the window's
+    // events meanwhile, so that it stays alive.
     void Sleep(unsigned Milliseconds) const;
 
     // Seams: what shows an error message, and what pauses. Tests put in their

@@ -50,8 +50,8 @@ void TStringGrid::SetCurrentCell(int Col, int Row)
     CellIndex(Col, Row); // throws when outside the grid
     if (Col == FCol && Row == FRow)
         return;
-    // Nothing of the current cell is drawn, but the cell handler is told
-    // which cell it is, so the grid is painted again.
+    // The cell handler is told which cell is current, and the focus frame
+    // may move, so the grid is painted again.
     FCol = Col;
     FRow = Row;
     update();
@@ -85,6 +85,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
         QWidget::keyPressEvent(Event);
         return;
     }
+    if (!FCursorShown) {
+        FCursorShown = true;
+        update();
+    }
     SetCurrentCell(std::clamp(col, 0, lastCol), std::clamp(row, 0, lastRow));
     Event->accept();
 }
@@ -102,6 +106,15 @@ void TStringGrid::focusInEvent(QFocusEvent* Event)
                 FAnnouncer.FocusMoved(*this);
         },
         Qt::QueuedConnection);
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* Event)
+{
+    QWidget::focusOutEvent(Event);
+    if (FCursorShown) {
+        FCursorShown = false;
+        update();
+    }
 }
 
 void TStringGrid::SetDefaultColWidth(int Width)
@@ -140,7 +153,7 @@ void TStringGrid::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
     painter.setClipRegion(Event->region());
-    PaintControl(painter);
+    PaintControl(painter, FCursorShown && hasFocus());
 }
 
 void TStringGrid::PaintTo(QPainter& Painter, int X, int Y)
@@ -148,11 +161,11 @@ void TStringGrid::PaintTo(QPainter& Painter, int X, int Y)
     Painter.save();
     Painter.translate(X, Y);
     Painter.setClipRect(QRect(0, 0, width(), height()));
-    PaintControl(Painter);
+    PaintControl(Painter, false);
     Painter.restore();
 }
 
-void TStringGrid::PaintControl(QPainter& Painter)
+void TStringGrid::PaintControl(QPainter& Painter, bool Cursor)
 {
     // Frame, lines and cells are laid out in whole pixels of the device, so
     // that at a fractional scale factor every line is as wide as every other
@@ -214,5 +227,16 @@ void TStringGrid::PaintControl(QPainter& Painter)
             OnDrawCell(this, col, row, r, TGridDrawState{current, current && focused, false});
             Painter.restore();
         }
+    // The focus frame: two lines just inside the current cell, in the
+    // desktop's highlight colour.
+    if (Cursor) {
+        const QRect cell(cellLeft(FCol), cellTop(FRow), colWidth, rowHeight);
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        const int frame = 2 * line;
+        Painter.fillRect(cell.left(), cell.top(), cell.width(), frame, colour);
+        Painter.fillRect(cell.left(), cell.bottom() + 1 - frame, cell.width(), frame, colour);
+        Painter.fillRect(cell.left(), cell.top(), frame, cell.height(), colour);
+        Painter.fillRect(cell.right() + 1 - frame, cell.top(), frame, cell.height(), colour);
+    }
     Painter.restore();
 }

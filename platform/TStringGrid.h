@@ -1,7 +1,8 @@
 // An owner-drawn grid of cell texts: the grid draws its frame and grid lines
 // and asks its OnDrawCell handler to draw every cell on its canvas. It keeps a
-// current cell that the arrow keys move (not drawn), and screen readers read
-// it as a table (TStringGridAccessible).
+// current cell that the arrow keys move, framed once they have moved it
+// while the grid has the focus, and screen readers read it as a table
+// (TStringGridAccessible).
 #pragma once
 
 #include "Board.h"
@@ -58,7 +59,9 @@ public:
     std::function<int()> OnPathSquareCount;
 
     // The current cell: the top-left one at first; with the grid focused the
-    // arrow keys, Home, End, Ctrl+Home and Ctrl+End move it.
+    // arrow keys, Home, End, Ctrl+Home and Ctrl+End move it. From the first
+    // such key until the grid loses the focus a focus frame stands round it
+    // (on the screen only, never on paper).
     int Col() const { return FCol; }
     int Row() const { return FRow; }
     void SetCurrentCell(int Col, int Row);
@@ -87,12 +90,14 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     int BorderWidth() const { return 2 * GridLineWidth(); } // the frame: two lines
     int GridLineWidth() const { return Scaled(1); }
 
-    void PaintControl(QPainter& Painter);
+    // With the focus frame round the current cell, or without.
+    void PaintControl(QPainter& Painter, bool Cursor);
     std::size_t CellIndex(int Col, int Row) const;
 
     int FColCount = BoardSize;
@@ -104,5 +109,6 @@ private:
     TCanvas FCanvas;
     int FCol = 0;
     int FRow = 0;
+    bool FCursorShown = false; // the keys have moved the cell since the focus came
     TGridAnnouncer FAnnouncer;
 };

@@ -7,6 +7,8 @@
 #include "TScreenCentre.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
 
 #include <chrono>
 
@@ -17,12 +19,19 @@ public:
     explicit TSearchRun(TForm1& Form) : FForm(Form)
     {
         FForm.FSearching = true;
+        // A command about to be disabled gives the keyboard focus to the
+        // list, where the records will appear (next after Search in the tab
+        // order); elsewhere the focus stays.
+        const QWidget* focus = FForm.focusWidget();
+        if (focus == FForm.SearchBtn || focus == FForm.ResetBtn || focus == FForm.NewBtn)
+            FForm.ListBox1->setFocus(Qt::OtherFocusReason);
         SetCommandsEnabled(false);
     }
     ~TSearchRun()
     {
-        // Clicks made during the last pause are still on their way: they
-        // reach the commands while these are disabled, so they do nothing.
+        // Clicks made after the last pause, while the search went on, are
+        // still on their way: they reach the commands while these are
+        // disabled, so they do nothing.
         TApplication::Instance().ProcessWindowSystemQueue();
         SetCommandsEnabled(true);
         FForm.FSearching = false;
@@ -44,7 +53,8 @@ private:
     TForm1& FForm;
 };
 
-TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
+TForm1::TForm1(QWidget* Parent)
+    : QMainWindow(Parent), FAnnouncer(new TAnnouncer(*this)) // owned by the window
 {
     setupUi(this);
     StatusBar1->addWidget(StatusPanel, 1);
@@ -61,14 +71,29 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
     OnClick(NewBtn, &TForm1::NewBtnClick);
     OnClick(PrintBtn, &TForm1::PrintBtnClick);
 
+    // The commands' keys, as desktop games have them. Each button's key is
+    // its own shortcut: it presses the button, does nothing while the button
+    // is disabled, and screen readers name it with the button. Ctrl+Q closes
+    // the window as its close button does (during a search, after its end).
+    SearchBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    ResetBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    NewBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    PrintBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &QWidget::close); // the shortcut is owned by the window
+
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
 }
 
 void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
 {
-    connect(Button, &QAbstractButton::clicked, this,
-            [this, Button, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(Button); }); });
+    // A button's key presses it a moment later; a command that has been
+    // disabled meanwhile does not run.
+    connect(Button, &QAbstractButton::clicked, this, [this, Button, Handler] {
+        if (Button->isEnabled())
+            TApplication::Instance().Run([&] { (this->*Handler)(Button); });
+    });
 }
 
 bool TForm1::event(QEvent* Event)
@@ -120,6 +145,10 @@ void TForm1::SearchBtnClick(QObject*)
     TScreenCursor hourglass(TCursor::crHourGlass);
     ReadBoard(*StringGrid1, Board);
     RunSearch();
+    if (MaxDepth > 0)
+        FAnnouncer->Say(QStringLiteral("Search finished: the longest path has %1 squares").arg(MaxDepth + 1));
+    else
+        FAnnouncer->Say(QStringLiteral("Search finished: no path found"));
 }
 
 void TForm1::ShowRecord()
@@ -128,6 +157,7 @@ void TForm1::ShowRecord()
     for (const std::string& line : RecordLines(Board, Path, MaxDepth))
         ListBox1->addItem(QString::fromStdString(line));
     StringGrid1->Invalidate();
+    FAnnouncer->Say(QStringLiteral("Longest path so far: %1 squares").arg(MaxDepth + 1));
     TApplication::Instance().ProcessMessages();
     TApplication::Instance().Sleep(1000);
 }
@@ -138,12 +168,15 @@ void TForm1::ResetBtnClick(QObject*)
     MaxDepth = 0;
     StringGrid1->Invalidate();
     ListBox1->clear();
+    FAnnouncer->Say(QStringLiteral("Result cleared"));
 }
 
 void TForm1::NewBtnClick(QObject* Sender)
 {
     MakeRandomBoard(*StringGrid1, FRandom);
     ResetBtnClick(Sender);
+    // Heard instead of what Reset says.
+    FAnnouncer->Say(QStringLiteral("New board"));
 }
 
 namespace {

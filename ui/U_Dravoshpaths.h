@@ -4,6 +4,7 @@
 
 #include "Board.h"
 #include "PathSearch.h"
+#include "TAnnouncer.h"
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TStringGrid.h"
@@ -41,6 +42,9 @@ private:
     class TSearchRun;
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
+
+    // Tells screen readers the outcome of commands and records.
+    TAnnouncer* FAnnouncer;
 
     std::mt19937 FRandom;
     bool FActivated = false;

@@ -25,8 +25,9 @@ DRAVOSH_RUN_PACKAGES=(
 # printed page into an image, the static checkers, clang with its fuzzer
 # runtime for the board reader's fuzz target, a session bus with the
 # accessibility bus and a client that reads the window as a screen reader does
-# (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI), and
-# what the package checks run.
+# (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI), the
+# screen reader Orca with speech-dispatcher (whose generic module the test
+# makes write each utterance into a file), and what the package checks run.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     clang libclang-rt-14-dev
@@ -34,7 +35,7 @@ DRAVOSH_TEST_PACKAGES=(
     weston
     cups cups-client cups-filters printer-driver-cups-pdf
     cups-ipp-utils avahi-daemon iproute2 ghostscript poppler-utils
-    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher util-linux
     lintian debootstrap appstream desktop-file-utils man-db
 )
 

@@ -14,8 +14,14 @@ DRAVOSH_OPENBOX_STOP_TIMEOUT=10
 
 _openbox_say() { printf 'openbox: %s\n' "$*" >&2; }
 
-# A window manager has taken over once the root names its check window.
-_openbox_managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A window manager has taken over once the root names its check window and
+# that window is still there (a window manager that has ended leaves the
+# root's property behind, naming a window that has gone with it).
+_openbox_managing() {
+    local check
+    check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-fA-F]*')" || return 1
+    xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+}
 
 openbox_start() {
     local dir="$1"

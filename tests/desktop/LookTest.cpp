@@ -50,10 +50,15 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
 {
     ASSERT_TRUE(StartProgram("colours-" + Name() + ".log", Launch()));
     ClickButton(SearchTop);
+    // The end of the search: the last record, and Search usable again. On a
+    // dark scheme every caption has dark pixels round it, so a usable Search
+    // is told by its caption standing out (greyed, it does not).
+    const QRect searchCaption = ButtonInside(SearchTop);
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
+        [&] {
             const TWindowState s = State();
-            return s.SilverCount() == static_cast<int>(FinalRecordSquareCount) && s.AllButtonsEnabled();
+            return s.SilverCount() == static_cast<int>(FinalRecordSquareCount) && s.AllButtonsEnabled() &&
+                   TextContrast(FLastShot, searchCaption) >= ReadableContrast;
         },
         30000))
         << Describe(ReadWindow(FLastShot));
@@ -79,7 +84,7 @@ TEST_P(DesktopColours, EveryTextReadsOnTheScreenTheSelectedLineToo)
     const Text texts[] = {
         {"memo", MemoText},
         {"status bar", StatusBarText},
-        {"Search caption", ButtonInside(SearchTop)},
+        {"Search caption", searchCaption},
         {"list line", FourthLine},
         {"selected line, list focused", SecondLine},
         {"grid number", {CellLeft(0), CellTop(0), CellSize, CellSize}},

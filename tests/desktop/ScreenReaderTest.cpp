@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -180,4 +182,25 @@ TEST_F(ScreenReaderTest, TheArrowKeysMoveTheCellThatTheScreenReaderReads)
             10000))
             << step.Names.front() << ": " << focus.Out << focus.Err;
     }
+}
+
+TEST_F(ScreenReaderTest, TheWindowAnswersAtOnceAllThroughASearch)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadBoard().Rows.size() == BoardSize; }, 20000))
+        << FLast.Out << FLast.Err;
+
+    // The client presses Search and asks on until the search has ended; a
+    // window that sleeps through its pauses keeps a question waiting for up
+    // to a second.
+    const TProcessResult measured = Client({"search-latency"});
+    ASSERT_EQ(measured.Status, 0) << measured.Err;
+    int requests = 0;
+    int slowest = 0;
+    int records = 0;
+    ASSERT_EQ(std::sscanf(measured.Out.c_str(), "requests %d slowest %d\nrecords %d", &requests, &slowest, &records), 3)
+        << measured.Out;
+    std::cout << "requests " << requests << ", slowest answer " << slowest << " ms\n";
+    EXPECT_GE(requests, 20) << "too few questions to tell";
+    EXPECT_LE(slowest, 200) << "an answer took " << slowest << " ms";
+    EXPECT_EQ(records, static_cast<int>(BuiltInRecordCount)) << "each record's list was seen while it showed";
 }

@@ -65,7 +65,8 @@ bool IsInk(QRgb C) { return qGray(C) < 128; }
 
 TCellColour CellColour(const QImage& Client, int Col, int Row)
 {
-    const QRect corner(CellLeft(Col) + 17, CellTop(Row) + 16, 6, 7);
+    // Clear of the two pixels at the edges where the focus frame may stand.
+    const QRect corner(CellLeft(Col) + 17, CellTop(Row) + 16, 5, 6);
     const int area = corner.width() * corner.height();
     if (CountIn(Client, corner, IsWhite) == area)
         return TCellColour::White;

@@ -9,11 +9,18 @@ accessibility bus (AT-SPI) of the session that DBUS_SESSION_BUS_ADDRESS names.
   atspi-client.py button PID CAPTION "sensitive" or "insensitive"
   atspi-client.py list PID           the list box's lines, one a line
   atspi-client.py focus PID          the board's focused cell: "COL ROW NAME"
+  atspi-client.py search-latency PID presses Search, then asks the program
+                                     over and over for the board's place and
+                                     Search's state until the search has
+                                     ended: "requests N slowest MS" (the
+                                     longest wait for one answer) and
+                                     "records R" (how many list states seen)
 
 Exit status 0 on success, 3 while the program's window (or what was asked
 for) is not on the bus yet, 1 on any other error.
 """
 import sys
+import time
 import warnings
 
 import gi
@@ -105,6 +112,35 @@ def focus(app):
     raise NotThere("no focused cell")
 
 
+def search_latency(app):
+    table = need(app, Atspi.Role.TABLE, "Board")
+    search = need(app, Atspi.Role.PUSH_BUTTON, "Search")
+    result = need(app, Atspi.Role.LIST, "Result")
+    press(app, "Search")
+    requests, slowest, started, lengths = 0, 0.0, False, set()
+    deadline = time.monotonic() + 120
+    while time.monotonic() < deadline:
+        begin = time.monotonic()
+        # The board's place on the screen is never cached: a question to the
+        # program itself each time.
+        Atspi.Component.get_extents(table, Atspi.CoordType.SCREEN)
+        sensitive = search.get_state_set().contains(Atspi.StateType.SENSITIVE)
+        lines = result.get_child_count()
+        slowest = max(slowest, time.monotonic() - begin)
+        requests += 1
+        lengths.add(lines)
+        if not sensitive:
+            started = True
+        elif started:
+            break
+    else:
+        raise RuntimeError("the search did not end within 120 s")
+    if not started:
+        raise RuntimeError("Search never became insensitive")
+    print("requests %d slowest %d" % (requests, round(slowest * 1000)))
+    print("records %d" % len(lengths - {0}))
+
+
 def main(args):
     if len(args) < 2:
         print(__doc__, file=sys.stderr)
@@ -122,6 +158,8 @@ def main(args):
             list_lines(app)
         elif command == "focus":
             focus(app)
+        elif command == "search-latency":
+            search_latency(app)
         else:
             print(__doc__, file=sys.stderr)
             return 1

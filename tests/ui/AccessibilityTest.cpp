@@ -1,6 +1,7 @@
 // The window as a screen reader reads it: the board as a table of numbered
 // cells with their places and path steps, the current cell that the keys
-// move, and the names of the other controls.
+// move, and the names of the other controls. (How the current cell looks is
+// in KeysTest.)
 #include "BuiltInRecords.h"
 #include "WindowFixture.h"
 #include "WindowLayout.h"
@@ -170,15 +171,6 @@ TEST_F(AccessibilityTest, TheKeysMoveTheCurrentCellAndTheFocusFollows)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "SearchBtn");
     EXPECT_EQ(Board()->focusChild(), nullptr);
     EXPECT_FALSE(cell->state().focused);
-}
-
-TEST_F(AccessibilityTest, TheCurrentCellIsNotDrawn)
-{
-    Grid()->setFocus(Qt::TabFocusReason);
-    const QImage before = Form.grab().toImage();
-    QTest::keyClick(Grid(), Qt::Key_Right);
-    QTest::keyClick(Grid(), Qt::Key_Down);
-    EXPECT_EQ(Form.grab().toImage(), before);
 }
 
 TEST_F(AccessibilityTest, TheOtherControlsHaveNamesAndTheButtonsTheirCaptions)
