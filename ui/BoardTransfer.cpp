@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMimeData>
@@ -47,6 +48,14 @@ QPageSize LocalePaper()
 {
     return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                  : QPageSize::A4);
+}
+
+// The keys that copy and paste: in the memo they are its own, for its text.
+bool IsCopyOrPasteKey(const QKeyEvent& Key)
+{
+    const QKeyCombination key = Key.keyCombination();
+    return key == (Qt::CTRL | Qt::Key_C) || key == (Qt::CTRL | Qt::Key_V) || key == (Qt::CTRL | Qt::Key_Insert) ||
+           key == (Qt::SHIFT | Qt::Key_Insert);
 }
 
 // The sheet's margins on every side: those of a usual printer's printable
@@ -218,6 +227,13 @@ void TForm1::dropEvent(QDropEvent* Event)
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 {
     switch (Event->type()) {
+    case QEvent::ShortcutOverride:
+        // The key goes to the memo instead of the window's shortcut.
+        if (Watched == Memo1 && IsCopyOrPasteKey(*static_cast<QKeyEvent*>(Event))) {
+            Event->accept();
+            return true;
+        }
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: {
