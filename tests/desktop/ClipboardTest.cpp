@@ -1,0 +1,166 @@
+// Boards through the X server's real clipboard, which another program (xclip)
+// fills and reads: a board pasted with Ctrl+V, copied back with Ctrl+C, and
+// the copied record handed to the command-line solver; and a board file at
+// start-up that is none, reported on standard error and in a message box.
+#include "ChildProcess.h"
+#include "DesktopFixture.h"
+
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+using namespace Layout;
+
+namespace {
+
+// A board other than the built-in one: 1 to 25 and 0 over and over.
+const std::string CountingBoard = " 1  2  3  4  5  6  7  8\n"
+                                  " 9 10 11 12 13 14 15 16\n"
+                                  "17 18 19 20 21 22 23 24\n"
+                                  "25  0  1  2  3  4  5  6\n"
+                                  " 7  8  9 10 11 12 13 14\n"
+                                  "15 16 17 18 19 20 21 22\n"
+                                  "23 24 25  0  1  2  3  4\n"
+                                  " 5  6  7  8  9 10 11 12\n";
+
+const std::string BuiltInBoardText = " 6  8 18 15 24 20  2 20\n"
+                                     " 6  2 15  2 17 15  3  7\n"
+                                     " 0 11 18 16 20 15  1 11\n"
+                                     " 6  2  6 13  4 17 20 16\n"
+                                     " 5 12  7  2  3  5 18 23\n"
+                                     " 7 13  3  2  2 11  4 23\n"
+                                     "16 23 10  2  4 12  5 10\n"
+                                     "17 12 10  1 13 12  6 20\n";
+
+// What the clipboard holds now, as another program reads it.
+std::string ClipboardText()
+{
+    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
+    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
+}
+
+class ClipboardTest : public DesktopTest {
+protected:
+    // Another program owns the clipboard with the text, until the test ends
+    // or someone else takes it.
+    void OfferOnClipboard(const std::string& Text)
+    {
+        TProcessOptions options;
+        options.StdinData = Text;
+        FOwner.emplace("xclip", std::vector<std::string>{"-quiet", "-selection", "clipboard", "-i"}, options);
+        ASSERT_TRUE(FOwner->Started()) << "xclip could not be started";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ClipboardText() == Text; }, 5000)) << "xclip did not take the clipboard";
+    }
+    std::optional<TChildProcess> FOwner;
+};
+
+} // namespace
+
+TEST_F(ClipboardTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
+{
+    ASSERT_TRUE(StartProgram("clipboard-paste.log"));
+    const QImage before = Shot();
+    OfferOnClipboard(CountingBoard);
+
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+v"), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+        << "the board did not change";
+    Keep(Shot(), "clipboard-pasted.png");
+    ExpectPlainBoard(Shot(), "after the paste");
+    EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
+        << "the clipboard holds:\n" << ClipboardText();
+}
+
+TEST_F(ClipboardTest, TheCopiedRecordIsTheSolversResult)
+{
+    ASSERT_TRUE(StartProgram("clipboard-copy.log"));
+    ClickButton(SearchTop);
+    // The search has ended when its last record shows and the buttons work.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TWindowState s = State();
+            return s.SilverCount() == 20 && s.AllButtonsEnabled();
+        },
+        30000))
+        << Describe(State());
+    ASSERT_EQ(X.Key("ctrl+Insert"), "");
+    std::string copied;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            copied = ClipboardText();
+            return copied.rfind(BuiltInBoardText, 0) == 0;
+        },
+        5000))
+        << "the clipboard holds:\n" << copied;
+
+    // The comments are the list's lines; the solver reads the same text and
+    // ends with the same record.
+    std::istringstream lines(copied.substr(BuiltInBoardText.size()));
+    std::string record;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind("# ", 0), 0u) << line;
+        record += line.substr(2) + "\n";
+    }
+    EXPECT_EQ(record.rfind("Longest path: (Column, Row), Value\n 1  - ( 5, 5),  3\n", 0), 0u) << record;
+    TProcessOptions options;
+    options.StdinData = copied;
+    const TProcessResult solved = RunProcess(DRAVOSH_SOLVER, {"--final", "-"}, options);
+    ASSERT_EQ(solved.Status, 0) << solved.Err;
+    EXPECT_EQ(solved.Out, record + "\nrecords: 6, extensions: 116170\n");
+}
+
+TEST_F(ClipboardTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
+{
+    const std::string file = Artefact("not-a-board.txt");
+    std::ofstream(file) << "1 2 3\n4 x 6\n";
+    TXLaunch launch;
+    launch.Args = {file};
+    const std::string log = "bad-board-file.log";
+    launch.LogFile = Artefact(log);
+    FProgram.emplace(ProgramPath(), launch);
+    ASSERT_TRUE(FProgram->Started());
+    // The main window, known by its size, and the box, showing its text.
+    TXWindow box = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            FWindow = box = 0;
+            for (TXWindow w : X.WindowsOf(FProgram->Pid()))
+                (X.ClientRect(w).size() == QSize(ClientWidth, ClientHeight) ? FWindow : box) = w;
+            const QImage shot = box ? X.Grab(box) : QImage();
+            return FWindow != 0 && !shot.isNull() && CountIn(shot, shot.rect(), IsInk) > 0;
+        },
+        15000))
+        << "no window with a message box";
+    Keep(X.Grab(box), "bad-board-file-message.png");
+    const std::string message = file + ": line 2: 'x' is not a valid integer value";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            std::ifstream in(Artefact(log));
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return text.find("dravoshpaths: " + message + "\n") != std::string::npos;
+        },
+        5000))
+        << "no line on standard error";
+
+    ASSERT_EQ(X.Key("Return"), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TWindowState s = State();
+            return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
+        },
+        5000));
+    ExpectPlainBoard(Shot(), "after the message");
+    // The keys go to the window again once it has the focus back.
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == BuiltInBoardText; }, 5000))
+        << "not the built-in board:\n" << ClipboardText();
+}
