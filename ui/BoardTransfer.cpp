@@ -46,8 +46,7 @@ std::string ShownFileName(const QString& FileName)
 // LC_MEASUREMENT or LANG on Unix and from the system's settings elsewhere.
 QPageSize LocalePaper()
 {
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                 : QPageSize::A4);
+    return {QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4};
 }
 
 // The keys that copy and paste: in the memo they are its own, for its text.
@@ -69,7 +68,7 @@ constexpr int SheetDpi = 1200;
 
 void TForm1::AddBoardTransfer()
 {
-    const auto add = [this](QList<QKeySequence> Keys, void (TForm1::*Handler)(QObject*)) {
+    const auto add = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)(QObject*)) {
         auto* action = new QAction(this);
         action->setShortcuts(Keys);
         action->setShortcutContext(Qt::WindowShortcut);

@@ -162,41 +162,17 @@ void TForm1::NewBtnClick(QObject* Sender)
 
 namespace {
 
-// The grid's size, cell size, font and pixel scale as they were, put back
-// when the guard ends, whichever way the printing ended.
-class TSavedGridSize {
+// The grid enlarged for a page whose printable area is PageWidth pixels
+// wide, for as long as the guard lives: about half the width, with nine
+// columns' room for its eight and numbers to match. Its size, cell size, font
+// and pixel scale as they were are put back when the guard ends, whichever
+// way the printing ended.
+class TSheetGrid {
 public:
-    explicit TSavedGridSize(TStringGrid& Grid)
+    TSheetGrid(TStringGrid& Grid, int PageWidth)
         : FGrid(Grid), FWidth(Grid.Width()), FHeight(Grid.Height()), FColWidth(Grid.DefaultColWidth()),
           FFontHeight(Grid.Canvas().Font.Height), FPixelScale(Grid.PixelScale())
     {
-    }
-    ~TSavedGridSize()
-    {
-        FGrid.SetWidth(FWidth);
-        FGrid.SetHeight(FHeight);
-        FGrid.SetDefaultColWidth(FColWidth);
-        FGrid.SetDefaultRowHeight(FColWidth); // the cells are square
-        FGrid.Canvas().Font.Height = FFontHeight;
-        FGrid.SetPixelScale(FPixelScale);
-    }
-    TSavedGridSize(const TSavedGridSize&) = delete;
-    TSavedGridSize& operator=(const TSavedGridSize&) = delete;
-
-private:
-    TStringGrid& FGrid;
-    int FWidth, FHeight, FColWidth, FFontHeight;
-    double FPixelScale;
-};
-
-// The grid enlarged for a page whose printable area is PageWidth pixels
-// wide, for as long as the guard lives: about half the width, with nine
-// columns' room for its eight and numbers to match.
-class TSheetGrid {
-public:
-    TSheetGrid(TStringGrid& Grid, int PageWidth) : FSaved(Grid)
-    {
-        const int screenColWidth = Grid.DefaultColWidth();
         const int w = (PageWidth - 20) / 2;
         Grid.SetWidth(w);
         Grid.SetHeight(Grid.Width());
@@ -205,12 +181,25 @@ public:
         Grid.Canvas().Font.Height = Grid.DefaultColWidth() * 3 / 4;
         // Lines, frame and text offset grow with the cells: one screen pixel
         // is a one-pixel line at 1200 dpi, which paper does not show.
-        Grid.SetPixelScale(Grid.DefaultColWidth() / static_cast<double>(screenColWidth));
+        Grid.SetPixelScale(Grid.DefaultColWidth() / static_cast<double>(FColWidth));
         Grid.Invalidate();
     }
+    ~TSheetGrid()
+    {
+        FGrid.SetWidth(FWidth);
+        FGrid.SetHeight(FHeight);
+        FGrid.SetDefaultColWidth(FColWidth);
+        FGrid.SetDefaultRowHeight(FColWidth); // the cells are square
+        FGrid.Canvas().Font.Height = FFontHeight;
+        FGrid.SetPixelScale(FPixelScale);
+    }
+    TSheetGrid(const TSheetGrid&) = delete;
+    TSheetGrid& operator=(const TSheetGrid&) = delete;
 
 private:
-    TSavedGridSize FSaved;
+    TStringGrid& FGrid;
+    int FWidth, FHeight, FColWidth, FFontHeight;
+    double FPixelScale;
 };
 
 } // namespace
