@@ -1,7 +1,8 @@
-// Boards through the X server's real clipboard, which another program (xclip)
-// fills and reads: a board pasted with Ctrl+V, copied back with Ctrl+C, and
-// the copied record handed to the command-line solver; and a board file at
-// start-up that is none, reported on standard error and in a message box.
+// Boards in and out of the window on the real X server: through its
+// clipboard, which another program (xclip) fills and reads, a board pasted
+// with Ctrl+V, copied back with Ctrl+C, and the copied record handed to the
+// command-line solver; a board file dropped from another program; and a board
+// file at start-up that is none, reported on standard error and in a box.
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
 
@@ -42,7 +43,7 @@ std::string ClipboardText()
     return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
 }
 
-class ClipboardTest : public DesktopTest {
+class BoardTransferTest : public DesktopTest {
 protected:
     // Another program owns the clipboard with the text, until the test ends
     // or someone else takes it.
@@ -59,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(ClipboardTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
+TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
 {
     ASSERT_TRUE(StartProgram("clipboard-paste.log"));
     const QImage before = Shot();
@@ -78,7 +79,7 @@ TEST_F(ClipboardTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
         << "the clipboard holds:\n" << ClipboardText();
 }
 
-TEST_F(ClipboardTest, TheCopiedRecordIsTheSolversResult)
+TEST_F(BoardTransferTest, TheCopiedRecordIsTheSolversResult)
 {
     ASSERT_TRUE(StartProgram("clipboard-copy.log"));
     ClickButton(SearchTop);
@@ -116,7 +117,7 @@ TEST_F(ClipboardTest, TheCopiedRecordIsTheSolversResult)
     EXPECT_EQ(solved.Out, record + "\nrecords: 6, extensions: 116170\n");
 }
 
-TEST_F(ClipboardTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
+TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
 {
     const std::string file = Artefact("not-a-board.txt");
     std::ofstream(file) << "1 2 3\n4 x 6\n";
@@ -163,4 +164,35 @@ TEST_F(ClipboardTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
     ASSERT_EQ(X.Key("ctrl+c"), "");
     EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == BuiltInBoardText; }, 5000))
         << "not the built-in board:\n" << ClipboardText();
+}
+
+TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
+{
+    const std::string file = Artefact("dropped-board.txt");
+    std::ofstream(file) << "# a board to drop\n" << CountingBoard;
+    ASSERT_TRUE(StartProgram("board-drop.log"));
+    const QImage before = Shot();
+    TProcessOptions options;
+    options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
+    TChildProcess source(DRAVOSH_DRAG_SOURCE, {file}, options);
+    ASSERT_TRUE(source.Started());
+    TXWindow sourceWindow = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
+        << "the drag source did not appear";
+    QTest::qWait(300); // until it takes the press
+
+    ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
+    // The drag is over (its icon gone from the screen) when the source ends.
+    ASSERT_TRUE(source.WaitForExit(10000));
+    EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+        << "the board did not change";
+    Keep(Shot(), "board-dropped.png");
+    ExpectPlainBoard(Shot(), "after the drop");
+    EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
+        << "the clipboard holds:\n" << ClipboardText();
 }
