@@ -3,6 +3,7 @@
 // copied onto it, and the sheet saved as a PDF file; each of them with good
 // boards and with texts that are none, and none of them during a search.
 #include "BuiltInRecords.h"
+#include "BoardTexts.h"
 #include "ChildProcess.h"
 #include "WindowFixture.h"
 
@@ -28,17 +29,7 @@
 
 namespace {
 
-// The built-in board as the solver writes a board, and the final record that
-// the window lists for it.
-const std::string BuiltInBoardText = " 6  8 18 15 24 20  2 20\n"
-                                     " 6  2 15  2 17 15  3  7\n"
-                                     " 0 11 18 16 20 15  1 11\n"
-                                     " 6  2  6 13  4 17 20 16\n"
-                                     " 5 12  7  2  3  5 18 23\n"
-                                     " 7 13  3  2  2 11  4 23\n"
-                                     "16 23 10  2  4 12  5 10\n"
-                                     "17 12 10  1 13 12  6 20\n";
-
+// The final record that the window lists for the built-in board.
 const std::vector<std::string> FinalRecordList = {
     "Longest path: (Column, Row), Value",
     " 1  - ( 5, 5),  3", " 2  - ( 5, 4),  4", " 3  - ( 5, 3), 20", " 4  - ( 5, 2), 17", " 5  - ( 5, 1), 24",
@@ -46,16 +37,8 @@ const std::vector<std::string> FinalRecordList = {
     "11  - ( 1, 3),  0", "12  - ( 1, 4),  6", "13  - ( 1, 5),  5", "14  - ( 1, 6),  7", "15  - ( 1, 7), 16",
     "16  - ( 2, 7), 23", "17  - ( 2, 8), 12", "18  - ( 3, 8), 10", "19  - ( 4, 8),  1", "20  - ( 5, 8), 13"};
 
-// Another board: 1 to 25 and 0 over and over, row by row.
+// The counting board (BoardTexts.h), cell by cell.
 std::string CountingValue(int Col, int Row) { return std::to_string((Row * BoardSize + Col + 1) % 26); }
-const std::string CountingBoard = " 1  2  3  4  5  6  7  8\n"
-                                  " 9 10 11 12 13 14 15 16\n"
-                                  "17 18 19 20 21 22 23 24\n"
-                                  "25  0  1  2  3  4  5  6\n"
-                                  " 7  8  9 10 11 12 13 14\n"
-                                  "15 16 17 18 19 20 21 22\n"
-                                  "23 24 25  0  1  2  3  4\n"
-                                  " 5  6  7  8  9 10 11 12\n";
 
 std::string Repeat(const std::string& Text, std::size_t Times)
 {
