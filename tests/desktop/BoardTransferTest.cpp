@@ -178,3 +178,19 @@ TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
     EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
         << "the clipboard holds:\n" << ClipboardText();
 }
+
+TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
+{
+    const std::string file = Artefact("start-board.txt");
+    std::ofstream(file) << "# a board to start with\n" << CountingBoard;
+    TXLaunch launch;
+    launch.Args = {"-style", "Fusion", file};
+    ASSERT_TRUE(StartProgram("start-board.log", launch));
+    Keep(Shot(), "start-board.png");
+    ExpectPlainBoard(Shot(), "at start-up");
+    EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
+        << "the clipboard holds:\n" << ClipboardText();
+}
