@@ -3,6 +3,7 @@
 #include "U_Dravoshpaths.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QSize>
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr const char* HelpText =
-    "Usage: dravoshpaths [QT-OPTION...]\n"
+    "Usage: dravoshpaths [QT-OPTION...] [FILE]\n"
     "       dravoshpaths --help | --version\n"
     "\n"
     "Opens the Dravosh Paths window. On an 8 x 8 board of numbers its Search\n"
@@ -33,8 +34,14 @@ constexpr const char* HelpText =
     "or vertically and never visits two squares holding the same number, showing\n"
     "each new record as a list of squares and as a silver trail on the board.\n"
     "Random Board deals a new board, Reset forgets the result and Print Grid\n"
-    "prints the board on the default printer. The window takes no arguments of\n"
-    "its own; dravoshpaths-solve runs the same search on the command line.\n"
+    "prints the board on the default printer; dravoshpaths-solve runs the same\n"
+    "search on the command line.\n"
+    "\n"
+    "FILE is a board to start with in place of the built-in one, in the form\n"
+    "dravoshpaths-solve reads: 64 numbers from 0 to 25, row 1 first, each row\n"
+    "from left to right, '#' comments ignored. In the window Ctrl+V pastes a board\n"
+    "in that form, Ctrl+C copies the board (with the result as comments), Ctrl+S\n"
+    "saves the sheet as a PDF file, and a board file dropped on the window opens.\n"
     "\n"
     "  --help     print this help and exit\n"
     "  --version  print the program's name and version and exit\n"
@@ -43,8 +50,8 @@ constexpr const char* HelpText =
     "-display DISPLAY, -geometry GEOMETRY and -reverse.\n"
     "\n"
     "Exit status: 0 when the window has been closed, and after --help and\n"
-    "--version; 1 when no display can be opened; 2 for an unknown option or an\n"
-    "argument.\n";
+    "--version; 1 when no display can be opened; 2 for an unknown option or more\n"
+    "than one FILE.\n";
 
 // Qt's own command-line options, which the application object takes: those
 // whose value is the next argument, those given as "-name=value", and those
@@ -79,8 +86,9 @@ int QtOptionLength(const std::string& Arg)
 // The program's own options, before any window: --help and --version are
 // answered, anything that is neither one of them nor one of Qt's options is
 // refused. Returns the exit status when the program has answered, nothing
-// when the window is to open.
-std::optional<int> AnswerCommandLine(int argc, char** argv)
+// when the window is to open; BoardFile is the one argument that is no
+// option, if any.
+std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::string>& BoardFile)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -93,6 +101,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
         const int taken = QtOptionLength(arg);
+        if (taken == 0 && !BoardFile && (arg.size() < 2 || arg[0] != '-')) {
+            BoardFile = arg;
+            continue;
+        }
         if (taken == 0) {
             const char* what = arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument";
             std::fprintf(stderr, "dravoshpaths: %s '%s' (see --help)\n", what, argv[i]);
@@ -229,7 +241,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+    std::optional<std::string> boardFile;
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, boardFile))
         return *answered;
     if (!DisplayNamed(argc, argv)) {
         SayNoWindow("no display found");
@@ -244,6 +257,8 @@ int main(int argc, char** argv)
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
     TApplication::setWindowIcon(ProgramIcon());
     TForm1 Form1;
+    if (boardFile)
+        Form1.SetStartBoardFile(QFile::decodeName(boardFile->c_str()));
     Form1.show();
     Form1.activateWindow();
     startup.reset();

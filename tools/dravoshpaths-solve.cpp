@@ -2,6 +2,7 @@
 // board (a file, standard input, the built-in board or a random one), runs the
 // same search as the window and prints each record as the result list shows it.
 #include "Board.h"
+#include "BoardFile.h"
 #include "BoardText.h"
 #include "ParallelSearch.h"
 #include "Progress.h"
@@ -181,56 +182,23 @@ TOptions ParseArguments(int argc, char** argv)
     return options;
 }
 
-// A board file or standard input, read a buffer at a time; a read error ends
-// the reading with its message. Where names the input in that message.
-class TInputBuffer : public std::streambuf {
-public:
-    TInputBuffer(std::FILE* AStream, std::string AWhere) : Stream(AStream), Where(std::move(AWhere)) {}
-
-protected:
-    int_type underflow() override
-    {
-        const std::size_t count = std::fread(Buffer.data(), 1, Buffer.size(), Stream);
-        if (count == 0) {
-            if (std::ferror(Stream))
-                throw EBadInput(Where + ": cannot read: " + std::strerror(errno));
-            return traits_type::eof();
-        }
-        setg(Buffer.data(), Buffer.data(), Buffer.data() + count);
-        return traits_type::to_int_type(Buffer[0]);
-    }
-
-private:
-    std::FILE* Stream;
-    std::string Where;
-    std::array<char, 1 << 16> Buffer{};
-};
-
-// RAII for the board file; Where names it in messages.
-class TInputFile {
-public:
-    TInputFile(const std::string& Name, const std::string& Where) : Stream(std::fopen(Name.c_str(), "rb"))
-    {
-        if (Stream == nullptr)
-            throw EBadInput(Where + ": cannot open: " + std::strerror(errno));
-    }
-    ~TInputFile() { std::fclose(Stream); }
-    TInputFile(const TInputFile&) = delete;
-    TInputFile& operator=(const TInputFile&) = delete;
-    std::FILE* Get() const { return Stream; }
-
-private:
-    std::FILE* Stream;
-};
-
-// The board from an open stream; Where names it in messages.
+// The board from an open stream, or from the named file; Where names it in
+// messages.
 TBoardValues ReadBoardFrom(std::FILE* Stream, const std::string& Where)
 {
-    TInputBuffer in(Stream, Where);
     try {
-        return ReadBoardText(in);
-    } catch (const EBoardTextError& e) {
-        throw EBadInput(Where + ": " + e.what());
+        return ReadBoardStream(Stream, Where);
+    } catch (const EBoardFileError& e) {
+        throw EBadInput(e.what());
+    }
+}
+
+TBoardValues ReadBoardFrom(const std::string& Name, const std::string& Where)
+{
+    try {
+        return ReadBoardFile(Name, Where);
+    } catch (const EBoardFileError& e) {
+        throw EBadInput(e.what());
     }
 }
 
@@ -256,9 +224,7 @@ TBoardValues ChosenBoard(const TOptions& Options)
         return DefaultBoard;
     if (Options.File == "-")
         return ReadBoardFrom(stdin, "standard input");
-    const std::string where = SafeArgument(Options.File);
-    const TInputFile file(Options.File, where);
-    return ReadBoardFrom(file.Get(), where);
+    return ReadBoardFrom(Options.File, SafeArgument(Options.File));
 }
 
 // The end of all output: its status, 1 with one line on standard error when

@@ -11,6 +11,7 @@
 #include <QShortcut>
 
 #include <chrono>
+#include <stdexcept>
 
 // For the length of a search: the commands that would change the search
 // state are disabled, and a close request waits until the search has ended.
@@ -49,6 +50,7 @@ private:
         FForm.SearchBtn->setEnabled(Enabled);
         FForm.ResetBtn->setEnabled(Enabled);
         FForm.NewBtn->setEnabled(Enabled);
+        FForm.SetBoardTransferEnabled(Enabled);
     }
     TForm1& FForm;
 };
@@ -70,6 +72,7 @@ TForm1::TForm1(QWidget* Parent)
     OnClick(ResetBtn, &TForm1::ResetBtnClick);
     OnClick(NewBtn, &TForm1::NewBtnClick);
     OnClick(PrintBtn, &TForm1::PrintBtnClick);
+    AddBoardTransfer();
 
     // The commands' keys, as desktop games have them. Each button's key is
     // its own shortcut: it presses the button, does nothing while the button
@@ -125,6 +128,8 @@ void TForm1::FormActivate(QObject*)
     LoadDefaultBoard(*StringGrid1);
     FRandom.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    // The board file the program was started with, if any, in its place.
+    OpenStartBoardFile();
 }
 
 void TForm1::StringGrid1DrawCell(QObject*, int ACol, int ARow, TRect Rect, TGridDrawState)
@@ -181,16 +186,29 @@ void TForm1::NewBtnClick(QObject* Sender)
 
 namespace {
 
-// The grid's size, cell size, font and pixel scale as they were, put back
-// when the guard ends, whichever way the printing ended.
-class TSavedGridSize {
+// The grid enlarged for a page whose printable area is PageWidth pixels
+// wide, for as long as the guard lives: about half the width, with nine
+// columns' room for its eight and numbers to match. Its size, cell size, font
+// and pixel scale as they were are put back when the guard ends, whichever
+// way the printing ended.
+class TSheetGrid {
 public:
-    explicit TSavedGridSize(TStringGrid& Grid)
+    TSheetGrid(TStringGrid& Grid, int PageWidth)
         : FGrid(Grid), FWidth(Grid.Width()), FHeight(Grid.Height()), FColWidth(Grid.DefaultColWidth()),
           FFontHeight(Grid.Canvas().Font.Height), FPixelScale(Grid.PixelScale())
     {
+        const int w = (PageWidth - 20) / 2;
+        Grid.SetWidth(w);
+        Grid.SetHeight(Grid.Width());
+        Grid.SetDefaultColWidth(Grid.Width() / 9);
+        Grid.SetDefaultRowHeight(Grid.DefaultColWidth());
+        Grid.Canvas().Font.Height = Grid.DefaultColWidth() * 3 / 4;
+        // Lines, frame and text offset grow with the cells: one screen pixel
+        // is a one-pixel line at 1200 dpi, which paper does not show.
+        Grid.SetPixelScale(Grid.DefaultColWidth() / static_cast<double>(FColWidth));
+        Grid.Invalidate();
     }
-    ~TSavedGridSize()
+    ~TSheetGrid()
     {
         FGrid.SetWidth(FWidth);
         FGrid.SetHeight(FHeight);
@@ -199,8 +217,8 @@ public:
         FGrid.Canvas().Font.Height = FFontHeight;
         FGrid.SetPixelScale(FPixelScale);
     }
-    TSavedGridSize(const TSavedGridSize&) = delete;
-    TSavedGridSize& operator=(const TSavedGridSize&) = delete;
+    TSheetGrid(const TSheetGrid&) = delete;
+    TSheetGrid& operator=(const TSheetGrid&) = delete;
 
 private:
     TStringGrid& FGrid;
@@ -213,23 +231,17 @@ private:
 void TForm1::PrintBtnClick(QObject*)
 {
     TPrinter Printer;
-    const TSavedGridSize saved(*StringGrid1);
-    const int screenColWidth = StringGrid1->DefaultColWidth();
-
-    // The grid, enlarged to about half the printable width, with nine
-    // columns' room for its eight and numbers to match.
-    const int w = (Printer.PageWidth() - 20) / 2;
-    StringGrid1->SetWidth(w);
-    StringGrid1->SetHeight(StringGrid1->Width());
-    StringGrid1->SetDefaultColWidth(StringGrid1->Width() / 9);
-    StringGrid1->SetDefaultRowHeight(StringGrid1->DefaultColWidth());
-    StringGrid1->Canvas().Font.Height = StringGrid1->DefaultColWidth() * 3 / 4;
-    // Lines, frame and text offset grow with the cells: one screen pixel is
-    // a one-pixel line at 1200 dpi, which paper does not show.
-    StringGrid1->SetPixelScale(StringGrid1->DefaultColWidth() / static_cast<double>(screenColWidth));
-    StringGrid1->Invalidate();
-
+    const TSheetGrid sheet(*StringGrid1, Printer.PageWidth());
     TPrintJob job(Printer);
     StringGrid1->PaintTo(Printer.Painter(), 10, 10);
     job.Finish();
+}
+
+void TForm1::PaintSheet(QPaintDevice& Page)
+{
+    const TSheetGrid sheet(*StringGrid1, Page.width());
+    QPainter painter;
+    if (!painter.begin(&Page))
+        throw std::runtime_error("The sheet could not be drawn");
+    StringGrid1->PaintTo(painter, 10, 10);
 }

@@ -16,7 +16,8 @@ DRAVOSH_RUN_PACKAGES=(
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
-# with tools to drive it and take screenshots, a window manager to put a frame
+# with tools to drive it, take screenshots and fill and read its clipboard
+# (xclip), a window manager to put a frame
 # round the window, a platform theme that gives Qt programs a dark colour
 # scheme, a Wayland compositor, a print service with its filters, the "print to
 # PDF" printer (printer-driver-cups-pdf) and CUPS's own IPP Everywhere printer
@@ -31,7 +32,7 @@ DRAVOSH_RUN_PACKAGES=(
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick openbox qt6ct
+    xvfb xdotool x11-utils xclip imagemagick openbox qt6ct
     weston
     cups cups-client cups-filters printer-driver-cups-pdf
     cups-ipp-utils avahi-daemon iproute2 ghostscript poppler-utils

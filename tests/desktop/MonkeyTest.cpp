@@ -8,6 +8,8 @@
 //
 // DRAVOSH_MONKEY_SEED repeats a run (the seed is printed, and named in every
 // failure); DRAVOSH_MONKEY_ACTIONS sets how many actions (150).
+#include "BoardTexts.h"
+#include "ChildProcess.h"
 #include "DesktopFixture.h"
 
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -102,6 +105,24 @@ protected:
         FRandom.seed(seed);
         FLaunch = Launch;
         FName = Name;
+
+        // Ctrl+V outside the memo pastes a board: with a printer, where no
+        // message may show, the clipboard holds one (another program owns
+        // it); without, it may hold anything, and a message may show.
+        std::optional<TChildProcess> clipboard;
+        if (WithPrinter) {
+            TProcessOptions options;
+            options.StdinData = BuiltInBoardText;
+            clipboard.emplace("xclip", std::vector<std::string>{"-quiet", "-selection", "clipboard", "-i"}, options);
+            ASSERT_TRUE(clipboard->Started()) << "xclip could not be started";
+            ASSERT_TRUE(QTest::qWaitFor(
+                [] {
+                    return RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{}).Out ==
+                           BuiltInBoardText;
+                },
+                5000))
+                << "xclip did not take the clipboard";
+        }
 
         QElapsedTimer clock;
         clock.start();

@@ -203,6 +203,23 @@ std::string TXSession::Key(const std::string& Keys) const
 
 std::string TXSession::Type(const std::string& Text) const { return Run({"type", "--delay", "20", "--", Text}); }
 
+std::string TXSession::Drag(TXWindow From, QPoint InFrom, TXWindow To, QPoint InTo) const
+{
+    const QRect from = ClientRect(From), to = ClientRect(To);
+    if (from.isNull() || to.isNull())
+        return "window " + std::to_string(from.isNull() ? From : To) + " is not on the screen";
+    const QPoint a = from.topLeft() + InFrom, b = to.topLeft() + InTo;
+    const auto x = [](const QPoint& P) { return std::to_string(P.x()); };
+    const auto y = [](const QPoint& P) { return std::to_string(P.y()); };
+    // The drag starts with the press and follows the pointer; the target
+    // hears of it while the pointer moves over it, so it moves a few times
+    // there before the release, with pauses for the two programs to talk.
+    const QPoint half = (a + b) / 2;
+    return Run({"mousemove", x(a), y(a), "mousedown", "1", "sleep", "0.3", "mousemove", x(half), y(half), "sleep",
+                "0.3", "mousemove", x(b), y(b), "sleep", "0.3", "mousemove", std::to_string(b.x() + 2), y(b), "sleep",
+                "0.3", "mouseup", "1"});
+}
+
 std::string TXSession::RequestClose(TXWindow Window) const
 {
     if (!FConnection)

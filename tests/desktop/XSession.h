@@ -25,6 +25,8 @@
 //   X.Click(W, QPoint(x, y))          // a real click at (x, y) in W's client area
 //   X.Key("Return"), X.Key("ctrl+a")  // keys (xdotool key names) to the focused window
 //   X.Type("text")                    // text typed to the focused window
+//   X.Drag(A, QPoint(x, y), B, QPoint(u, v))  // a drag with the left button held,
+//                                     //   from (x, y) in A's client area to (u, v) in B's
 //   X.RequestClose(W)                 // what a window manager's close button sends
 //   X.DestroyFromOutside(W)           // another client destroys W (xdotool windowclose)
 //   X.EmptyClipboards()               // no owner for the clipboard nor the selection
@@ -95,6 +97,7 @@ public:
     std::string Click(TXWindow Window, QPoint InClient, int Button = 1) const;
     std::string Key(const std::string& Keys) const;
     std::string Type(const std::string& Text) const;
+    std::string Drag(TXWindow From, QPoint InFrom, TXWindow To, QPoint InTo) const;
     std::string RequestClose(TXWindow Window) const;
     std::string DestroyFromOutside(TXWindow Window) const;
     std::string EmptyClipboards() const;

@@ -1,6 +1,6 @@
 // The window program's command line, run as a process with no display at
-// all: --help and --version answer, Qt's own options are let through, and
-// anything else is refused in one line with status 2.
+// all: --help and --version answer, Qt's own options and one board file are
+// let through, and anything else is refused in one line with status 2.
 #include "ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"flag_with_a_value", {"-reverse=yes"}, 2, "", "dravoshpaths: unknown option '-reverse=yes' (see --help)\n"},
         TCase{"unknown_option_after_qt_options", {"-platform", "offscreen", "--bogus", "--help"}, 2, "",
               "dravoshpaths: unknown option '--bogus' (see --help)\n"},
-        TCase{"argument", {"board.txt"}, 2, "", "dravoshpaths: unexpected argument 'board.txt' (see --help)\n"}),
+        TCase{"second_board_file", {"board.txt", "other.txt"}, 2, "",
+              "dravoshpaths: unexpected argument 'other.txt' (see --help)\n"},
+        TCase{"board_file_without_a_display", {"board.txt"}, 1, "",
+              "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve to search a board on "
+              "the command line\n"}),
     [](const testing::TestParamInfo<TCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(WindowCommandLine, HelpNamesItsOptionsAndStatuses)
 {
     const TProcessResult r = RunWindowProgram({"--help"});
     ASSERT_EQ(r.Status, 0);
-    for (const char* text : {"  --help ", "  --version ", "-platform", "Exit status", "dravoshpaths-solve"})
+    for (const char* text : {"  --help ", "  --version ", "-platform", "Exit status", "dravoshpaths-solve", "[FILE]"})
         EXPECT_NE(r.Out.find(text), std::string::npos) << "no '" << text << "' in:\n" << r.Out;
 }
 

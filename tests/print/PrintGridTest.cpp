@@ -407,3 +407,60 @@ TEST_F(PrintGridUnresponsiveServer, TheMessageIsShownAndTheWindowRepaintsMeanwhi
     ExpectGridAsOnScreen(screen);
     EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }
+
+// The sheet saved as a PDF file (Ctrl+S) without any printer: the page that
+// Print Grid prints on the standard queue, trail included, on the paper of
+// the user's locale. Run once for a locale of each paper; CTest names the
+// paper it should get in DRAVOSH_SHEET_PAPER ("A4" or "Letter").
+class SheetPdfTest : public PrintGridTest {};
+
+TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
+{
+    const QByteArray paper = qgetenv("DRAVOSH_SHEET_PAPER");
+    ASSERT_TRUE(paper == "A4" || paper == "Letter") << "DRAVOSH_SHEET_PAPER names no paper";
+    // The standard queue's A4 or Letter page: its 12-point margins at 1200 dpi.
+    const TPageCase& pageCase = paper == "A4" ? PageCases[0] : PageCases[1];
+
+    Click("SearchBtn");
+    const QImage screen = Grid()->grab().toImage();
+    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/sheet-") + QString::fromLatin1(paper)));
+    artefacts.removeRecursively();
+    QDir().mkpath(artefacts.path());
+    const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
+    Form.WriteSheetPdf(sheet);
+    ExpectGridAsOnScreen(screen);
+
+    const TRunResult info = RunProgram(QStringLiteral("pdfinfo"), {sheet});
+    ASSERT_EQ(info.ExitCode, 0) << info.Errors.toStdString();
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(QStringLiteral("\nPages: +1\n")))) << info.Output.toStdString();
+    const QString size = paper == "A4" ? QStringLiteral("595 x 842 pts (A4)") : QStringLiteral("612 x 792 pts (letter)");
+    EXPECT_TRUE(info.Output.contains(size)) << info.Output.toStdString();
+
+    const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
+                                         {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
+                                          sheet, artefacts.filePath(QStringLiteral("page"))});
+    ASSERT_EQ(render.ExitCode, 0) << render.Errors.toStdString();
+    const QImage page = QImage(artefacts.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), pageCase.PaperAtImageDpi.width(), 1);
+    EXPECT_NEAR(page.height(), pageCase.PaperAtImageDpi.height(), 1);
+
+    const TPrintedGrid g(pageCase);
+    TSquares silver, withoutInk;
+    ReadPrintedCells(page, g, silver, withoutInk);
+    EXPECT_EQ(silver, FinalRecord);
+    EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
+    ExpectLinesThatShow(page, g, silver);
+
+    // Vector: the numbers are text, row by row, and there is no picture.
+    const TRunResult text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sheet, QStringLiteral("-")});
+    ASSERT_EQ(text.ExitCode, 0) << text.Errors.toStdString();
+    EXPECT_EQ(text.Output.simplified(), QStringLiteral("6 8 18 15 24 20 2 20 6 2 15 2 17 15 3 7 0 11 18 16 20 15 1 11 "
+                                                       "6 2 6 13 4 17 20 16 5 12 7 2 3 5 18 23 7 13 3 2 2 11 4 23 "
+                                                       "16 23 10 2 4 12 5 10 17 12 10 1 13 12 6 20"));
+    const TRunResult fonts = RunProgram(QStringLiteral("pdffonts"), {sheet});
+    EXPECT_GE(fonts.Output.split('\n', Qt::SkipEmptyParts).size(), 3) << fonts.Output.toStdString();
+    const TRunResult images = RunProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), sheet});
+    EXPECT_EQ(images.Output.split('\n', Qt::SkipEmptyParts).size(), 2) << "images in the page:\n"
+                                                                       << images.Output.toStdString();
+}

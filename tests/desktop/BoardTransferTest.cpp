@@ -1,0 +1,196 @@
+// Boards in and out of the window on the real X server: through its
+// clipboard, which another program (xclip) fills and reads, a board pasted
+// with Ctrl+V, copied back with Ctrl+C, and the copied record handed to the
+// command-line solver; a board file dropped from another program; and a board
+// file at start-up that is none, reported on standard error and in a box.
+#include "BoardTexts.h"
+#include "ChildProcess.h"
+#include "DesktopFixture.h"
+
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+using namespace Layout;
+
+namespace {
+
+// What the clipboard holds now, as another program reads it.
+std::string ClipboardText()
+{
+    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
+    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
+}
+
+class BoardTransferTest : public DesktopTest {
+protected:
+    // Another program owns the clipboard with the text, until the test ends
+    // or someone else takes it.
+    void OfferOnClipboard(const std::string& Text)
+    {
+        TProcessOptions options;
+        options.StdinData = Text;
+        FOwner.emplace("xclip", std::vector<std::string>{"-quiet", "-selection", "clipboard", "-i"}, options);
+        ASSERT_TRUE(FOwner->Started()) << "xclip could not be started";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ClipboardText() == Text; }, 5000)) << "xclip did not take the clipboard";
+    }
+    std::optional<TChildProcess> FOwner;
+};
+
+} // namespace
+
+TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
+{
+    ASSERT_TRUE(StartProgram("clipboard-paste.log"));
+    const QImage before = Shot();
+    OfferOnClipboard(CountingBoard);
+
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+v"), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+        << "the board did not change";
+    Keep(Shot(), "clipboard-pasted.png");
+    ExpectPlainBoard(Shot(), "after the paste");
+    EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
+        << "the clipboard holds:\n" << ClipboardText();
+}
+
+TEST_F(BoardTransferTest, TheCopiedRecordIsTheSolversResult)
+{
+    ASSERT_TRUE(StartProgram("clipboard-copy.log"));
+    ClickButton(SearchTop);
+    // The search has ended when its last record shows and the buttons work.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TWindowState s = State();
+            return s.SilverCount() == 20 && s.AllButtonsEnabled();
+        },
+        30000))
+        << Describe(State());
+    ASSERT_EQ(X.Key("ctrl+Insert"), "");
+    std::string copied;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            copied = ClipboardText();
+            return copied.rfind(BuiltInBoardText, 0) == 0;
+        },
+        5000))
+        << "the clipboard holds:\n" << copied;
+
+    // The comments are the list's lines; the solver reads the same text and
+    // ends with the same record.
+    std::istringstream lines(copied.substr(BuiltInBoardText.size()));
+    std::string record;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind("# ", 0), 0u) << line;
+        record += line.substr(2) + "\n";
+    }
+    EXPECT_EQ(record.rfind("Longest path: (Column, Row), Value\n 1  - ( 5, 5),  3\n", 0), 0u) << record;
+    TProcessOptions options;
+    options.StdinData = copied;
+    const TProcessResult solved = RunProcess(DRAVOSH_SOLVER, {"--final", "-"}, options);
+    ASSERT_EQ(solved.Status, 0) << solved.Err;
+    EXPECT_EQ(solved.Out, record + "\nrecords: 6, extensions: 116170\n");
+}
+
+TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
+{
+    const std::string file = Artefact("not-a-board.txt");
+    std::ofstream(file) << "1 2 3\n4 x 6\n";
+    TXLaunch launch;
+    launch.Args = {file};
+    const std::string log = "bad-board-file.log";
+    launch.LogFile = Artefact(log);
+    FProgram.emplace(ProgramPath(), launch);
+    ASSERT_TRUE(FProgram->Started());
+    // The main window, known by its size, and the box, showing its text.
+    TXWindow box = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            FWindow = box = 0;
+            for (TXWindow w : X.WindowsOf(FProgram->Pid()))
+                (X.ClientRect(w).size() == QSize(ClientWidth, ClientHeight) ? FWindow : box) = w;
+            const QImage shot = box ? X.Grab(box) : QImage();
+            return FWindow != 0 && !shot.isNull() && CountIn(shot, shot.rect(), IsInk) > 0;
+        },
+        15000))
+        << "no window with a message box";
+    Keep(X.Grab(box), "bad-board-file-message.png");
+    const std::string message = file + ": line 2: 'x' is not a valid integer value";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            std::ifstream in(Artefact(log));
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return text.find("dravoshpaths: " + message + "\n") != std::string::npos;
+        },
+        5000))
+        << "no line on standard error";
+
+    ASSERT_EQ(X.Key("Return"), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TWindowState s = State();
+            return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
+        },
+        5000));
+    ExpectPlainBoard(Shot(), "after the message");
+    // The keys go to the window again once it has the focus back.
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == BuiltInBoardText; }, 5000))
+        << "not the built-in board:\n" << ClipboardText();
+}
+
+TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
+{
+    const std::string file = Artefact("dropped-board.txt");
+    std::ofstream(file) << "# a board to drop\n" << CountingBoard;
+    ASSERT_TRUE(StartProgram("board-drop.log"));
+    const QImage before = Shot();
+    TProcessOptions options;
+    options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
+    TChildProcess source(DRAVOSH_DRAG_SOURCE, {file}, options);
+    ASSERT_TRUE(source.Started());
+    TXWindow sourceWindow = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
+        << "the drag source did not appear";
+    QTest::qWait(300); // until it takes the press
+
+    ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
+    // The drag is over (its icon gone from the screen) when the source ends.
+    ASSERT_TRUE(source.WaitForExit(10000));
+    EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+        << "the board did not change";
+    Keep(Shot(), "board-dropped.png");
+    ExpectPlainBoard(Shot(), "after the drop");
+    EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
+        << "the clipboard holds:\n" << ClipboardText();
+}
+
+TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
+{
+    const std::string file = Artefact("start-board.txt");
+    std::ofstream(file) << "# a board to start with\n" << CountingBoard;
+    TXLaunch launch;
+    launch.Args = {"-style", "Fusion", file};
+    ASSERT_TRUE(StartProgram("start-board.log", launch));
+    Keep(Shot(), "start-board.png");
+    ExpectPlainBoard(Shot(), "at start-up");
+    EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Key("ctrl+c"), "");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
+        << "the clipboard holds:\n" << ClipboardText();
+}

@@ -1,0 +1,484 @@
+// Boards in and out of the window as the user moves them: a board file given
+// at start-up or dropped on the window, a board pasted from the clipboard or
+// copied onto it, and the sheet saved as a PDF file; each of them with good
+// boards and with texts that are none, and none of them during a search.
+#include "BuiltInRecords.h"
+#include "BoardTexts.h"
+#include "ChildProcess.h"
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The final record that the window lists for the built-in board.
+const std::vector<std::string> FinalRecordList = {
+    "Longest path: (Column, Row), Value",
+    " 1  - ( 5, 5),  3", " 2  - ( 5, 4),  4", " 3  - ( 5, 3), 20", " 4  - ( 5, 2), 17", " 5  - ( 5, 1), 24",
+    " 6  - ( 4, 1), 15", " 7  - ( 3, 1), 18", " 8  - ( 2, 1),  8", " 9  - ( 2, 2),  2", "10  - ( 2, 3), 11",
+    "11  - ( 1, 3),  0", "12  - ( 1, 4),  6", "13  - ( 1, 5),  5", "14  - ( 1, 6),  7", "15  - ( 1, 7), 16",
+    "16  - ( 2, 7), 23", "17  - ( 2, 8), 12", "18  - ( 3, 8), 10", "19  - ( 4, 8),  1", "20  - ( 5, 8), 13"};
+
+// The counting board (BoardTexts.h), cell by cell.
+std::string CountingValue(int Col, int Row) { return std::to_string((Row * BoardSize + Col + 1) % 26); }
+
+std::string Repeat(const std::string& Text, std::size_t Times)
+{
+    std::string all;
+    all.reserve(Text.size() * Times);
+    for (std::size_t i = 0; i < Times; ++i)
+        all += Text;
+    return all;
+}
+
+std::string Numbers(int Count)
+{
+    std::string text;
+    for (int i = 0; i < Count; ++i)
+        text += (i % 8 == 7 || i == Count - 1) ? "1\n" : "1 ";
+    return text;
+}
+
+// A text offered as a board, and what the user sees: the counting board, or
+// the board reader's message (after the file's name, for a file).
+struct TBoardCase {
+    const char* Name;
+    std::string Text;
+    std::string Message; // empty: the counting board is shown
+};
+
+const std::vector<TBoardCase> BoardCases = {
+    {"Board", CountingBoard, ""},
+    {"BoardWithCommentsAndCrLf",
+     "# a board from a book\r\n" + std::string(CountingBoard).replace(CountingBoard.find('\n'), 1, "\r\n") +
+         "# Longest path: (Column, Row), Value\r\n",
+     ""},
+    {"NotANumber", " 1  2  3  4  5  6  7  8\n 9 10 11 12 13 14 15 16\n17 18 x 20 21 22 23 24\n",
+     "line 3: 'x' is not a valid integer value"},
+    {"OutOfRange", " 1  2  3  4  5  6  7  8\n 9 10 11 26 13 14 15 16\n",
+     "line 2: The number 26 in column 4, row 2 is outside the board's values 0 to 25"},
+    {"Negative", "-1", "line 1: The number -1 in column 1, row 1 is outside the board's values 0 to 25"},
+    {"63Numbers", Numbers(63), "63 numbers, a board needs 64"},
+    {"65Numbers", Numbers(65), "line 9: more than 64 numbers"},
+    {"Empty", "", "no numbers, a board needs 64"},
+    {"OnlyComments", "# nothing here\n\n", "no numbers, a board needs 64"},
+    {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "line 1: '\\x7fELF\\x02\\x01\\x01\\x00\\x00\\x00' is not a valid integer value"},
+    {"VeryLargeBoard", Repeat("# a comment line of a very large file\n", 100000) + CountingBoard, ""},
+    {"VeryLargeNumbers", Repeat("1 2 3 4 5 6 7 8\n", 200000), "line 9: more than 64 numbers"},
+};
+
+class BoardTransferTest : public WindowTest {
+protected:
+    // The built-in board with its final record on show, as after Search.
+    void ShowBuiltInRecord()
+    {
+        LoadDefaultBoard(*Grid());
+        Click("SearchBtn");
+        ASSERT_EQ(ListLines(), FinalRecordList);
+        Errors.clear();
+    }
+
+    // A key on the widget, with the focus there, as the user presses it.
+    void Press(QWidget* Widget, Qt::Key Key, Qt::KeyboardModifiers Modifiers)
+    {
+        Widget->setFocus();
+        QTest::keyClick(Widget, Key, Modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    std::string Board(TForm1& Window)
+    {
+        auto* grid = Window.findChild<TStringGrid*>(QStringLiteral("StringGrid1"));
+        std::string text;
+        for (int row = 0; row < BoardSize; ++row)
+            for (int col = 0; col < BoardSize; ++col)
+                text += grid->CellText(col, row) + (col == BoardSize - 1 ? "\n" : " ");
+        return text;
+    }
+    std::string Board() { return Board(Form); }
+
+    static std::string Cells(std::string (*Value)(int, int))
+    {
+        std::string text;
+        for (int row = 0; row < BoardSize; ++row)
+            for (int col = 0; col < BoardSize; ++col)
+                text += Value(col, row) + (col == BoardSize - 1 ? "\n" : " ");
+        return text;
+    }
+    static std::string BuiltInValue(int Col, int Row) { return std::to_string(DefaultBoard[Col][Row]); }
+
+    // What the user sees after a text was offered: the counting board with
+    // no record, or the message and the board and record as they were.
+    void ExpectOutcome(const TBoardCase& Case, const std::string& Message)
+    {
+        if (Case.Message.empty()) {
+            EXPECT_TRUE(Errors.empty()) << Errors.front();
+            EXPECT_EQ(Board(), Cells(CountingValue));
+            EXPECT_TRUE(ListLines().empty());
+            EXPECT_TRUE(SilverCells().empty());
+        } else {
+            EXPECT_EQ(Errors, std::vector<std::string>{Message});
+            EXPECT_EQ(Board(), Cells(BuiltInValue));
+            EXPECT_EQ(ListLines(), FinalRecordList);
+            EXPECT_EQ(SilverCells(), CellsFromOne(FinalRecordSquares));
+        }
+    }
+
+    // A drop of the URLs at the point of the window, delivered as the window
+    // system delivers it: to the widget there that takes drops, else its
+    // nearest parent that does. True when the drop was taken.
+    bool Drop(QPoint At, const QList<QUrl>& Urls)
+    {
+        QMimeData data;
+        data.setUrls(Urls);
+        QWidget* target = Form.childAt(At);
+        if (!target)
+            target = &Form;
+        while (!target->isWindow() && !target->acceptDrops())
+            target = target->parentWidget();
+        if (!target->acceptDrops())
+            return false;
+        const QPoint local = target->mapFrom(&Form, At);
+        QDragEnterEvent enter(local, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(local), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
+    }
+
+    QString WriteFile(const char* Name, const std::string& Text)
+    {
+        const QString path = Files.filePath(QString::fromLatin1(Name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Text.data(), static_cast<qint64>(Text.size()));
+        return path;
+    }
+
+    QPoint GridPoint() { return Grid()->geometry().center(); }
+    QPlainTextEdit* Memo() { return Control<QPlainTextEdit>("Memo1"); }
+
+    QTemporaryDir Files;
+};
+
+} // namespace
+
+TEST_F(BoardTransferTest, PastingShowsABoardOrTheReadersMessage)
+{
+    for (const TBoardCase& c : BoardCases) {
+        SCOPED_TRACE(c.Name);
+        ShowBuiltInRecord();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.Text));
+        Press(Grid(), Qt::Key_V, Qt::ControlModifier);
+        ExpectOutcome(c, c.Message);
+    }
+}
+
+TEST_F(BoardTransferTest, ShiftInsertPastesToo)
+{
+    for (const TBoardCase& c : {BoardCases[0], BoardCases[2]}) {
+        SCOPED_TRACE(c.Name);
+        ShowBuiltInRecord();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.Text));
+        Press(Button("SearchBtn"), Qt::Key_Insert, Qt::ShiftModifier);
+        ExpectOutcome(c, c.Message);
+    }
+}
+
+TEST_F(BoardTransferTest, DroppingAFileShowsItsBoardOrTheReadersMessage)
+{
+    for (const TBoardCase& c : BoardCases) {
+        SCOPED_TRACE(c.Name);
+        ShowBuiltInRecord();
+        const QString path = WriteFile(c.Name, c.Text);
+        EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(path)})) << "the window refused the file";
+        ExpectOutcome(c, path.toStdString() + ": " + c.Message);
+    }
+}
+
+TEST_F(BoardTransferTest, DroppingWhatIsNoFileOrAFileThatCannotBeReadChangesNothing)
+{
+    ShowBuiltInRecord();
+    const QString missing = Files.filePath(QStringLiteral("missing.txt"));
+    EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(missing)}));
+    EXPECT_EQ(Errors, std::vector<std::string>{missing.toStdString() + ": cannot open: No such file or directory"});
+    Errors.clear();
+    EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(Files.path())}));
+    EXPECT_EQ(Errors, std::vector<std::string>{Files.path().toStdString() + ": cannot read: Is a directory"});
+    Errors.clear();
+    // Two files at once, or a web address: not taken.
+    const QString board = WriteFile("board.txt", CountingBoard);
+    EXPECT_FALSE(Drop(GridPoint(), {QUrl::fromLocalFile(board), QUrl::fromLocalFile(board)}));
+    EXPECT_FALSE(Drop(GridPoint(), {QUrl(QStringLiteral("https://example.org/board.txt"))}));
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(Board(), Cells(BuiltInValue));
+    EXPECT_EQ(ListLines(), FinalRecordList);
+}
+
+TEST_F(BoardTransferTest, AFileDroppedOnTheMemoIsOpenedAndTheMemoKeepsItsText)
+{
+    ShowBuiltInRecord();
+    const QString memoText = Memo()->toPlainText();
+    const QString board = WriteFile("board.txt", CountingBoard);
+    EXPECT_TRUE(Drop(Memo()->geometry().center(), {QUrl::fromLocalFile(board)}));
+    EXPECT_EQ(Board(), Cells(CountingValue));
+    EXPECT_TRUE(ListLines().empty());
+    EXPECT_EQ(Memo()->toPlainText(), memoText);
+}
+
+TEST_F(BoardTransferTest, TheFileArgumentGivesTheBoardAtStartUpOrTheMessageOnTheBuiltInBoard)
+{
+    for (const TBoardCase& c : BoardCases) {
+        SCOPED_TRACE(c.Name);
+        Errors.clear();
+        const QString path = WriteFile(c.Name, c.Text);
+        testing::internal::CaptureStderr();
+        std::string shown;
+        bool listEmpty = false;
+        {
+            TForm1 window;
+            window.SetStartBoardFile(path);
+            window.show();
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            QCoreApplication::processEvents();
+            shown = Board(window);
+            listEmpty = window.findChild<QListWidget*>(QStringLiteral("ListBox1"))->count() == 0;
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(listEmpty);
+        if (c.Message.empty()) {
+            EXPECT_TRUE(Errors.empty()) << Errors.front();
+            EXPECT_EQ(shown, Cells(CountingValue));
+            EXPECT_EQ(err.find("dravoshpaths:"), std::string::npos) << err;
+        } else {
+            const std::string message = path.toStdString() + ": " + c.Message;
+            EXPECT_EQ(Errors, std::vector<std::string>{message});
+            EXPECT_EQ(shown, Cells(BuiltInValue));
+            EXPECT_NE(err.find("dravoshpaths: " + message + "\n"), std::string::npos) << err;
+        }
+    }
+}
+
+TEST_F(BoardTransferTest, CopyingGivesTheBoardAndTheResultAsComments)
+{
+    QGuiApplication::clipboard()->clear();
+    Press(Grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), BuiltInBoardText) << "no result yet";
+
+    ShowBuiltInRecord();
+    std::string expected = BuiltInBoardText;
+    for (const std::string& line : FinalRecordList)
+        expected += "# " + line + "\n";
+    // From the grid, a button and the list box alike, by either key.
+    for (QWidget* focus : std::vector<QWidget*>{Grid(), Button("PrintBtn"), List()}) {
+        for (const Qt::Key key : {Qt::Key_C, Qt::Key_Insert}) {
+            SCOPED_TRACE(focus->objectName().toStdString() + (key == Qt::Key_C ? " ctrl+c" : " ctrl+insert"));
+            QGuiApplication::clipboard()->clear();
+            Press(focus, key, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
+        }
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(BoardTransferTest, ACopiedBoardPastesBackAsTheSameBoard)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CountingBoard));
+    Press(Grid(), Qt::Key_V, Qt::ControlModifier);
+    Click("SearchBtn");
+    const std::vector<std::string> result = ListLines();
+    ASSERT_FALSE(result.empty());
+    Press(Grid(), Qt::Key_C, Qt::ControlModifier);
+    Click("NewBtn");
+    ASSERT_NE(Board(), Cells(CountingValue));
+    Press(Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+    EXPECT_EQ(Board(), Cells(CountingValue));
+    EXPECT_TRUE(ListLines().empty()) << "the result comments are not a result";
+    Click("SearchBtn");
+    EXPECT_EQ(ListLines(), result);
+}
+
+TEST_F(BoardTransferTest, TheSolverGivesTheCopiedBoardTheWindowsResult)
+{
+    ShowBuiltInRecord();
+    Press(Grid(), Qt::Key_C, Qt::ControlModifier);
+    TProcessOptions options;
+    options.StdinData = QGuiApplication::clipboard()->text().toStdString();
+    const TProcessResult solved = RunProcess(DRAVOSH_SOLVER, {"--final", "-"}, options);
+    ASSERT_EQ(solved.Status, 0) << solved.Err;
+    std::string expected;
+    for (const std::string& line : FinalRecordList)
+        expected += line + "\n";
+    EXPECT_EQ(solved.Out, expected + "\nrecords: 6, extensions: 116170\n");
+}
+
+TEST_F(BoardTransferTest, InTheMemoTheKeysCopyAndPasteItsText)
+{
+    ShowBuiltInRecord();
+    QPlainTextEdit* memo = Memo();
+    const struct {
+        Qt::Key Copy;
+        Qt::KeyboardModifiers CopyModifiers;
+        Qt::Key Paste;
+        Qt::KeyboardModifiers PasteModifiers;
+    } keys[] = {{Qt::Key_C, Qt::ControlModifier, Qt::Key_V, Qt::ControlModifier},
+                {Qt::Key_Insert, Qt::ControlModifier, Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto& k : keys) {
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::Start);
+        memo->moveCursor(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        const QString word = memo->textCursor().selectedText();
+        ASSERT_FALSE(word.isEmpty());
+        Press(memo, k.Copy, k.CopyModifiers);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), word);
+
+        QGuiApplication::clipboard()->setText(QString::fromStdString(CountingBoard));
+        memo->moveCursor(QTextCursor::End);
+        const QString before = memo->toPlainText();
+        Press(memo, k.Paste, k.PasteModifiers);
+        EXPECT_EQ(memo->toPlainText(), before + QString::fromStdString(CountingBoard));
+        EXPECT_EQ(Board(), Cells(BuiltInValue)) << "the memo's paste changed the board";
+        EXPECT_EQ(ListLines(), FinalRecordList);
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(BoardTransferTest, DuringASearchNoneOfThemDoesAnything)
+{
+    const QString board = WriteFile("board.txt", CountingBoard);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CountingBoard));
+    // A file dialog that opened would be seen and closed.
+    int dialogs = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->reject();
+        }
+    });
+    watch.start();
+    int pauses = 0;
+    bool dropTaken = false;
+    OnPause = [&] {
+        ++pauses;
+        Press(Grid(), Qt::Key_V, Qt::ControlModifier);
+        Press(Grid(), Qt::Key_Insert, Qt::ShiftModifier);
+        Press(Grid(), Qt::Key_C, Qt::ControlModifier);
+        Press(Grid(), Qt::Key_S, Qt::ControlModifier);
+        dropTaken = dropTaken || Drop(GridPoint(), {QUrl::fromLocalFile(board)});
+        QTest::qWait(50);
+    };
+    Click("SearchBtn");
+    OnPause = nullptr;
+    EXPECT_EQ(pauses, 6);
+    EXPECT_FALSE(dropTaken);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), CountingBoard) << "copied during the search";
+    EXPECT_EQ(Board(), Cells(BuiltInValue));
+    EXPECT_EQ(ListLines(), FinalRecordList);
+    EXPECT_TRUE(Errors.empty());
+
+    // And afterwards they work again.
+    Press(Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Board(), Cells(CountingValue));
+}
+
+// The save dialog, driven as the user fills it in: Name is typed into it
+// (nothing: the dialog is cancelled). What the dialog proposed is kept.
+class SaveSheetTest : public BoardTransferTest {
+protected:
+    void SaveAs(const QString& Name)
+    {
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                Boxes.push_back(box->text());
+                box->reject();
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog || Dialogs++ > 0)
+                return;
+            Title = dialog->windowTitle();
+            Proposed = dialog->selectedFiles().value(0);
+            if (Name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setText(Name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        watch.start();
+        Press(Grid(), Qt::Key_S, Qt::ControlModifier);
+    }
+    QString Title, Proposed;
+    int Dialogs = 0;
+    // Message boxes of the dialog itself.
+    QStringList Boxes;
+};
+
+TEST_F(SaveSheetTest, CtrlSAsksForANameEndingInPdfAndWritesAPdfThere)
+{
+    ShowBuiltInRecord();
+    const QImage screen = Grid()->grab().toImage();
+    const QString sheet = Files.filePath(QStringLiteral("my sheet"));
+    SaveAs(sheet);
+    EXPECT_EQ(Title, QStringLiteral("Save Sheet as PDF"));
+    EXPECT_TRUE(Proposed.endsWith(QStringLiteral(".pdf"))) << Proposed.toStdString();
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+    QFile written(sheet + QStringLiteral(".pdf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the .pdf ending is added to a name without it";
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_EQ(Grid()->grab().toImage(), screen) << "the grid on screen looks different";
+    EXPECT_EQ(Grid()->size(), QSize(206, 206));
+}
+
+TEST_F(SaveSheetTest, CancellingTheDialogWritesNothing)
+{
+    SaveAs(QString());
+    EXPECT_EQ(Title, QStringLiteral("Save Sheet as PDF"));
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(QDir(Files.path()).isEmpty());
+}
+
+TEST_F(SaveSheetTest, AFileThatCannotBeWrittenGetsAMessageAndTheGridStaysAsItWas)
+{
+    ShowBuiltInRecord();
+    const QImage screen = Grid()->grab().toImage();
+    // A folder where no file can be made, not even by root.
+    const QString sheet = QStringLiteral("/proc/sheet.pdf");
+    SaveAs(sheet);
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join('\n').toStdString();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors[0].rfind("The sheet could not be saved as " + sheet.toStdString() + ": ", 0), 0u) << Errors[0];
+    EXPECT_EQ(Grid()->grab().toImage(), screen);
+    EXPECT_FALSE(QFile::exists(sheet));
+}
