@@ -163,7 +163,10 @@ protected:
             return false;
         QDropEvent drop(QPointF(local), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
+        // The window opens the file once the drop has returned; then it
+        // repaints.
         QCoreApplication::processEvents();
+        HandlePendingEvents();
         return drop.isAccepted();
     }
 
