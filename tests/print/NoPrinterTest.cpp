@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr char NoDefaultPrinter[] = "There is no default printer currently selected";
-
+// Where no print service listens, the printer says so: there is no service
+// that could name a default printer.
+constexpr char NoService[] = "The print service does not answer";
 
 } // namespace
 
@@ -32,18 +33,18 @@ TEST(NoPrinter, ConstructingAsksNothing)
     EXPECT_FALSE(printer.Printing());
 }
 
-TEST(NoPrinter, PageWidthRaisesNoDefaultPrinter)
+TEST(NoPrinter, PageWidthRaisesNoService)
 {
     TPrinter printer;
-    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoDefaultPrinter);
+    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoService);
     // Asked again, the same answer: nothing half-made was kept.
-    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoDefaultPrinter);
+    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoService);
 }
 
-TEST(NoPrinter, BeginDocRaisesNoDefaultPrinter)
+TEST(NoPrinter, BeginDocRaisesNoService)
 {
     TPrinter printer;
-    EXPECT_EQ(RaisedBy([&] { printer.BeginDoc(); }), NoDefaultPrinter);
+    EXPECT_EQ(RaisedBy([&] { printer.BeginDoc(); }), NoService);
     EXPECT_FALSE(printer.Printing());
 }
 
