@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -431,6 +432,34 @@ TEST_F(SolveTest, ThreadsThatCannotStartLeaveTheOutputAsItIs)
     EXPECT_EQ(many.Status, 0);
     EXPECT_EQ(many.Err, "");
     EXPECT_EQ(many.Out, one.Out);
+}
+
+// Under a limit on processes ("ulimit -u") that leaves no thread to start,
+// with standard error on a terminal: the search runs on the calling thread
+// and gives its output, without the progress line. As root the limit does
+// not hold, so the solver runs as the user nobody.
+TEST_F(SolveTest, NoThreadForTheProgressLineLeavesTheSearchToRun)
+{
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    TProcessOptions options;
+    options.StdoutFile = ttyname(slave);
+    options.MergeOutput = true;
+    options.ChildSetup = [] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(120);
+        const rlimit limit{1, 1};
+        ::setrlimit(RLIMIT_NPROC, &limit);
+    };
+    const RunResult run = RunWith({"--final", "--jobs", "4"}, options);
+    ::close(slave);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<std::size_t>(n));
+    ::close(master);
+    EXPECT_EQ(run.Status, 0) << shown;
+    EXPECT_NE(shown.find("records: 6, extensions: 116170"), std::string::npos) << shown;
 }
 
 // A bad command line or board. In Args and Message, BOARD stands for a file
