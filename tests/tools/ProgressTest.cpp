@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -124,3 +126,62 @@ TEST(ProgressTest, NothingWhenTheStreamIsNotATerminal)
 }
 
 } // namespace
+
+// On a real terminal (a pseudo-terminal) narrower than the line: each line
+// is cut short of the last column, so it never wraps, and follows the width
+// when the terminal is resized.
+TEST(ProgressTest, TheLineIsCutToTheTerminalsWidth)
+{
+    int master = -1, slave = -1;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 40;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    std::FILE* terminal = fdopen(slave, "w");
+    ASSERT_NE(terminal, nullptr);
+    std::string got;
+    // Reads from the terminal until Count more lines have been drawn.
+    auto readLines = [&](std::size_t Count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const std::size_t before = got.size();
+        auto lines = [&] {
+            std::size_t n = 0;
+            for (std::size_t at = got.find("\x1b[K", before); at != std::string::npos; at = got.find("\x1b[K", at + 1))
+                ++n;
+            return n;
+        };
+        while (lines() < Count && std::chrono::steady_clock::now() < deadline) {
+            pollfd wait{master, POLLIN, 0};
+            if (poll(&wait, 1, 100) <= 0)
+                continue;
+            char buffer[256];
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        return got.substr(before);
+    };
+    // The last whole line drawn in Text, without its "\r" and erase.
+    auto lastLine = [](const std::string& Text) {
+        const std::size_t end = Text.rfind("\x1b[K");
+        const std::size_t start = Text.rfind('\r', end);
+        return end == std::string::npos || start == std::string::npos ? std::string("(no line)")
+                                                                       : Text.substr(start + 1, end - start - 1);
+    };
+    {
+        TProgress progress(terminal, true);
+        progress.SetStartSquaresDone(17);
+        progress.SetBestSquares(21);
+        EXPECT_EQ(lastLine(readLines(1)), "searching: 17 of 64 start squares done,");
+        size.ws_col = 60;
+        ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+        // The line being drawn may be of the old width; the next one is not.
+        EXPECT_EQ(lastLine(readLines(2)), "searching: 17 of 64 start squares done, longest path so far");
+        size.ws_col = 120;
+        ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+        EXPECT_EQ(lastLine(readLines(2)), "searching: 17 of 64 start squares done, longest path so far 21 squares");
+    }
+    std::fclose(terminal);
+    close(master);
+}
