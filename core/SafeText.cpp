@@ -1,6 +1,9 @@
 // Escaping and cutting of outside text for messages.
 #include "SafeText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr const char* Ellipsis = "\u2026";
@@ -56,10 +59,8 @@ bool IsInvisible(char32_t Code)
         {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
         {0xe0020, 0xe007f},
     };
-    for (const TRange& range : Ranges)
-        if (Code >= range.First && Code <= range.Last)
-            return true;
-    return false;
+    return std::any_of(std::begin(Ranges), std::end(Ranges),
+                       [Code](const TRange& Range) { return Code >= Range.First && Code <= Range.Last; });
 }
 
 // \uXXXX, or \UXXXXXXXX beyond the first plane.

@@ -71,7 +71,7 @@ std::string ClientDefault()
             return value;
     }
     if (const char* home = std::getenv("HOME")) {
-        const std::string name = LpoptionsDefault(std::string(home) + "/.cups/lpoptions");
+        std::string name = LpoptionsDefault(std::string(home) + "/.cups/lpoptions");
         if (!name.empty())
             return name;
     }
@@ -117,7 +117,7 @@ QPageLayout DefaultLayout(ipp_t* Answer, const std::string& Media)
         return {};
     const QPageSize paper(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
                           QPageSize::FuzzyMatch);
-    return QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Point);
+    return {paper, QPageLayout::Portrait, margins, QPageLayout::Point};
 }
 
 } // namespace
