@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -209,12 +210,38 @@ TEST_F(SolveTest, RandomBoardIsPrintedAndItsRecordsFollowIt)
 
 TEST_F(SolveTest, HelpGoesToStandardOutput)
 {
-    const RunResult run = Run({"--help"});
-    EXPECT_EQ(run.Status, 0);
+    // -h as well, as GNU programs take it.
+    for (const char* help : {"--help", "-h"}) {
+        const RunResult run = Run({help});
+        EXPECT_EQ(run.Status, 0) << help;
+        EXPECT_EQ(run.Err, "") << help;
+        EXPECT_EQ(run.Out.rfind("Usage: dravoshpaths-solve [--final] [--jobs N] [FILE | -]\n", 0), 0u) << help;
+        for (const char* option : {"  --jobs N ", "  --seed N ", "mt19937", "  -h, --help "})
+            EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+}
+
+// Output into a pipe whose reader has gone ends the solver on SIGPIPE, as
+// its help says.
+TEST_F(SolveTest, APipeWithoutAReaderEndsItOnSigpipeAsTheHelpSays)
+{
+    const RunResult help = Run({"--help"});
+    EXPECT_NE(help.Out.find("signal SIGPIPE"), std::string::npos) << help.Out;
+    TProcessOptions options;
+    options.ChildSetup = [] {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            ::_exit(120);
+        ::close(ends[0]);
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[1]);
+        // The test runner may ignore SIGPIPE; a shell's pipeline does not.
+        ::signal(SIGPIPE, SIG_DFL);
+    };
+    const TProcessResult run = RunProcess(DRAVOSH_SOLVE, {"--final"}, options);
+    EXPECT_TRUE(run.Started);
+    EXPECT_TRUE(run.Crashed) << "status " << run.Status << ": " << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out.rfind("Usage: dravoshpaths-solve [--final] [--jobs N] [FILE | -]\n", 0), 0u);
-    for (const char* option : {"  --jobs N ", "  --seed N ", "mt19937"})
-        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
 }
 
 // A board as rows of text, value(column, row) from 0.
@@ -460,6 +487,39 @@ TEST_F(SolveTest, NoThreadForTheProgressLineLeavesTheSearchToRun)
     ::close(master);
     EXPECT_EQ(run.Status, 0) << shown;
     EXPECT_NE(shown.find("records: 6, extensions: 116170"), std::string::npos) << shown;
+}
+
+// Under ever larger limits of address space, the runs that fail for want of
+// memory say "out of memory" in one line, status 2; those with room enough
+// give the output. (Below the smallest limit the program cannot even load.)
+TEST_F(SolveTest, RunningOutOfMemoryIsSaidPlainly)
+{
+    if (!MemoryLimitApplies)
+        GTEST_SKIP() << "the sanitizers' address space is far beyond any limit";
+    int outOfMemory = 0, searched = 0;
+    for (rlim_t kib = 4096; kib <= 16384; kib += 256) {
+        TProcessOptions options;
+        options.ChildSetup = [kib] {
+            const rlimit limit{kib << 10, kib << 10};
+            ::setrlimit(RLIMIT_AS, &limit);
+        };
+        const TProcessResult run = RunProcess(DRAVOSH_SOLVE, {"--final", "--jobs", "2"}, options);
+        ASSERT_TRUE(run.Started);
+        ASSERT_FALSE(run.Crashed) << kib << " KiB: " << run.Err;
+        if (run.Status == 127)
+            continue; // the loader could not map the program
+        if (run.Status == 0) {
+            ++searched;
+            EXPECT_NE(run.Out.find("records: 6, extensions: 116170"), std::string::npos) << kib << " KiB";
+            continue;
+        }
+        ++outOfMemory;
+        EXPECT_EQ(run.Status, 2) << kib << " KiB";
+        EXPECT_EQ(run.Err, "dravoshpaths-solve: out of memory\n") << kib << " KiB";
+        EXPECT_EQ(run.Out, "") << kib << " KiB";
+    }
+    EXPECT_GT(outOfMemory, 0) << "no limit left the solver short of memory";
+    EXPECT_GT(searched, 0) << "no limit left the solver room to search";
 }
 
 // A bad command line or board. In Args and Message, BOARD stands for a file
