@@ -7,6 +7,7 @@
 #include "TScreenCentre.h"
 
 #include <QCloseEvent>
+#include <QFont>
 
 #include <chrono>
 
@@ -48,6 +49,12 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
 {
     setupUi(this);
     StatusBar1->addWidget(StatusPanel, 1);
+    // The status bar stands outside the client area, whose style sheet gives
+    // the controls the window's font; it takes the same font, not the
+    // system's (a style sheet of its own would cut it off the palette).
+    QFont statusFont(QStringLiteral("MS Sans Serif"));
+    statusFont.setPixelSize(11);
+    StatusBar1->setFont(statusFont);
     StringGrid1->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State) {
         StringGrid1DrawCell(Sender, ACol, ARow, Rect, State);
     };

@@ -95,6 +95,25 @@ TEST_F(WindowTest, ColoursAndFonts)
     }
 }
 
+// With a large system font (a desktop's 18 points, say), the status bar keeps
+// the window's own font like the controls above it, and its credit is not
+// clipped.
+TEST_F(WindowTest, TheStatusBarKeepsTheWindowsFontUnderALargeSystemFont)
+{
+    const QFont system = QApplication::font();
+    QFont large = system;
+    large.setPointSize(18);
+    QApplication::setFont(large);
+    QTest::qWait(0);
+    auto* panel = Control<QLabel>("StatusPanel");
+    EXPECT_EQ(panel->font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(panel->font()).family(), QFontInfo(Control<QWidget>("SearchBtn")->font()).family());
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+        << "the credit is clipped";
+    EXPECT_LE(panel->fontMetrics().height(), panel->contentsRect().height()) << "the credit is cut at the bottom";
+    QApplication::setFont(system);
+}
+
 TEST_F(WindowTest, MemoHasItsThreeBlocksWithoutWrappedLines)
 {
     auto* memo = Control<QPlainTextEdit>("Memo1");
