@@ -66,6 +66,9 @@ TForm1::TForm1(QWidget* Parent) : QMainWindow(Parent)
                     return i + 1;
         return 0;
     };
+    // The result lines are data, read left to right whatever the layout's
+    // direction (Qt's -reverse, a right-to-left language).
+    ListBox1->setLayoutDirection(Qt::LeftToRight);
     // Screen readers hear each record's lines as the list shows them.
     AnnounceListLines(*ListBox1);
     OnClick(SearchBtn, &TForm1::SearchBtnClick);
