@@ -358,6 +358,8 @@ int main(int argc, char** argv)
     TApplication Application(argc, argv);
     if (QGuiApplication::screens().isEmpty())
         TStartupMessages::Fail();
+    // Also the class in the window's WM_CLASS on X, which the desktop entry's
+    // StartupWMClass names.
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
     TApplication::setWindowIcon(ProgramIcon());
