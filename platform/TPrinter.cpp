@@ -78,8 +78,8 @@ void TPrinter::EndDoc()
     FPrinting = false;
     // The document goes when this ends, whether it was sent or not.
     const std::unique_ptr<QTemporaryFile> file = std::move(FFile);
-    const std::unique_ptr<QPdfWriter> writer = std::move(FWriter);
     const bool written = FPainter.end() && file->flush();
+    FWriter.reset();
     if (!written)
         throw EPrinter(PrinterNotValid);
     FService->Submit(*FDestination, file->fileName(), std::string());
