@@ -478,6 +478,10 @@ TEST_F(SolveTest, NoThreadForTheProgressLineLeavesTheSearchToRun)
         const rlimit limit{1, 1};
         ::setrlimit(RLIMIT_NPROC, &limit);
     };
+#ifdef DRAVOSH_SOLVE_SANITIZED
+    // LeakSanitizer's check at the end needs a thread of its own.
+    options.SetEnv = {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}};
+#endif
     const RunResult run = RunWith({"--final", "--jobs", "4"}, options);
     ::close(slave);
     std::string shown;
