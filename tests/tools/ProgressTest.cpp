@@ -16,6 +16,24 @@
 
 namespace {
 
+// Appends what arrives on Fd to Got until Done() holds, the other end is
+// closed, or 10 s pass.
+template <class TDone>
+void ReadFrom(int Fd, std::string& Got, TDone Done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Done() && std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{Fd, POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t n = read(Fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        Got.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 // A pipe whose writing end is a FILE* for TProgress and whose reading end the
 // test reads with a deadline.
 class Pipe {
@@ -49,17 +67,7 @@ public:
     // Reads until Text has arrived, the writing end is closed, or 10 s pass.
     std::string ReadUntil(const std::string& Text)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Got.find(Text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-            pollfd wait{ReadFd, POLLIN, 0};
-            if (poll(&wait, 1, 100) <= 0)
-                continue;
-            char buffer[256];
-            const ssize_t n = read(ReadFd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            Got.append(buffer, static_cast<std::size_t>(n));
-        }
+        ReadFrom(ReadFd, Got, [&] { return Got.find(Text) != std::string::npos; });
         return Got;
     }
 
@@ -142,24 +150,13 @@ TEST(ProgressTest, TheLineIsCutToTheTerminalsWidth)
     std::string got;
     // Reads from the terminal until Count more lines have been drawn.
     auto readLines = [&](std::size_t Count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         const std::size_t before = got.size();
-        auto lines = [&] {
+        ReadFrom(master, got, [&] {
             std::size_t n = 0;
             for (std::size_t at = got.find("\x1b[K", before); at != std::string::npos; at = got.find("\x1b[K", at + 1))
                 ++n;
-            return n;
-        };
-        while (lines() < Count && std::chrono::steady_clock::now() < deadline) {
-            pollfd wait{master, POLLIN, 0};
-            if (poll(&wait, 1, 100) <= 0)
-                continue;
-            char buffer[256];
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            got.append(buffer, static_cast<std::size_t>(n));
-        }
+            return n >= Count;
+        });
         return got.substr(before);
     };
     // The last whole line drawn in Text, without its "\r" and erase.
