@@ -230,7 +230,8 @@ void TPrintService::Submit(const TPrintDestination& Destination, const QString& 
         ippAddString(create, IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, Destination.Media.c_str());
     const TIpp created = FConnection->Ask(create, Destination.Resource);
     if (Failed(created.get())) {
-        if (cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
+        const ipp_status_t status = created ? ippGetStatusCode(created.get()) : cupsLastError();
+        if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
             std::string message = "The printer " + Quoted(Destination.Name, 200) + " does not accept jobs";
             if (!Destination.StateMessage.empty())
                 message += ": " + SafeText(Destination.StateMessage, 200);
