@@ -1,4 +1,5 @@
 // Dravosh Paths: the program entry.
+#include "SafeText.h"
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
 
@@ -8,18 +9,22 @@
 #include <QIcon>
 #include <QSize>
 #include <QString>
+#include <QStyleFactory>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -43,15 +48,16 @@ constexpr const char* HelpText =
     "in that form, Ctrl+C copies the board (with the result as comments), Ctrl+S\n"
     "saves the sheet as a PDF file, and a board file dropped on the window opens.\n"
     "\n"
-    "  --help     print this help and exit\n"
+    "  -h, --help print this help and exit\n"
     "  --version  print the program's name and version and exit\n"
     "\n"
     "Qt's own options are accepted, such as -platform NAME, -style NAME,\n"
-    "-display DISPLAY, -geometry GEOMETRY and -reverse.\n"
+    "-display DISPLAY, -geometry GEOMETRY and -reverse; a style sheet given\n"
+    "with -stylesheet FILE must be a regular file of at most 1 MiB.\n"
     "\n"
     "Exit status: 0 when the window has been closed, and after --help and\n"
-    "--version; 1 when no display can be opened; 2 for an unknown option or more\n"
-    "than one FILE.\n";
+    "--version; 1 when no display can be opened or Qt has no such platform; 2 for\n"
+    "an unknown option, more than one FILE or a style sheet that cannot be used.\n";
 
 // Qt's own command-line options, which the application object takes: those
 // whose value is the next argument, those given as "-name=value", and those
@@ -61,6 +67,12 @@ constexpr const char* QtValueOptions[] = {"platform", "platformpluginpath", "pla
                                           "display", "geometry", "style", "stylesheet"};
 constexpr const char* QtEqualsOptions[] = {"style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
 constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+// How much of an argument a message shows.
+constexpr std::size_t MaxShownArgumentBytes = 1024;
+
+// The largest style sheet taken: Qt reads the whole file into memory.
+constexpr long long MaxStyleSheetBytes = 1 << 20;
 
 template <std::size_t N>
 bool Listed(const std::string& Name, const char* const (&Names)[N])
@@ -83,16 +95,51 @@ int QtOptionLength(const std::string& Arg)
     return Listed(name, QtFlagOptions) ? 1 : 0;
 }
 
-// The program's own options, before any window: --help and --version are
-// answered, anything that is neither one of them nor one of Qt's options is
-// refused. Returns the exit status when the program has answered, nothing
-// when the window is to open; BoardFile is the one argument that is no
-// option, if any.
+// The name of the Qt option Arg without its dashes and value ("style" for
+// "--style=x").
+std::string QtOptionName(const std::string& Arg)
+{
+    const std::string name = Arg.substr(Arg.compare(0, 2, "--") == 0 ? 2 : 1);
+    return name.substr(0, name.find('='));
+}
+
+// The value of the Qt option at argv[I] that takes up Taken arguments.
+std::string QtOptionValue(char** argv, int I, int Taken)
+{
+    if (Taken == 2)
+        return argv[I + 1];
+    const std::string arg = argv[I];
+    return arg.substr(arg.find('=') + 1);
+}
+
+// Why the style sheet File cannot be used, or "" when it can: Qt would read
+// a device or a pipe without end, or a huge file, whole into memory.
+std::string StyleSheetFault(const std::string& File)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(File.c_str(), &status) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file";
+    if (status.st_size > MaxStyleSheetBytes)
+        return "larger than 1 MiB";
+#else
+    (void)File;
+#endif
+    return {};
+}
+
+// The program's own options, before any window: --help (or -h) and --version
+// are answered, anything that is neither one of them nor one of Qt's options
+// is refused, and so is a style sheet that cannot be used. Returns the exit
+// status when the program has answered, nothing when the window is to open;
+// BoardFile is the one argument that is no option, if any.
 std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::string>& BoardFile)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             std::fputs(HelpText, stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
@@ -107,12 +154,51 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
         }
         if (taken == 0) {
             const char* what = arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument";
-            std::fprintf(stderr, "dravoshpaths: %s '%s' (see --help)\n", what, argv[i]);
+            std::fprintf(stderr, "dravoshpaths: %s %s (see --help)\n", what,
+                         Quoted(arg, MaxShownArgumentBytes).c_str());
             return 2;
+        }
+        // (A value missing at the end is none: Qt ignores the option.)
+        if (QtOptionName(arg) == "stylesheet" && i + taken <= argc) {
+            const std::string file = QtOptionValue(argv, i, taken);
+            const std::string fault = StyleSheetFault(file);
+            if (!fault.empty()) {
+                std::fprintf(stderr, "dravoshpaths: style sheet %s: %s\n", Quoted(file, MaxShownArgumentBytes).c_str(),
+                             fault.c_str());
+                return 2;
+            }
         }
         i += taken - 1;
     }
     return std::nullopt;
+}
+
+// The style that Qt's -style option or QT_STYLE_OVERRIDE asks for, or "".
+std::string RequestedStyle(int argc, char** argv)
+{
+    std::string style;
+    if (const char* value = std::getenv("QT_STYLE_OVERRIDE"))
+        style = value;
+    for (int i = 1; i < argc; ++i) {
+        const int taken = std::max(QtOptionLength(argv[i]), 1);
+        if (QtOptionName(argv[i]) == "style" && i + taken <= argc)
+            style = QtOptionValue(argv, i, taken);
+        i += taken - 1;
+    }
+    return style;
+}
+
+// Qt keeps its default style where the style asked for does not exist, and
+// says so only among the start-up messages, which are kept quiet: one line
+// names it.
+void SayIfNoSuchStyle(const std::string& Style)
+{
+    const QStringList styles = QStyleFactory::keys();
+    if (Style.empty() || styles.contains(QString::fromStdString(Style), Qt::CaseInsensitive))
+        return;
+    std::fprintf(stderr, "dravoshpaths: unknown style %s (available: %s); the default style is used\n",
+                 Quoted(Style, MaxShownArgumentBytes).c_str(),
+                 SafeText(styles.join(QStringLiteral(", ")).toStdString(), MaxShownArgumentBytes).c_str());
 }
 
 // The program's icon in every size it is drawn in, from the program's resources.
@@ -216,16 +302,46 @@ public:
         if (const int saved = SavedStderr(); saved >= 0)
             ::dup2(saved, STDERR_FILENO);
 #endif
-        SayNoWindow("the display could not be opened");
+        if (!MissingPlatform().empty()) {
+            // Qt's -platform or QT_QPA_PLATFORM named a platform it does not have.
+            std::fprintf(stderr, "dravoshpaths: Qt has no platform plugin %s%s%s%s\n",
+                         Quoted(MissingPlatform(), MaxShownArgumentBytes).c_str(),
+                         AvailablePlatforms().empty() ? "" : " (available: ", AvailablePlatforms().c_str(),
+                         AvailablePlatforms().empty() ? "" : ")");
+        } else {
+            SayNoWindow("the display could not be opened");
+        }
         std::fflush(stderr);
         std::_Exit(1);
     }
 
 private:
-    static void Handle(QtMsgType Type, const QMessageLogContext&, const QString&)
+    // What Qt says is kept quiet, but a platform plugin that it cannot find
+    // and the ones it has are noted for the one line.
+    static void Handle(QtMsgType Type, const QMessageLogContext&, const QString& Message)
     {
+        static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+        if (Message.startsWith(notFound) && MissingPlatform().empty())
+            MissingPlatform() = Message.mid(notFound.size()).section(QLatin1Char('"'), 0, 0).toStdString();
+        static const QString available = QStringLiteral("Available platform plugins are: ");
+        if (const auto at = Message.indexOf(available); at >= 0) {
+            QString list = Message.mid(at + available.size()).section(QLatin1Char('\n'), 0, 0);
+            if (list.endsWith(QLatin1Char('.')))
+                list.chop(1);
+            AvailablePlatforms() = SafeText(list.toStdString(), MaxShownArgumentBytes);
+        }
         if (Type == QtFatalMsg)
             Fail();
+    }
+    static std::string& MissingPlatform()
+    {
+        static std::string name;
+        return name;
+    }
+    static std::string& AvailablePlatforms()
+    {
+        static std::string names;
+        return names;
     }
     QtMessageHandler FPrevious;
     // Where standard error went before (-1 when it is not kept quiet); the
@@ -249,10 +365,14 @@ int main(int argc, char** argv)
         return 1;
     }
     OfferBothDisplays();
+    // Before the application object takes Qt's options out of argv.
+    const std::string style = RequestedStyle(argc, argv);
     std::optional<TStartupMessages> startup(std::in_place);
     TApplication Application(argc, argv);
     if (QGuiApplication::screens().isEmpty())
         TStartupMessages::Fail();
+    // Also the class in the window's WM_CLASS on X, which the desktop entry's
+    // StartupWMClass names.
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
     TApplication::setWindowIcon(ProgramIcon());
@@ -262,5 +382,6 @@ int main(int argc, char** argv)
     Form1.show();
     Form1.activateWindow();
     startup.reset();
+    SayIfNoSuchStyle(style);
     return TApplication::exec();
 }

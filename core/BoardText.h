@@ -10,8 +10,9 @@
 #include <string>
 
 // A text that is not a board. The message is one line that says what is wrong
-// and, for a bad word or a 65th number, where: "line N: ...". Any word from
-// the input it shows is quoted safely and cut short.
+// and, for a bad word or a word after the 64th number, where: "line N: ...",
+// naming the word. Any word from the input it shows is quoted safely (with
+// invisible characters written out) and cut short.
 class EBoardTextError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -19,7 +20,8 @@ public:
 
 // Reads a board from In: numbers separated by any blanks, '#' comments to the
 // end of a line ignored; CR, LF and CRLF each end a line, and the first line
-// is FirstLine (a board that starts further down a larger text). The text is
+// is FirstLine (a board that starts further down a larger text). A UTF-8
+// byte-order mark at the very start is skipped. The text is
 // taken a character at a time and the reading stops at the first bad word or
 // the 65th number, so neither endless nor huge input takes more than a little
 // memory. Exceptions from In itself (a read error) pass through unchanged.

@@ -10,10 +10,13 @@
 constexpr std::size_t MaxShownWordBytes = 32;
 
 // Text with every control character (C0, DEL, C1), every byte that is not
-// part of valid UTF-8 and every backslash written as \xHH or \\, and cut at a
-// character boundary after at most MaxBytes bytes of Text, "…" marking the
-// cut. Valid UTF-8 text other than that comes through as it is, so the result
-// is always valid UTF-8 on one line.
+// part of valid UTF-8 and every backslash written as \xHH or \\, every
+// character that shows nothing or breaks the line (a format character such as
+// the zero-width space or the byte-order mark, the line and paragraph
+// separators) as \uXXXX, and cut at a character boundary after at most
+// MaxBytes bytes of Text, "…" marking the cut. Valid UTF-8 text other than
+// that comes through as it is, so the result is always valid UTF-8 on one
+// line, and every character of Text can be seen in it.
 std::string SafeText(std::string_view Text, std::size_t MaxBytes = MaxShownWordBytes);
 
 // SafeText in single quotes, as messages show a word.

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <thread>
 
 #ifdef DRAVOSH_WITH_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -332,7 +334,9 @@ void TApplication::ProcessMessages()
 
 void TApplication::ShowException(const std::exception& Error) const
 {
-    const QString message = QString::fromUtf8(Error.what());
+    // The library's own text for want of memory says nothing to a user.
+    const QString message = dynamic_cast<const std::bad_alloc*>(&Error) ? QStringLiteral("out of memory")
+                                                                         : QString::fromUtf8(Error.what());
     if (ErrorDisplay)
         ErrorDisplay(message);
     else

@@ -1,107 +1,73 @@
-// The printer on Qt Print Support.
+// The printer: the page painted into a PDF document with Qt, which the print
+// service (PrintService) then prints.
 #include "TPrinter.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "PrintService.h"
 
-#include <cups/cups.h>
+#include <QDir>
+#include <QPdfWriter>
+#include <QTemporaryFile>
 
 #include <memory>
 #include <utility>
 
 namespace {
 
-constexpr char NoDefaultPrinter[] = "There is no default printer currently selected";
 constexpr char PrinterNotValid[] = "Printer selected is not valid";
 constexpr char PrintingInProgress[] = "Printing in progress";
 constexpr char NotPrinting[] = "Printer is not currently printing";
 
-bool BeginOnPrinter(QPainter& Painter, QPrinter& Printer) { return Painter.begin(&Printer); }
+// Printer pixels an inch, as on a printer of high resolution.
+constexpr int Resolution = 1200;
 
-// How long the print service gets to take a connection, and then to answer.
-constexpr int ConnectTimeoutMs = 5000;
-constexpr int AnswerTimeoutMs = 5000;
-
-// Called by libcups every tenth of a second while it waits for the answer:
-// the window repaints meanwhile (no user input is handled, so no command
-// runs); true (1) goes on waiting.
-int WaitForAnswer(http_t*, void* Deadline)
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-    return static_cast<const QDeadlineTimer*>(Deadline)->hasExpired() ? 0 : 1;
-}
-
-// Whether the print service that every CUPS client here uses answers a
-// question within a few seconds. Qt's printing asks it with libcups' own
-// waits of minutes, with the window frozen, when the service takes the
-// connection and never answers.
-bool PrintServiceAnswers()
-{
-    const std::unique_ptr<http_t, void (*)(http_t*)> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs, nullptr),
-        httpClose);
-    if (!http)
-        return false;
-    QDeadlineTimer deadline(AnswerTimeoutMs);
-    httpSetTimeout(http.get(), 0.1, WaitForAnswer, &deadline);
-    // Any answer will do, an error included: it shows someone is there.
-    ipp_t* answer = cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-    ippDelete(answer);
-    return answer != nullptr;
-}
+bool BeginOnPage(QPainter& Painter, QPagedPaintDevice& Page) { return Painter.begin(&Page); }
 
 } // namespace
 
-TPrinter::TPrinter() : TPrinter(BeginOnPrinter) {}
+TPrinter::TPrinter() : TPrinter(BeginOnPage) {}
 
-TPrinter::TPrinter(TBeginPainter BeginPainter) : FBeginPainter(std::move(BeginPainter))
+TPrinter::TPrinter(TBeginPainter BeginPainter)
+    : FBeginPainter(std::move(BeginPainter)), FService(std::make_unique<TPrintService>())
 {
     if (!FBeginPainter)
-        FBeginPainter = BeginOnPrinter;
+        FBeginPainter = BeginOnPage;
 }
 
 TPrinter::~TPrinter() { Abort(); }
 
-QPrinter& TPrinter::Printer()
+const TPrintDestination& TPrinter::Destination()
 {
-    if (!FPrinter) {
-        // A print service that does not answer has no default printer for us.
-        if (!PrintServiceAnswers())
-            throw EPrinter(NoDefaultPrinter);
-        // QPrinter on its own would settle for some other printer, or for
-        // writing a PDF file, when the system has no default printer.
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            throw EPrinter(NoDefaultPrinter);
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        if (!printer->isValid())
-            throw EPrinter(PrinterNotValid);
-        // The printer's own default paper (A4, Letter, ...), where QPrinter
-        // would start from a paper of its own choosing.
-        const QPageSize paper = info.defaultPageSize();
-        if (paper.isValid())
-            printer->setPageSize(paper);
-        FPrinter = std::move(printer);
-    }
-    return *FPrinter;
+    if (!FDestination)
+        FDestination = std::make_unique<TPrintDestination>(FService->DefaultDestination());
+    return *FDestination;
 }
 
-int TPrinter::PageWidth() { return Printer().width(); }
+int TPrinter::PageWidth() { return Destination().Layout.paintRectPixels(Resolution).width(); }
 
 void TPrinter::BeginDoc()
 {
     if (FPrinting)
         throw EPrinter(PrintingInProgress);
-    QPrinter& printer = Printer();
-    printer.setDocName(QString());
-    if (!FBeginPainter(FPainter, printer)) {
+    const TPrintDestination& destination = Destination();
+    // The document waits in the temporary directory until it is sent. Qt
+    // gives no temporary directory (an empty path) where TMPDIR names one
+    // that does not exist.
+    const QString directory = QDir::tempPath();
+    auto file = std::make_unique<QTemporaryFile>(directory + QStringLiteral("/dravoshpaths-XXXXXX.pdf"));
+    if (directory.isEmpty() || !file->open())
+        throw EPrinter(PrinterNotValid);
+    auto writer = std::make_unique<QPdfWriter>(file.get());
+    writer->setResolution(Resolution);
+    writer->setTitle(QString());
+    if (!writer->setPageLayout(destination.Layout))
+        throw EPrinter(PrinterNotValid);
+    if (!FBeginPainter(FPainter, *writer)) {
         if (FPainter.isActive())
             FPainter.end();
         throw EPrinter(PrinterNotValid);
     }
+    FFile = std::move(file);
+    FWriter = std::move(writer);
     FPrinting = true;
 }
 
@@ -110,9 +76,13 @@ void TPrinter::EndDoc()
     if (!FPrinting)
         throw EPrinter(NotPrinting);
     FPrinting = false;
-    // Ends the page and sends the job; what the print system then makes of
-    // it is not reported back.
-    FPainter.end();
+    // The document goes when this ends, whether it was sent or not.
+    const std::unique_ptr<QTemporaryFile> file = std::move(FFile);
+    const bool written = FPainter.end() && file->flush();
+    FWriter.reset();
+    if (!written)
+        throw EPrinter(PrinterNotValid);
+    FService->Submit(*FDestination, file->fileName(), std::string());
 }
 
 void TPrinter::Abort()
@@ -120,9 +90,10 @@ void TPrinter::Abort()
     if (!FPrinting)
         return;
     FPrinting = false;
-    FPrinter->abort();
     if (FPainter.isActive())
         FPainter.end();
+    FWriter.reset();
+    FFile.reset();
 }
 
 bool TPrinter::Printing() const { return FPrinting; }

@@ -4,8 +4,9 @@
 //
 // Nothing is asked of the print system until it is needed: constructing a
 // TPrinter is cheap and cannot fail; the first PageWidth() or BeginDoc() looks
-// up the default printer and raises EPrinter when there is none or it cannot
-// be used.
+// up the default printer and raises EPrinter when there is none, it cannot
+// be used or the print service does not answer. The page is painted into a
+// PDF document, which EndDoc hands to the print service.
 #pragma once
 
 #include <QPainter>
@@ -14,7 +15,11 @@
 #include <memory>
 #include <stdexcept>
 
-class QPrinter;
+class QPagedPaintDevice;
+class QPdfWriter;
+class QTemporaryFile;
+class TPrintService;
+struct TPrintDestination;
 
 // What the printer raises; what() is the text the window shows.
 class EPrinter : public std::runtime_error {
@@ -24,9 +29,9 @@ public:
 
 class TPrinter {
 public:
-    // Starts painting on the printer for BeginDoc: QPainter::begin by
+    // Starts painting on the page for BeginDoc: QPainter::begin by
     // default. A test can hand in its own to make the start fail.
-    using TBeginPainter = std::function<bool(QPainter& Painter, QPrinter& Printer)>;
+    using TBeginPainter = std::function<bool(QPainter& Painter, QPagedPaintDevice& Page)>;
 
     TPrinter();
     explicit TPrinter(TBeginPainter BeginPainter);
@@ -43,11 +48,12 @@ public:
     // Starts a job of one untitled page and the painter on it. Raises
     // EPrinter("Printer selected is not valid") when painting cannot start.
     void BeginDoc();
-    // Ends the page and hands the job to the print system.
+    // Ends the page and hands the job to the print system; raises EPrinter
+    // when the print system refuses the job (with its reason), drops it at
+    // once or does not answer.
     void EndDoc();
-    // Ends a running job at once: asks the print system to drop it, then
-    // ends the painter. Qt's CUPS printing cannot drop a job, so there what
-    // was painted so far is still sent. Does nothing when no job runs.
+    // Ends a running job at once: nothing is sent. Does nothing when no job
+    // runs.
     void Abort();
     bool Printing() const;
 
@@ -55,11 +61,15 @@ public:
     QPainter& Painter();
 
 private:
-    // The Qt printer, created on first use (raises like PageWidth).
-    QPrinter& Printer();
+    // The default printer, looked up on first use (raises like PageWidth).
+    const TPrintDestination& Destination();
 
     TBeginPainter FBeginPainter;
-    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<TPrintService> FService;
+    std::unique_ptr<TPrintDestination> FDestination;
+    // The running job's document and what paints it.
+    std::unique_ptr<QTemporaryFile> FFile;
+    std::unique_ptr<QPdfWriter> FWriter;
     QPainter FPainter;
     bool FPrinting = false;
 };

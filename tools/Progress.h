@@ -1,6 +1,8 @@
 // The solver's progress line: while a search has run for about a second, one
 // line on standard error, redrawn in place, says how many start squares are
-// done and how long the longest path so far is; it is erased at the end.
+// done and how long the longest path so far is, cut to the terminal's width;
+// it is erased at the end. Where no thread can be had for the drawing, there
+// is no line.
 #pragma once
 
 #include <atomic>

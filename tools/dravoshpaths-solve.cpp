@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <random>
 #include <stdexcept>
 #include <streambuf>
@@ -61,7 +62,7 @@ constexpr const char* UsageText =
     "  --final    print only the last record, the longest path\n"
     "  --jobs N   search with N threads at once (1 to 1024); by default as many as\n"
     "             the machine has cores. The output is the same for every N\n"
-    "  --help     print this help and exit\n"
+    "  -h, --help print this help and exit\n"
     "  --version  print the program's version and exit\n"
     "\n"
     "A board holds 64 integers from 0 to 25: row 1 first, each row from left to\n"
@@ -80,7 +81,9 @@ constexpr const char* UsageText =
     "\n"
     "Exit status: 0 when the search has run; 2 for a bad option or board, with one\n"
     "line on standard error and nothing on standard output; 1 when the output\n"
-    "cannot be written.\n";
+    "cannot be written, or 2 when memory runs out. When standard output is a pipe\n"
+    "whose reader has gone (as with '| head'), the program ends at once on the\n"
+    "signal SIGPIPE, as the programs of a pipeline do.\n";
 
 // How much of a file name or an option a message shows.
 constexpr std::size_t MaxShownArgumentBytes = 1024;
@@ -150,7 +153,7 @@ TOptions ParseArguments(int argc, char** argv)
         std::string text;
         if (!onlyFiles && arg == "--") {
             onlyFiles = true;
-        } else if (!onlyFiles && arg == "--help") {
+        } else if (!onlyFiles && (arg == "--help" || arg == "-h")) {
             options.Help = true;
             return options;
         } else if (!onlyFiles && arg == "--version") {
@@ -353,6 +356,8 @@ int main(int argc, char** argv)
     // memory, say): one line and status 2 instead.
     try {
         return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s: out of memory\n", ProgramName);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", ProgramName, SafeText(e.what(), MaxShownArgumentBytes).c_str());
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "TScreenCentre.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -60,12 +61,21 @@ TForm1::TForm1(QWidget* Parent)
 {
     setupUi(this);
     StatusBar1->addWidget(StatusPanel, 1);
+    // The status bar stands outside the client area, whose style sheet gives
+    // the controls the window's font; it takes the same font, not the
+    // system's (a style sheet of its own would cut it off the palette).
+    QFont statusFont(QStringLiteral("MS Sans Serif"));
+    statusFont.setPixelSize(11);
+    StatusBar1->setFont(statusFont);
     StringGrid1->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State) {
         StringGrid1DrawCell(Sender, ACol, ARow, Rect, State);
     };
     // Screen readers hear where a cell lies on the record path.
     StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return RecordStep(ACol, ARow); };
     StringGrid1->OnPathSquareCount = [this] { return RecordSquareCount(); };
+    // The result lines are data, read left to right whatever the layout's
+    // direction (Qt's -reverse, a right-to-left language).
+    ListBox1->setLayoutDirection(Qt::LeftToRight);
     // Screen readers hear each record's lines as the list shows them.
     AnnounceListLines(*ListBox1);
     OnClick(SearchBtn, &TForm1::SearchBtnClick);

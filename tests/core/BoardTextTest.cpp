@@ -112,6 +112,18 @@ TEST(BoardTextTest, TheBuiltInBoardInEveryFormReadsAsTheBuiltInBoard)
     EXPECT_EQ(board[4][0], 24) << "column 5, row 1";
 }
 
+// Editors on Windows start a UTF-8 file with a byte-order mark.
+TEST(BoardTextTest, AByteOrderMarkAtTheStartIsSkipped)
+{
+    for (const char* end : {"\n", "\r\n"}) {
+        const std::string text = "\xef\xbb\xbf" + WithLineEnds(BuiltInBoardTyped, end);
+        EXPECT_EQ(ReadingError(text), "") << "line ends " << testing::PrintToString(end);
+        if (ReadingError(text).empty()) {
+            EXPECT_EQ(BoardFromText(text), DefaultBoard);
+        }
+    }
+}
+
 TEST(BoardTextTest, WritingGivesRowsAsTheGridShowsThemAndReadsBack)
 {
     const std::string text = BoardText(DefaultBoard);
@@ -171,8 +183,16 @@ const BadText BadTexts[] = {
     {"One", "7", "1 number, a board needs 64"},
     {"Empty", "", "no numbers, a board needs 64"},
     {"OnlyComments", "# 1 2 3\n#\n", "no numbers, a board needs 64"},
-    {"TooMany", Numbers(65), "line 9: more than 64 numbers"},
-    {"TooManyEvenIfBad", Numbers(64) + "\n\nx", "line 11: more than 64 numbers"},
+    {"TooMany", Numbers(65), "line 9: '12' after the 64th number"},
+    {"WordAfterTheBoard", Numbers(64) + "\n\nend", "line 11: 'end' after the 64th number"},
+    {"LongWordAfterTheBoard", Numbers(64) + std::string(100000, 'z'),
+     "line 9: '" + std::string(32, 'z') + "\xe2\x80\xa6' after the 64th number"},
+    {"ByteOrderMarkNotAtTheStart", BoardWith(2, "\xef\xbb\xbf" "5"), "line 2: '\\ufeff5' is not a valid integer value"},
+    {"ByteOrderMarkTwice", "\xef\xbb\xbf\xef\xbb\xbf" + BoardWith(), "line 1: '\\ufeff6' is not a valid integer value"},
+    {"HalfAByteOrderMark", "\xef\xbb" + BoardWith(), "line 1: '\\xef\\xbb6' is not a valid integer value"},
+    {"ByteOrderMarkAlone", "\xef\xbb\xbf", "no numbers, a board needs 64"},
+    {"FirstByteOfAMarkAlone", "\xef", "line 1: '\\xef' is not a valid integer value"},
+    {"ZeroWidthSpace", BoardWith(3, "1\xe2\x80\x8b"), "line 3: '1\\u200b' is not a valid integer value"},
     {"CommentGlued", BoardWith(2, "5#") + "7", "61 numbers, a board needs 64"},
     {"NulByte", BoardWith(3, std::string("1\0" "2", 3)), "line 3: '1\\x002' is not a valid integer value"},
     {"Escape", BoardWith(2, "\x1b[2J"), "line 2: '\\x1b[2J' is not a valid integer value"},
@@ -224,8 +244,8 @@ TEST(BoardTextTest, EndlessInputStopsAtTheFirstBadWord)
              return nuls;
          }() + "\xe2\x80\xa6' is not a valid integer value"},
         {"x", "line 1: '" + std::string(32, 'x') + "\xe2\x80\xa6' is not a valid integer value"},
-        {"12 ", "line 1: more than 64 numbers"},
-        {"1\n", "line 65: more than 64 numbers"},
+        {"12 ", "line 1: '12' after the 64th number"},
+        {"1\n", "line 65: '1' after the 64th number"},
         {"9999999999", "line 1: '" + std::string(32, '9') + "\xe2\x80\xa6' is not a valid integer value"},
     };
     for (const Case& c : cases) {
@@ -262,7 +282,7 @@ TEST(BoardTextTest, LineNumbersBeyond32Bits)
         {2147483647, "\nabc", "line 2147483648: 'abc' is not a valid integer value"},
         {2147483647, "\r\n\r\rabc", "line 2147483650: 'abc' is not a valid integer value"},
         {4294967295, "\nabc", "line 4294967296: 'abc' is not a valid integer value"},
-        {4294967295, Numbers(64) + "1", "line 4294967303: more than 64 numbers"},
+        {4294967295, Numbers(64) + "1", "line 4294967303: '1' after the 64th number"},
         {9223372036854775807u, "\n\nabc", "line 9223372036854775809: 'abc' is not a valid integer value"},
     };
     for (const Case& c : cases) {

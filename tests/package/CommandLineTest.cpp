@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TWindowCommandLine,
     testing::Values(
         TCase{"help", {"--help"}, 0, Help, ""},
+        TCase{"h", {"-h"}, 0, Help, ""},
         TCase{"version", {"--version"}, 0, Version, ""},
         TCase{"version_after_qt_options",
               {"-platform", "offscreen", "-style=Fusion", "--style", "Fusion", "-reverse", "--version"}, 0, Version, ""},
@@ -68,15 +70,87 @@ INSTANTIATE_TEST_SUITE_P(
               "dravoshpaths: unexpected argument 'other.txt' (see --help)\n"},
         TCase{"board_file_without_a_display", {"board.txt"}, 1, "",
               "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve to search a board on "
-              "the command line\n"}),
+              "the command line\n"},
+        TCase{"control_bytes", {"board.txt", "\x1b[31mRED"}, 2, "",
+              "dravoshpaths: unexpected argument '\\x1b[31mRED' (see --help)\n"},
+        TCase{"control_bytes_in_an_option", {"--\x1b]0;title\x07"}, 2, "",
+              "dravoshpaths: unknown option '--\\x1b]0;title\\x07' (see --help)\n"},
+        TCase{"style_sheet_device", {"-stylesheet", "/dev/zero"}, 2, "",
+              "dravoshpaths: style sheet '/dev/zero': not a regular file\n"},
+        TCase{"style_sheet_directory", {"--stylesheet=/"}, 2, "", "dravoshpaths: style sheet '/': not a regular file\n"},
+        TCase{"style_sheet_missing", {"-stylesheet=/nonexistent/look.qss"}, 2, "",
+              "dravoshpaths: style sheet '/nonexistent/look.qss': No such file or directory\n"}),
     [](const testing::TestParamInfo<TCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(WindowCommandLine, HelpNamesItsOptionsAndStatuses)
 {
     const TProcessResult r = RunWindowProgram({"--help"});
     ASSERT_EQ(r.Status, 0);
-    for (const char* text : {"  --help ", "  --version ", "-platform", "Exit status", "dravoshpaths-solve", "[FILE]"})
+    for (const char* text : {"  -h, --help ", "  --version ", "-platform", "-stylesheet", "Exit status", "dravoshpaths-solve",
+                             "[FILE]"})
         EXPECT_NE(r.Out.find(text), std::string::npos) << "no '" << text << "' in:\n" << r.Out;
+}
+
+// A style sheet larger than 1 MiB is refused before Qt reads it whole; one of
+// 1 MiB is taken.
+TEST(WindowCommandLine, AStyleSheetOverOneMebibyteIsRefused)
+{
+    const std::string dir = testing::TempDir();
+    const std::string large = dir + "/large.qss", limit = dir + "/limit.qss";
+    std::ofstream(large) << std::string((1 << 20) + 1, ' ');
+    std::ofstream(limit) << std::string(1 << 20, ' ');
+    const TProcessResult refused = RunWindowProgram({"-stylesheet", large, "--version"});
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Err, "dravoshpaths: style sheet '" + large + "': larger than 1 MiB\n");
+    const TProcessResult taken = RunWindowProgram({"-stylesheet", limit, "--version"});
+    EXPECT_EQ(taken.Status, 0) << taken.Err;
+    EXPECT_EQ(taken.Out, Version);
+}
+
+// A platform Qt does not have, by -platform or QT_QPA_PLATFORM: one line
+// that names it, and the ones there are, status 1.
+TEST(WindowCommandLine, AnUnknownPlatformIsNamed)
+{
+    for (const bool byEnvironment : {false, true}) {
+        TProcessOptions options;
+        options.UnsetEnv = NoDisplay;
+        if (byEnvironment)
+            options.SetEnv = {{"QT_QPA_PLATFORM", "bogus"}};
+        options.TimeoutMs = 30000;
+        const TProcessResult r = RunProcess(DRAVOSH_PROGRAM, byEnvironment ? std::vector<std::string>{}
+                                                                           : std::vector<std::string>{"-platform", "bogus"},
+                                            options);
+        SCOPED_TRACE(byEnvironment ? "QT_QPA_PLATFORM=bogus" : "-platform bogus");
+        ASSERT_FALSE(r.Crashed) << r.Err;
+        EXPECT_EQ(r.Status, 1);
+        const std::string start = "dravoshpaths: Qt has no platform plugin 'bogus' (available: ";
+        EXPECT_EQ(r.Err.rfind(start, 0), 0u) << r.Err;
+        EXPECT_NE(r.Err.find("offscreen"), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find('\n'), r.Err.size() - 1) << "not one line: " << r.Err;
+    }
+}
+
+// An unknown -style on a working platform: the window opens in the default
+// style, and one line names the style asked for.
+TEST(WindowCommandLine, AnUnknownStyleIsNamed)
+{
+    TProcessOptions options;
+    options.UnsetEnv = NoDisplay;
+    options.UnsetEnv.push_back("QT_STYLE_OVERRIDE");
+    TChildProcess program(DRAVOSH_PROGRAM, {"-platform", "offscreen", "-style", "bogus"}, options);
+    ASSERT_TRUE(program.Started());
+    const std::string line = "dravoshpaths: unknown style 'bogus' (available: ";
+    std::string errors;
+    for (int wait = 0; wait < 100 && errors.find('\n') == std::string::npos && program.Running(); ++wait) {
+        program.Process().waitForReadyRead(100);
+        errors += program.Process().readAllStandardError().toStdString();
+    }
+    EXPECT_TRUE(program.Running()) << "the window did not stay open: " << errors;
+    program.Terminate();
+    ASSERT_TRUE(program.WaitForExit(10000));
+    errors += program.Result().Err;
+    EXPECT_EQ(errors.rfind(line, 0), 0u) << errors;
+    EXPECT_NE(errors.find("); the default style is used\n"), std::string::npos) << errors;
 }
 
 // Qt's -platform names a platform of its own: the window opens there (here

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -45,22 +46,52 @@ std::map<int, std::vector<unsigned long>> ParseIcons(const std::string& Xprop)
     return icons;
 }
 
+// The program, started on the X server that DISPLAY names, and its window.
+class TProgramWindow {
+public:
+    TProgramWindow() : FProgram(DRAVOSH_PROGRAM, {}, Options()) {}
+
+    // The X id of the program's window, or a failure saying why there is none.
+    testing::AssertionResult Find(std::string& Window)
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            return testing::AssertionFailure() << "no X server: run under scripts/test or scripts/with-service xvfb";
+        if (!FProgram.Started())
+            return testing::AssertionFailure() << "the program did not start";
+        const TXSession X;
+        if (!X.Connected())
+            return testing::AssertionFailure() << X.Error();
+        const TXWindow found = X.WaitForWindowOf(FProgram, 20000);
+        if (found == 0)
+            return testing::AssertionFailure() << "no window of the program appeared";
+        Window = std::to_string(found);
+        return testing::AssertionSuccess();
+    }
+
+    static TProcessOptions Quick()
+    {
+        TProcessOptions quick;
+        quick.TimeoutMs = 20000;
+        return quick;
+    }
+
+private:
+    static TProcessOptions Options()
+    {
+        TProcessOptions options;
+        options.UnsetEnv = {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "RESOURCE_NAME"};
+        return options;
+    }
+    TChildProcess FProgram;
+};
+
 TEST(WindowIcon, IsTheProgramsIconOnTheXServer)
 {
-    const char* display = std::getenv("DISPLAY");
-    ASSERT_TRUE(display && *display) << "no X server: run under scripts/test or scripts/with-service xvfb";
-
-    TProcessOptions options;
-    options.UnsetEnv = {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-    TChildProcess program(DRAVOSH_PROGRAM, {}, options);
-    ASSERT_TRUE(program.Started());
-    const TXSession X;
-    ASSERT_TRUE(X.Connected()) << X.Error();
-    const TXWindow found = X.WaitForWindowOf(program, 20000);
-    ASSERT_NE(found, 0u) << "no window of the program appeared";
-    const std::string window = std::to_string(found);
-    TProcessOptions quick;
-    quick.TimeoutMs = 20000;
+    TProgramWindow program;
+    std::string window;
+    ASSERT_TRUE(program.Find(window));
+    const TProcessOptions quick = TProgramWindow::Quick();
 
     const TProcessResult xprop =
         RunProcess("xprop", {"-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, quick);
@@ -84,6 +115,30 @@ TEST(WindowIcon, IsTheProgramsIconOnTheXServer)
                     ++wrong;
         EXPECT_EQ(wrong, 0) << "pixels of the " << size << " px icon that differ from " << file.toStdString();
     }
+}
+
+// Docks tie a window to its launcher on X by the desktop entry's
+// StartupWMClass, which must be the class in the window's WM_CLASS.
+TEST(WindowClass, IsTheDesktopEntrysStartupWMClass)
+{
+    std::ifstream entry(DRAVOSH_DESKTOP_ENTRY);
+    ASSERT_TRUE(entry) << DRAVOSH_DESKTOP_ENTRY;
+    std::string line, startupClass = "(none)";
+    while (std::getline(entry, line))
+        if (line.rfind("StartupWMClass=", 0) == 0)
+            startupClass = line.substr(std::string("StartupWMClass=").size());
+
+    TProgramWindow program;
+    std::string window;
+    ASSERT_TRUE(program.Find(window));
+    const TProcessResult xprop = RunProcess("xprop", {"-id", window, "-notype", "WM_CLASS"}, TProgramWindow::Quick());
+    ASSERT_EQ(xprop.Status, 0) << xprop.Err;
+    // WM_CLASS = "instance", "class"
+    const std::string value = xprop.Out.substr(0, xprop.Out.find('\n'));
+    const std::size_t classStart = value.rfind(", \"");
+    ASSERT_NE(classStart, std::string::npos) << value;
+    const std::string windowClass = value.substr(classStart + 3, value.size() - classStart - 4);
+    EXPECT_EQ(startupClass, windowClass) << value;
 }
 
 } // namespace

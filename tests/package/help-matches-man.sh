@@ -11,8 +11,8 @@ both=
 if [ "${1:-}" = --both ]; then both=1; shift; fi
 program="$1" page="$2"
 
-# "  --name ..." lines of the help.
-help_options="$("$program" --help | sed -n 's/^ \{1,\}\(--[a-z][a-z-]*\).*/\1/p' | sort -u)"
+# "  --name ..." and "  -x, --name ..." lines of the help.
+help_options="$("$program" --help | sed -n 's/^ \{1,\}\(-[a-zA-Z], \)\{0,1\}\(--[a-z][a-z-]*\).*/\2/p' | sort -u)"
 # The ".TP" items of the page's OPTIONS section that are options.
 page_options="$(awk '
     /^\.SH / { in_options = ($0 ~ /^\.SH "?OPTIONS"?$/); item = 0; next }

@@ -26,18 +26,18 @@ TEST(NoPrinter, ConstructingAsksNothing)
     EXPECT_FALSE(printer.Printing());
 }
 
-TEST(NoPrinter, PageWidthRaisesNoDefaultPrinter)
+TEST(NoPrinter, PageWidthRaisesNoPrintService)
 {
     TPrinter printer;
-    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoDefaultPrinter);
+    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoPrintService);
     // Asked again, the same answer: nothing half-made was kept.
-    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoDefaultPrinter);
+    EXPECT_EQ(RaisedBy([&] { printer.PageWidth(); }), NoPrintService);
 }
 
-TEST(NoPrinter, BeginDocRaisesNoDefaultPrinter)
+TEST(NoPrinter, BeginDocRaisesNoPrintService)
 {
     TPrinter printer;
-    EXPECT_EQ(RaisedBy([&] { printer.BeginDoc(); }), NoDefaultPrinter);
+    EXPECT_EQ(RaisedBy([&] { printer.BeginDoc(); }), NoPrintService);
     EXPECT_FALSE(printer.Printing());
 }
 

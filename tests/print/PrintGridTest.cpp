@@ -8,6 +8,7 @@
 #include "Colours.h"
 #include "GridGeometry.h"
 #include "PrintServer.h"
+#include "SocketProxy.h"
 #include "WindowFixture.h"
 #include "WindowTexts.h"
 
@@ -48,13 +49,14 @@ struct TPageCase {
     const char* PdfPaper; // the paper pdfinfo names, where the output is a PDF
 };
 
-// The generic PostScript printer's A4 and Letter pages have 12-point margins,
-// the PDF printer's A4 page 10-point ones, the IPP printer's Letter page the
-// quarter-inch margins it reports itself; Qt prints at 1200 dpi on each.
+// The margins are those the print service reports for each queue's default
+// paper: 12 points on the generic PostScript printer's A4 and Letter pages,
+// none on the PDF printer's A4 page, a quarter inch on the IPP printer's
+// Letter page; the program prints at 1200 dpi on each.
 const TPageCase PageCases[] = {
     {"A4", TQueueKind::Standard, 1200, {200, 200}, 9517, {1240, 1754}, nullptr},
     {"Letter", TQueueKind::Letter, 1200, {200, 200}, 9800, {1275, 1650}, nullptr},
-    {"Pdf", TQueueKind::Pdf, 1200, {167, 167}, 9583, {1240, 1754}, "A4"},
+    {"Pdf", TQueueKind::Pdf, 1200, {0, 0}, 9917, {1240, 1754}, "A4"},
     {"Ipp", TQueueKind::Ipp, 1200, {300, 300}, 9600, {1275, 1650}, "letter"},
 };
 
@@ -231,6 +233,29 @@ protected:
             << "the numbers are " << median / G.Cell << " of a printed cell high";
     }
 
+    // Clicks Print Grid, and tells whether the grid repainted while the
+    // command waited, from a repaint asked for one second into the wait.
+    bool PrintRepaintingMeanwhile()
+    {
+        struct TPaintCounter : QObject {
+            int Paints = 0;
+            bool eventFilter(QObject*, QEvent* Event) override
+            {
+                Paints += Event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        bool asked = false;
+        QTimer::singleShot(1000, &Form, [&] {
+            asked = true;
+            Grid()->installEventFilter(&counter);
+            Grid()->update();
+        });
+        Click("PrintBtn");
+        Grid()->removeEventFilter(&counter);
+        return asked && counter.Paints > 0;
+    }
+
     TPrintServer Server; // the default queue
     QString Submitted, Printed;
 };
@@ -240,6 +265,32 @@ protected:
 class PrintGridNoPrinter : public PrintGridTest {};
 class PrintGridNoJob : public PrintGridTest {};
 class PrintGridUnresponsiveServer : public PrintGridTest {};
+class PrintGridQuietServer : public PrintGridTest {};
+
+// A queue made to refuse jobs with cupsreject (and a reason), for as long as
+// this lives.
+class TRefusingQueue {
+public:
+    TRefusingQueue(const QString& Queue, const QString& Reason) : FQueue(Queue)
+    {
+        const TRunResult rejected = RunProgram(AdminProgram(QStringLiteral("cupsreject")), {QStringLiteral("-r"), Reason, Queue});
+        FMade = rejected.ExitCode == 0;
+        FErrors = rejected.Errors.toStdString();
+    }
+    ~TRefusingQueue() { RunProgram(AdminProgram(QStringLiteral("cupsaccept")), {FQueue}); }
+    TRefusingQueue(const TRefusingQueue&) = delete;
+    TRefusingQueue& operator=(const TRefusingQueue&) = delete;
+
+    ::testing::AssertionResult Made() const
+    {
+        return FMade ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cupsreject: " << FErrors;
+    }
+
+private:
+    QString FQueue;
+    bool FMade = false;
+    std::string FErrors;
+};
 
 void PrintTo(const TPageCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
@@ -341,14 +392,66 @@ TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
     ExpectGridAsOnScreen(screen);
 }
 
-// Run with no print server at all: the command ends with the message and
-// nothing on screen has changed.
+// The default queue does not accept jobs ("cupsreject -r REASON"): no job
+// is made, and the command ends with a message that gives the service's
+// reason; the window is as it was.
+TEST_F(PrintGridTest, AQueueThatRefusesJobsGivesItsReason)
+{
+    ASSERT_TRUE(Server.Usable());
+    const TRefusingQueue refusing(Server.Queue(), QStringLiteral("out of paper"));
+    ASSERT_TRUE(refusing.Made());
+    Click("SearchBtn");
+    const QImage screen = Grid()->grab().toImage();
+    const QSet<int> before = Server.AllJobs();
+    Click("PrintBtn");
+    EXPECT_EQ(Errors, std::vector<std::string>{"The printer '" + Server.Queue().toStdString() +
+                                               "' does not accept jobs: out of paper"});
+    EXPECT_EQ(Server.AllJobs(), before) << "a job was made";
+    ExpectGridAsOnScreen(screen);
+    EXPECT_TRUE(Button("PrintBtn")->isEnabled());
+}
+
+// Run with the print service behind a proxy that passes the program's first
+// connection and holds the later ones unanswered: the first Print Grid
+// prints its page, asking everything it needs on that one connection; the
+// next finds the service silent and ends with the message after a few
+// seconds, the window repainting meanwhile.
+TEST_F(PrintGridQuietServer, TheFirstPagePrintsAndThenTheMessageIsShown)
+{
+    ASSERT_TRUE(Server.Usable());
+    TSocketProxy proxy(QDir::current().filePath(QStringLiteral("quiet-print-server.sock")),
+                       qEnvironmentVariable("CUPS_SERVER"));
+    ASSERT_TRUE(proxy.Listening());
+    // Everything in this process and the programs it starts now goes
+    // through the proxy.
+    qputenv("CUPS_SERVER", QFile::encodeName(QDir::current().filePath(QStringLiteral("quiet-print-server.sock"))));
+    const QSet<int> before = Server.AllJobs();
+    Click("SearchBtn");
+    const QImage screen = Grid()->grab().toImage();
+
+    proxy.PassOneThenHold();
+    Click("PrintBtn");
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+    EXPECT_TRUE(PrintRepaintingMeanwhile()) << "the window did not repaint while Print Grid waited";
+    EXPECT_EQ(Errors, std::vector<std::string>{NoPrintService});
+    EXPECT_GE(proxy.Held(), 1) << "the second Print Grid did not ask the service";
+
+    proxy.PassAll();
+    int job = -1;
+    EXPECT_TRUE(Server.WaitForNewJob(before, job)) << "the first Print Grid printed nothing";
+    EXPECT_EQ(Server.LoggedPages(job), 1);
+    ExpectGridAsOnScreen(screen);
+    EXPECT_TRUE(Button("PrintBtn")->isEnabled());
+}
+
+// Run with no print server at all: the command ends with the message that
+// says so, and nothing on screen has changed.
 TEST_F(PrintGridNoPrinter, TheMessageIsShownAndNothingChanges)
 {
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
     Click("PrintBtn");
-    EXPECT_EQ(Errors, std::vector<std::string>{NoDefaultPrinter});
+    EXPECT_EQ(Errors, std::vector<std::string>{NoPrintService});
     ExpectGridAsOnScreen(screen);
     EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }
@@ -380,28 +483,8 @@ TEST_F(PrintGridUnresponsiveServer, TheMessageIsShownAndTheWindowRepaintsMeanwhi
 
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
-
-    // Counts the grid's paint events from a repaint asked for one second
-    // into the wait.
-    struct TPaintCounter : QObject {
-        int Paints = 0;
-        bool eventFilter(QObject*, QEvent* Event) override
-        {
-            Paints += Event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    } counter;
-    bool asked = false;
-    QTimer::singleShot(1000, &Form, [&] {
-        asked = true;
-        Grid()->installEventFilter(&counter);
-        Grid()->update();
-    });
-    Click("PrintBtn");
-    Grid()->removeEventFilter(&counter);
-
-    EXPECT_EQ(Errors, std::vector<std::string>{NoDefaultPrinter});
-    EXPECT_TRUE(asked && counter.Paints > 0) << "the window did not repaint while Print Grid waited";
+    EXPECT_TRUE(PrintRepaintingMeanwhile()) << "the window did not repaint while Print Grid waited";
+    EXPECT_EQ(Errors, std::vector<std::string>{NoPrintService});
     QCoreApplication::processEvents();
     EXPECT_TRUE(silent.findChild<QTcpSocket*>() != nullptr) << "the print service was never asked";
     ExpectGridAsOnScreen(screen);

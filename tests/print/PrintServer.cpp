@@ -60,14 +60,15 @@ TPrintServer::TPrintServer(TQueueKind Kind)
     }
 }
 
+QString AdminProgram(const QString& Name)
+{
+    const QString found = QStandardPaths::findExecutable(Name);
+    return found.isEmpty() ? QStringLiteral("/usr/sbin/") + Name : found;
+}
+
 namespace {
 
-// lpadmin lives in sbin, which need not be on the PATH.
-QString Lpadmin()
-{
-    const QString found = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
-    return found.isEmpty() ? QStringLiteral("/usr/sbin/lpadmin") : found;
-}
+QString Lpadmin() { return AdminProgram(QStringLiteral("lpadmin")); }
 
 } // namespace
 

@@ -25,6 +25,10 @@ struct TRunResult {
 // Runs the program and waits for it, at most TimeoutMs milliseconds.
 TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int TimeoutMs = 30000);
 
+// A CUPS administration program (lpadmin, cupsreject, ...): they live in
+// sbin, which need not be on the PATH.
+QString AdminProgram(const QString& Name);
+
 // The private server's queues: the default one (generic PostScript on A4),
 // the same printer on Letter paper, the PDF printer (cups-pdf) and the
 // driverless queue of an IPP Everywhere printer (ippeveprinter).

@@ -31,8 +31,15 @@ QString ArtefactDir() { return QDir::current().filePath(QStringLiteral("print-ar
 // Ghostscript's rendering of a filled box lies this close to its colour.
 bool Near(QRgb Pixel, const QColor& Colour) { return NearColour(Pixel, Colour, 8); }
 
-// The Qt printer that a job of the printer paints on.
-const QPrinter* PrinterOf(TPrinter& Printer) { return dynamic_cast<const QPrinter*>(Printer.Painter().device()); }
+// The page that a job of the printer paints on.
+const QPagedPaintDevice* PageOf(TPrinter& Printer)
+{
+    return dynamic_cast<const QPagedPaintDevice*>(Printer.Painter().device());
+}
+
+// A page's rectangles in its own pixels.
+QRect PaperRect(const QPagedPaintDevice& Page) { return Page.pageLayout().fullRectPixels(Page.logicalDpiX()); }
+QRect PageRect(const QPagedPaintDevice& Page) { return Page.pageLayout().paintRectPixels(Page.logicalDpiX()); }
 
 int Round(double Value) { return static_cast<int>(std::lround(Value)); }
 
@@ -190,13 +197,12 @@ TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
     {
         TPrintJob job(printer);
         // The job paints on the default queue's page, as the reference has it.
-        const QPrinter* device = PrinterOf(printer);
+        const QPagedPaintDevice* device = PageOf(printer);
         ASSERT_NE(device, nullptr);
-        EXPECT_EQ(device->printerName(), Server.Queue());
-        EXPECT_TRUE(device->docName().isEmpty());
-        EXPECT_EQ(device->resolution(), inch);
-        EXPECT_EQ(device->pageRect(QPrinter::DevicePixel).toRect(), reference.pageRect(QPrinter::DevicePixel).toRect());
-        EXPECT_EQ(device->paperRect(QPrinter::DevicePixel).toRect(), paper);
+        EXPECT_EQ(device->logicalDpiX(), inch);
+        EXPECT_EQ(device->logicalDpiY(), inch);
+        EXPECT_EQ(PageRect(*device), reference.pageRect(QPrinter::DevicePixel).toRect());
+        EXPECT_EQ(PaperRect(*device), paper);
         QPainter& painter = printer.Painter();
         painter.fillRect(originMark, Silver);
         painter.fillRect(silverBox, Silver);
@@ -294,7 +300,7 @@ TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
 TEST_F(PrintTest, BeginDocRaisesWhenThePainterCannotStart)
 {
     const QSet<int> before = Server.AllJobs();
-    TPrinter printer([](QPainter&, QPrinter&) { return false; });
+    TPrinter printer([](QPainter&, QPagedPaintDevice&) { return false; });
     EXPECT_GT(printer.PageWidth(), 0);
     EXPECT_EQ(RaisedBy([&] { printer.BeginDoc(); }), PrinterNotValid);
     EXPECT_THROW(printer.BeginDoc(), EPrinter);
@@ -311,10 +317,9 @@ TEST_F(PrintTest, ThePrinterIsTheDefaultOneEvenWhenAskedLate)
     TPrinter printer;
     EXPECT_FALSE(printer.Printing());
     printer.BeginDoc();
-    const QPrinter* device = PrinterOf(printer);
-    ASSERT_NE(device, nullptr);
-    EXPECT_EQ(device->printerName(), Server.Queue());
+    EXPECT_EQ(PageRect(*PageOf(printer)).width(), 9517) << "the A4 queue's printable width";
     printer.EndDoc();
+    // The job went to the default queue.
     AwaitJob(before);
 }
 
@@ -343,12 +348,8 @@ TEST_F(PrintTest, AJobLeftByAnExceptionIsEnded)
     EXPECT_FALSE(printer.Printing());
     EXPECT_THROW(printer.Painter(), std::logic_error);
 
-    // Qt's CUPS printing cannot drop a job, so ending it sends what was
-    // painted; the job is in the queue by the time the painter has ended.
-    const QSet<int> sent = Server.AllJobs() - before;
-    EXPECT_LE(sent.size(), 1);
-    if (!sent.isEmpty())
-        AwaitJob(before);
+    // A job that was never finished is not sent.
+    EXPECT_TRUE((Server.AllJobs() - before).isEmpty()) << "a job was sent";
 
     // The printer is ready for the next job.
     const QSet<int> beforeNext = Server.AllJobs();
@@ -366,10 +367,7 @@ TEST_F(PrintTest, DestroyingThePrinterEndsARunningJob)
         printer.BeginDoc();
         printer.Painter().fillRect(QRect(0, 0, 600, 600), Silver);
     }
-    const QSet<int> sent = Server.AllJobs() - before;
-    EXPECT_LE(sent.size(), 1);
-    if (!sent.isEmpty())
-        AwaitJob(before);
+    EXPECT_TRUE((Server.AllJobs() - before).isEmpty()) << "a job was sent";
 }
 
 } // namespace

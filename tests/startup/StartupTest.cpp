@@ -26,6 +26,9 @@ struct TBadEnvironment {
     const char* Name;
     std::vector<std::pair<std::string, std::string>> Set;
     std::vector<std::string> Unset;
+    // Where the line is not NoDisplayLine: how it starts (what follows
+    // depends on the machine).
+    const char* LineStart = nullptr;
 };
 
 void PrintTo(const TBadEnvironment& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -42,7 +45,12 @@ TEST_P(BadEnvironmentTest, OneLineAndStatusOne)
     ASSERT_TRUE(result.Started);
     EXPECT_FALSE(result.Crashed) << "ended by a signal";
     EXPECT_EQ(result.Status, 1);
-    EXPECT_EQ(result.Err, NoDisplayLine);
+    if (const char* start = GetParam().LineStart) {
+        EXPECT_EQ(result.Err.rfind(start, 0), 0u) << result.Err;
+        EXPECT_EQ(result.Err.find('\n'), result.Err.size() - 1) << "not one line: " << result.Err;
+    } else {
+        EXPECT_EQ(result.Err, NoDisplayLine);
+    }
     EXPECT_EQ(result.Out, "");
 }
 
@@ -55,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadEnvironment{"WaylandWithoutARuntimeDirectory",
                         {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}},
                         {"XDG_RUNTIME_DIR"}},
-        TBadEnvironment{"APlatformThatDoesNotExist", {{"QT_QPA_PLATFORM", "no-such-platform"}}, {}},
+        // Named, with the platforms Qt has.
+        TBadEnvironment{"APlatformThatDoesNotExist",
+                        {{"QT_QPA_PLATFORM", "no-such-platform"}},
+                        {},
+                        "dravoshpaths: Qt has no platform plugin 'no-such-platform' (available: "},
         TBadEnvironment{"AnXDisplayThatDoesNotAnswer", {{"DISPLAY", ":4711"}}, {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}}),
     [](const ::testing::TestParamInfo<TBadEnvironment>& Info) { return std::string(Info.param.Name); });
 

@@ -13,3 +13,5 @@ inline constexpr const char* StatusText = "Dravosh Paths: the longest walk throu
 inline constexpr const char* RecordHeaderLine = "Longest path: (Column, Row), Value";
 inline constexpr const char* NoDefaultPrinter = "There is no default printer currently selected";
 inline constexpr const char* PrinterNotValid = "Printer selected is not valid";
+// Where the print service does not answer (or does not run at all).
+inline constexpr const char* NoPrintService = "The print service does not answer";

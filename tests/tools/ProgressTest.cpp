@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +15,24 @@
 #include <string>
 
 namespace {
+
+// Appends what arrives on Fd to Got until Done() holds, the other end is
+// closed, or 10 s pass.
+template <class TDone>
+void ReadFrom(int Fd, std::string& Got, TDone Done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Done() && std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{Fd, POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t n = read(Fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        Got.append(buffer, static_cast<std::size_t>(n));
+    }
+}
 
 // A pipe whose writing end is a FILE* for TProgress and whose reading end the
 // test reads with a deadline.
@@ -47,17 +67,7 @@ public:
     // Reads until Text has arrived, the writing end is closed, or 10 s pass.
     std::string ReadUntil(const std::string& Text)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Got.find(Text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-            pollfd wait{ReadFd, POLLIN, 0};
-            if (poll(&wait, 1, 100) <= 0)
-                continue;
-            char buffer[256];
-            const ssize_t n = read(ReadFd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            Got.append(buffer, static_cast<std::size_t>(n));
-        }
+        ReadFrom(ReadFd, Got, [&] { return Got.find(Text) != std::string::npos; });
         return Got;
     }
 
@@ -124,3 +134,51 @@ TEST(ProgressTest, NothingWhenTheStreamIsNotATerminal)
 }
 
 } // namespace
+
+// On a real terminal (a pseudo-terminal) narrower than the line: each line
+// is cut short of the last column, so it never wraps, and follows the width
+// when the terminal is resized.
+TEST(ProgressTest, TheLineIsCutToTheTerminalsWidth)
+{
+    int master = -1, slave = -1;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 40;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    std::FILE* terminal = fdopen(slave, "w");
+    ASSERT_NE(terminal, nullptr);
+    std::string got;
+    // Reads from the terminal until Count more lines have been drawn.
+    auto readLines = [&](std::size_t Count) {
+        const std::size_t before = got.size();
+        ReadFrom(master, got, [&] {
+            std::size_t n = 0;
+            for (std::size_t at = got.find("\x1b[K", before); at != std::string::npos; at = got.find("\x1b[K", at + 1))
+                ++n;
+            return n >= Count;
+        });
+        return got.substr(before);
+    };
+    // The last whole line drawn in Text, without its "\r" and erase.
+    auto lastLine = [](const std::string& Text) {
+        const std::size_t end = Text.rfind("\x1b[K");
+        const std::size_t start = Text.rfind('\r', end);
+        return end == std::string::npos || start == std::string::npos ? std::string("(no line)")
+                                                                       : Text.substr(start + 1, end - start - 1);
+    };
+    {
+        TProgress progress(terminal, true);
+        progress.SetStartSquaresDone(17);
+        progress.SetBestSquares(21);
+        EXPECT_EQ(lastLine(readLines(1)), "searching: 17 of 64 start squares done,");
+        size.ws_col = 60;
+        ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+        // The line being drawn may be of the old width; the next one is not.
+        EXPECT_EQ(lastLine(readLines(2)), "searching: 17 of 64 start squares done, longest path so far");
+        size.ws_col = 120;
+        ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &size), 0);
+        EXPECT_EQ(lastLine(readLines(2)), "searching: 17 of 64 start squares done, longest path so far 21 squares");
+    }
+    std::fclose(terminal);
+    close(master);
+}

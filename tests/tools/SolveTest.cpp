@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -211,12 +213,38 @@ TEST_F(SolveTest, RandomBoardIsPrintedAndItsRecordsFollowIt)
 
 TEST_F(SolveTest, HelpGoesToStandardOutput)
 {
-    const RunResult run = Run({"--help"});
-    EXPECT_EQ(run.Status, 0);
+    // -h as well, as GNU programs take it.
+    for (const char* help : {"--help", "-h"}) {
+        const RunResult run = Run({help});
+        EXPECT_EQ(run.Status, 0) << help;
+        EXPECT_EQ(run.Err, "") << help;
+        EXPECT_EQ(run.Out.rfind("Usage: dravoshpaths-solve [--final] [--jobs N] [FILE | -]\n", 0), 0u) << help;
+        for (const char* option : {"  --jobs N ", "  --seed N ", "mt19937", "  -h, --help "})
+            EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+}
+
+// Output into a pipe whose reader has gone ends the solver on SIGPIPE, as
+// its help says.
+TEST_F(SolveTest, APipeWithoutAReaderEndsItOnSigpipeAsTheHelpSays)
+{
+    const RunResult help = Run({"--help"});
+    EXPECT_NE(help.Out.find("signal SIGPIPE"), std::string::npos) << help.Out;
+    TProcessOptions options;
+    options.ChildSetup = [] {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            ::_exit(120);
+        ::close(ends[0]);
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[1]);
+        // The test runner may ignore SIGPIPE; a shell's pipeline does not.
+        ::signal(SIGPIPE, SIG_DFL);
+    };
+    const TProcessResult run = RunProcess(DRAVOSH_SOLVE, {"--final"}, options);
+    EXPECT_TRUE(run.Started);
+    EXPECT_TRUE(run.Crashed) << "status " << run.Status << ": " << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out.rfind("Usage: dravoshpaths-solve [--final] [--jobs N] [FILE | -]\n", 0), 0u);
-    for (const char* option : {"  --jobs N ", "  --seed N ", "mt19937"})
-        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
 }
 
 // A board as rows of text, value(column, row) from 0.
@@ -436,6 +464,71 @@ TEST_F(SolveTest, ThreadsThatCannotStartLeaveTheOutputAsItIs)
     EXPECT_EQ(many.Out, one.Out);
 }
 
+// Under a limit on processes ("ulimit -u") that leaves no thread to start,
+// with standard error on a terminal: the search runs on the calling thread
+// and gives its output, without the progress line. As root the limit does
+// not hold, so the solver runs as the user nobody.
+TEST_F(SolveTest, NoThreadForTheProgressLineLeavesTheSearchToRun)
+{
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    TProcessOptions options;
+    options.StdoutFile = ttyname(slave);
+    options.MergeOutput = true;
+    options.ChildSetup = [] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(120);
+        const rlimit limit{1, 1};
+        ::setrlimit(RLIMIT_NPROC, &limit);
+    };
+#ifdef DRAVOSH_SOLVE_SANITIZED
+    // LeakSanitizer's check at the end needs a thread of its own.
+    options.SetEnv = {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}};
+#endif
+    const RunResult run = RunWith({"--final", "--jobs", "4"}, options);
+    ::close(slave);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<std::size_t>(n));
+    ::close(master);
+    EXPECT_EQ(run.Status, 0) << shown;
+    EXPECT_NE(shown.find("records: 6, extensions: 116170"), std::string::npos) << shown;
+}
+
+// Under ever larger limits of address space, the runs that fail for want of
+// memory say "out of memory" in one line, status 2; those with room enough
+// give the output. (Below the smallest limit the program cannot even load.)
+TEST_F(SolveTest, RunningOutOfMemoryIsSaidPlainly)
+{
+    if (!MemoryLimitApplies)
+        GTEST_SKIP() << "the sanitizers' address space is far beyond any limit";
+    int outOfMemory = 0, searched = 0;
+    for (rlim_t kib = 4096; kib <= 16384; kib += 256) {
+        TProcessOptions options;
+        options.ChildSetup = [kib] {
+            const rlimit limit{kib << 10, kib << 10};
+            ::setrlimit(RLIMIT_AS, &limit);
+        };
+        const TProcessResult run = RunProcess(DRAVOSH_SOLVE, {"--final", "--jobs", "2"}, options);
+        ASSERT_TRUE(run.Started);
+        ASSERT_FALSE(run.Crashed) << kib << " KiB: " << run.Err;
+        if (run.Status == 127)
+            continue; // the loader could not map the program
+        if (run.Status == 0) {
+            ++searched;
+            EXPECT_NE(run.Out.find("records: 6, extensions: 116170"), std::string::npos) << kib << " KiB";
+            continue;
+        }
+        ++outOfMemory;
+        EXPECT_EQ(run.Status, 2) << kib << " KiB";
+        EXPECT_EQ(run.Err, "dravoshpaths-solve: out of memory\n") << kib << " KiB";
+        EXPECT_EQ(run.Out, "") << kib << " KiB";
+    }
+    EXPECT_GT(outOfMemory, 0) << "no limit left the solver short of memory";
+    EXPECT_GT(searched, 0) << "no limit left the solver room to search";
+}
+
 // A bad command line or board. In Args and Message, BOARD stands for a file
 // holding Content; Message is what follows "dravoshpaths-solve: ".
 struct BadInput {
@@ -515,7 +608,8 @@ const BadInput BadInputs[] = {
      "BOARD: line 5: The number 26 in column 4, row 3 is outside the board's values 0 to 25"},
     {"Negative", {"BOARD"}, BoardWith(1, "-1"), "BOARD: line 1: The number -1 in column 4, row 1 is outside the board's values 0 to 25"},
     {"TooFew", {"BOARD"}, Numbers(63), "BOARD: 63 numbers, a board needs 64"},
-    {"TooMany", {"BOARD"}, Numbers(65), "BOARD: line 9: more than 64 numbers"},
+    {"TooMany", {"BOARD"}, Numbers(65), "BOARD: line 9: '12' after the 64th number"},
+    {"WordAfterTheBoard", {"BOARD"}, Numbers(64) + "end\n", "BOARD: line 9: 'end' after the 64th number"},
     {"Empty", {"BOARD"}, "", "BOARD: no numbers, a board needs 64"},
     {"BadStandardInput", {"-"}, BoardWith(4, "1.5"), "standard input: line 4: '1.5' is not a valid integer value"},
     {"MissingFile", {"BOARD.missing"}, "", "BOARD.missing: cannot open: No such file or directory"},

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <new>
+
 namespace {
 
 // What the window shows at one pause after a record.
@@ -182,4 +184,13 @@ TEST_F(CommandsTest, ABoardTextThatIsNoNumberIsReportedAndTheWindowStaysInUse)
 
     Click("NewBtn");
     EXPECT_EQ(SearchAndWatch().empty(), false) << "a new board searches again";
+}
+
+// Running out of memory in a command: the error display says so in words,
+// not with the library's name for it, and the window stays in use.
+TEST_F(CommandsTest, RunningOutOfMemoryIsShownInWords)
+{
+    App().Run([] { throw std::bad_alloc(); });
+    EXPECT_EQ(Errors, std::vector<std::string>{"out of memory"});
+    EXPECT_TRUE(Button("SearchBtn")->isEnabled());
 }

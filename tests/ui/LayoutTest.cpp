@@ -86,6 +86,54 @@ TEST_F(WindowTest, ColoursAndFonts)
     }
 }
 
+// With a large system font (a desktop's 18 points, say), the status bar keeps
+// the window's own font like the controls above it, and its credit is not
+// clipped.
+TEST_F(WindowTest, TheStatusBarKeepsTheWindowsFontUnderALargeSystemFont)
+{
+    const QFont system = QApplication::font();
+    QFont large = system;
+    large.setPointSize(18);
+    QApplication::setFont(large);
+    QTest::qWait(0);
+    auto* panel = Control<QLabel>("StatusPanel");
+    EXPECT_EQ(panel->font().pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(panel->font()).family(), QFontInfo(Control<QWidget>("SearchBtn")->font()).family());
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+        << "the credit is clipped";
+    EXPECT_LE(panel->fontMetrics().height(), panel->contentsRect().height()) << "the credit is cut at the bottom";
+    QApplication::setFont(system);
+}
+
+// Under a right-to-left layout (Qt's -reverse), the result lines are data:
+// each is drawn left to right from the list's left edge, its parts in order.
+TEST_F(WindowTest, ResultLinesStayLeftToRightInAReversedLayout)
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QTest::qWait(0);
+    Click("SearchBtn");
+    QListWidget* list = List();
+    ASSERT_GE(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text().toStdString(), " 1  - ( 5, 5),  3");
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect line = list->visualItemRect(list->item(1));
+    // The first and last dark pixels of the line: the "1" at the left, the
+    // "5" of the value near the middle, not at the right edge.
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_GE(first, 0) << "no text";
+    EXPECT_LT(first, 20) << "the line does not start at the left";
+    EXPECT_LT(last, shot.width() / 2) << "the line reaches over to the right";
+    EXPECT_EQ(list->layoutDirection(), Qt::LeftToRight);
+}
+
 TEST_F(WindowTest, MemoHasItsThreeBlocksWithoutWrappedLines)
 {
     auto* memo = Control<QPlainTextEdit>("Memo1");
