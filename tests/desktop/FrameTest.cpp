@@ -1,4 +1,4 @@
-// Under a window manager (openbox, started by scripts/with-service openbox): the whole
+// Under a window manager (openbox, the test service of that name): the whole
 // frame, title bar included, centred on the screen, and a window larger than
 // the screen with its top-left corner on it.
 #include "DesktopFixture.h"
@@ -31,8 +31,15 @@ TEST_F(DesktopTest, UnderAWindowManagerTheWholeFrameIsCentred)
 TEST_F(DesktopTest, UnderAWindowManagerALargerWindowKeepsItsTopLeftOnScreen)
 {
     ASSERT_TRUE(X.WindowManagerRunning()) << "no window manager runs on this X server";
+    // Centring leaves one pixel over when the room left is odd; and at factor
+    // 2 the program places and sizes its window in logical pixels of two
+    // screen pixels each, with the window manager's frame (its title bar's
+    // height follows the machine's fonts) rounded to them: one logical pixel,
+    // two screen pixels, more on one side.
+    constexpr int Factor = 2;
+    constexpr int Slack = 1 + Factor;
     TXLaunch launch;
-    launch.SetEnv = {{"QT_SCALE_FACTOR", "2"}};
+    launch.SetEnv = {{"QT_SCALE_FACTOR", std::to_string(Factor)}};
     launch.LogFile = Artefact("frame-large.log");
     FProgram.emplace(ProgramPath(), launch);
     ASSERT_TRUE(FProgram->Started());
@@ -43,14 +50,14 @@ TEST_F(DesktopTest, UnderAWindowManagerALargerWindowKeepsItsTopLeftOnScreen)
     const auto placed = [&] {
         frame = X.FrameRect(FWindow);
         const int below = screen.height() - 1 - frame.bottom();
-        return frame.height() > X.ClientRect(FWindow).height() && std::abs(frame.top() - below) <= 2;
+        return frame.height() > X.ClientRect(FWindow).height() && std::abs(frame.top() - below) <= Slack;
     };
     EXPECT_TRUE(QTest::qWaitFor(placed, 10000)) << "the frame was not put in place";
     Keep(X.Screenshot(), "frame-large.png");
     ASSERT_GT(frame.width(), screen.width());
     EXPECT_GE(frame.left(), 0);
-    EXPECT_LE(frame.left(), 2) << "the frame's left edge stays at the screen's";
+    EXPECT_LE(frame.left(), Factor) << "the frame's left edge stays at the screen's";
     EXPECT_GE(frame.top(), 0);
     const int below = screen.height() - 1 - frame.bottom();
-    EXPECT_LE(std::abs(frame.top() - below), 2) << frame.top() << " px above, " << below << " below";
+    EXPECT_LE(std::abs(frame.top() - below), Slack) << frame.top() << " px above, " << below << " below";
 }

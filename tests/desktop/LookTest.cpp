@@ -179,7 +179,7 @@ TEST_P(DesktopScale, GridLinesAndCellsAreEven)
     const double scale = GetParam();
     TXLaunch launch;
     launch.SetEnv = {{"QT_SCALE_FACTOR", QString::number(scale).toStdString()}};
-    launch.LogFile = Artefact("scale.log");
+    launch.LogFile = Artefact("scale-" + QString::number(scale).toStdString() + ".log");
     FProgram.emplace(ProgramPath(), launch);
     ASSERT_TRUE(FProgram->Started());
     ASSERT_TRUE(QTest::qWaitFor([this] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000));
