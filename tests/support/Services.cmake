@@ -14,7 +14,9 @@
 #   cups     the print server with its queues (CUPS_SERVER, DRAVOSH_CUPS_*; see
 #            scripts/lib/cups.sh). Its tests take the lock dravosh_cups, since
 #            the queues' output files and the default destination are shared.
-# Services are started in the order named and stopped in reverse.
+# Services are started in the order named and stopped in reverse. Another
+# per-test service NAME is a file scripts/lib/NAME.sh with the functions
+# NAME_start DIR and NAME_stop DIR (see scripts/with-service).
 #
 # dravosh_service_test(NAME name SERVICES service... COMMAND command [arg...]
 #                      [LABELS label...] [TIMEOUT seconds] [PROPERTIES prop value...])
@@ -35,7 +37,6 @@ include(GoogleTest)
 
 set(DRAVOSH_SERVICES_DIR ${PROJECT_BINARY_DIR}/services)
 set(DRAVOSH_WITH_SERVICE ${PROJECT_SOURCE_DIR}/scripts/with-service)
-set(DRAVOSH_KNOWN_SERVICES xvfb openbox weston atspi cups)
 file(MAKE_DIRECTORY ${DRAVOSH_SERVICES_DIR}/tests)
 
 # The print server's fixture, registered once, with the first test that
@@ -57,8 +58,8 @@ endfunction()
 # and their properties in ${out_properties}.
 function(_dravosh_service_setup services labels out_prefix out_properties)
   foreach(service IN LISTS services)
-    if(NOT service IN_LIST DRAVOSH_KNOWN_SERVICES)
-      message(FATAL_ERROR "no such test service: ${service} (${DRAVOSH_KNOWN_SERVICES})")
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/scripts/lib/${service}.sh)
+      message(FATAL_ERROR "no such test service: ${service} (no scripts/lib/${service}.sh)")
     endif()
   endforeach()
   # Per-test services live in a folder of their own under the build's.
