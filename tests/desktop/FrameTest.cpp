@@ -31,13 +31,14 @@ TEST_F(DesktopTest, UnderAWindowManagerTheWholeFrameIsCentred)
 TEST_F(DesktopTest, UnderAWindowManagerALargerWindowKeepsItsTopLeftOnScreen)
 {
     ASSERT_TRUE(X.WindowManagerRunning()) << "no window manager runs on this X server";
-    // Centring leaves one pixel over when the room left is odd; and at factor
-    // 2 the program places and sizes its window in logical pixels of two
-    // screen pixels each, with the window manager's frame (its title bar's
-    // height follows the machine's fonts) rounded to them: one logical pixel,
-    // two screen pixels, more on one side.
+    // Centring leaves one pixel over when the room left is odd. At factor 2
+    // the program keeps its window at whole logical pixels, two screen pixels
+    // each: where the window manager puts the window at an odd pixel (its
+    // title bar is as high as the machine's fonts make it: 20 px on one
+    // machine, 18 on another), the program moves it by one pixel, which
+    // takes one from one side and gives it to the other.
     constexpr int Factor = 2;
-    constexpr int Slack = 1 + Factor;
+    constexpr int Slack = 1 + 2 * (Factor - 1);
     TXLaunch launch;
     launch.SetEnv = {{"QT_SCALE_FACTOR", std::to_string(Factor)}};
     launch.LogFile = Artefact("frame-large.log");
