@@ -21,23 +21,18 @@
 #                    CUPS's own ippeveprinter on a loopback port (ippeve.sh),
 #                    which keeps each document it gets in DIR/ipp/spool
 #
-# The machine's own /etc/cups and its own scheduler are never touched. The
-# scheduler runs as the user who starts it. cups-pdf reads its settings from
-# /etc/cups, a path built into it, and runs only as root: the queue's backend
-# is a small script in the scheduler's own ServerBin that runs it in a mount
-# namespace in which DIR/etc stands for /etc/cups; a user other than root runs
-# it as root of a user namespace of its own (who is that user outside), with a
-# copy of the backend from its Debian package, since the installed one may be
-# run by root alone. As root, the filters run as user lp, so DIR and all its
-# parents must be traversable by lp: cups_start opens up (o+x) what is not, and
-# cups_stop closes it again.
+# The machine's own /etc/cups and scheduler are never touched. cups-pdf reads
+# its settings from /etc/cups, a path built into it, and runs only as root:
+# the queue's backend is a script in the scheduler's own ServerBin that runs
+# it in a mount namespace where DIR/etc stands for /etc/cups (see
+# _cups_server_bin). As root the filters run as user lp, so cups_start opens
+# (o+x) what of DIR's parents lp cannot traverse, and cups_stop closes it.
 #
-# DIR/env sets: CUPS_SERVER (DIR/cups.sock), HOME (DIR/home, so that no
-# ~/.cups/lpoptions or client.conf chooses another printer or server),
-# DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE and DRAVOSH_CUPS_OUTPUT (the default
-# queue and the file each of its jobs overwrites), DRAVOSH_CUPS_LETTER_QUEUE
-# and _OUTPUT, DRAVOSH_CUPS_PDF_QUEUE and _DIR, DRAVOSH_CUPS_IPP_QUEUE and _DIR;
-# PRINTER and LPDEST are unset, since they name a default destination too.
+# DIR/env exports CUPS_SERVER (DIR/cups.sock), HOME (DIR/home: no
+# ~/.cups/lpoptions or client.conf of the user's) and DRAVOSH_CUPS_DIR, and
+# for each queue DRAVOSH_CUPS_{,LETTER_,PDF_,IPP_}QUEUE with its output,
+# DRAVOSH_CUPS_{,LETTER_}OUTPUT (a file each job overwrites) or
+# DRAVOSH_CUPS_{PDF,IPP}_DIR; and unsets PRINTER and LPDEST.
 
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/ippeve.sh"
@@ -101,11 +96,12 @@ _cups_server_bin() {
     for f in /usr/lib/cups/backend/*; do
         [ "$(basename "$f")" = cups-pdf ] || ln -s "$f" "$lib/backend/"
     done
+    # A user other than root runs it as root of a user namespace of its own
+    # (the job's user, who is root there), from a copy of the backend in its
+    # Debian package, since the installed one may be run by root alone.
     local backend=/usr/lib/cups/backend/cups-pdf user=
     if [ "$(id -u)" -ne 0 ]; then
-        backend="$(_cups_pdf_copy)" || return 1
-        # The job's user is, in the namespace, root.
-        user=root
+        backend="$(_cups_pdf_copy)" && user=root || return 1
     fi
     local namespace
     namespace="$(service_mount_namespace)"

@@ -7,16 +7,13 @@
 #                      empty first) and sets IPPEVE_URI to its address
 #   ippeve_stop DIR    stops it and what it needed
 #
-# ippeveprinter will not start without a DNS-SD service to talk to: it
-# connects to avahi-daemon over the system D-Bus at start-up ("Unable to
-# initialize DNS-SD" otherwise), even when told to announce nothing. It gets
-# a D-Bus system bus and an avahi-daemon of its own: the bus listens on
-# DIR/bus.sock only and lets anyone in without asking who (a user namespace
-# would make a client's user id differ between the two ends), and
-# avahi-daemon runs in a network namespace of its own with nothing but a
-# loopback interface, so that no announcement leaves it, and in a mount
-# namespace in which DIR/run stands for /run, so that the machine's /run stays
-# as it is; a user other than root gets both through a user namespace.
+# ippeveprinter will not start without a DNS-SD service: it connects to
+# avahi-daemon over the system D-Bus at start-up, even when told to announce
+# nothing. So it gets a bus of its own on DIR/bus.sock, which lets anyone in
+# without asking who (through a user namespace a client's user id differs
+# between the two ends), and an avahi-daemon in network and mount namespaces
+# of its own: nothing but loopback, and DIR/run for /run. A user other than
+# root gets them through a user namespace.
 
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
 

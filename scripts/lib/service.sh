@@ -26,17 +26,7 @@ DRAVOSH_SERVICE_STOP_TIMEOUT=${DRAVOSH_SERVICE_STOP_TIMEOUT:-10}
 
 service_say() { printf '%s: %s\n' "$1" "${*:2}" >&2; }
 
-service_tool() {
-    local dir
-    command -v "$1" 2>/dev/null && return 0
-    for dir in /usr/sbin /sbin /usr/libexec; do
-        if [ -x "$dir/$1" ]; then
-            printf '%s\n' "$dir/$1"
-            return 0
-        fi
-    done
-    return 1
-}
+service_tool() { PATH="$PATH:/usr/sbin:/sbin" command -v "$1"; }
 
 # True while the process runs (a zombie counts as gone).
 service_alive() {
@@ -114,12 +104,6 @@ service_wait() {
     tail -n 20 "$dir/$name.log" >&2
     service_stop "$dir" "$name"
     return 1
-}
-
-# Whether a user namespace in which this user is root can be made here
-# (not inside a chroot, nor where the kernel forbids it).
-service_userns_possible() {
-    unshare --user --map-root-user --mount true 2>/dev/null
 }
 
 # A mount namespace of its own for COMMAND, as root or through a user
