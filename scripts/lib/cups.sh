@@ -54,7 +54,7 @@ _cups_log_tail() {
 }
 
 # As root: every directory from / down to DIR traversable by lp; the ones
-# opened are kept in DIR/opened-paths for cups_stop.
+# opened are listed in cups-opened-paths beside DIR, for cups_stop.
 _cups_open_path() {
     local d="" part IFS=/
     for part in $_CUPS_DIR; do
