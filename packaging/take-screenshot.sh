@@ -11,7 +11,7 @@ program="$(cd "${1:-$root/build/test}" && pwd)/dravoshpaths"
 [ -x "$program" ] || { echo "take-screenshot: no program at $program; build first" >&2; exit 1; }
 
 # shellcheck disable=SC2016 # expanded by the inner shell
-exec "$root/scripts/with-service" xvfb bash -euc '
+exec "$root/scripts/with-service" xvfb -- bash -euc '
     program=$1 out=$2 work=$(mktemp -d)
     trap "kill \$pid 2>/dev/null || true; rm -rf \"\$work\"" EXIT
     "$program" >"$work/log" 2>&1 &

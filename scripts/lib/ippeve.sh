@@ -4,81 +4,42 @@
 # Sourced by cups.sh, not run.
 #
 #   ippeve_start DIR   starts the printer with all its files under DIR (made
-#                      empty first) and sets IPPEVE_URI to its address and
-#                      IPPEVE_SPOOL to the folder its documents are kept in.
-#   ippeve_stop        stops it and what it needed, and waits until they have
-#                      gone.
+#                      empty first) and sets IPPEVE_URI to its address
+#   ippeve_stop DIR    stops it and what it needed
 #
-# ippeveprinter will not start without a DNS-SD service to talk to: it
-# connects to avahi-daemon over the system D-Bus at start-up ("Unable to
-# initialize DNS-SD" otherwise), even when told to announce nothing. It gets
-# a D-Bus system bus and an avahi-daemon of its own: the bus listens on
-# DIR/bus.sock only, and avahi-daemon runs in a network namespace of its own
-# with nothing but a loopback interface, so that no announcement leaves it,
-# and in a mount namespace in which DIR/run stands for /run, so that the
-# machine's /run stays as it is. Only as root (the namespaces need it).
+# ippeveprinter will not start without a DNS-SD service: it connects to
+# avahi-daemon over the system D-Bus at start-up, even when told to announce
+# nothing. So it gets a bus of its own on DIR/bus.sock, which lets anyone in
+# without asking who (through a user namespace a client's user id differs
+# between the two ends), and an avahi-daemon in network and mount namespaces
+# of its own: nothing but loopback, and DIR/run for /run. A user other than
+# root gets them through a user namespace.
 
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
 
 # The first loopback port tried, and how many after it.
 DRAVOSH_IPPEVE_FIRST_PORT=${DRAVOSH_IPPEVE_FIRST_PORT:-18631}
 DRAVOSH_IPPEVE_PORTS=${DRAVOSH_IPPEVE_PORTS:-20}
-# How long each process gets to come up and to go down, in seconds.
-DRAVOSH_IPPEVE_START_TIMEOUT=10
-DRAVOSH_IPPEVE_STOP_TIMEOUT=10
-
-_ippeve_say() { printf 'ippeveprinter: %s\n' "$*" >&2; }
-
-# Whether the printer can run here.
-ippeve_possible() {
-    local cmd
-    [ "$(id -u)" -eq 0 ] || return 1
-    for cmd in ippeveprinter ipptool dbus-daemon avahi-daemon unshare ip; do
-        command -v "$cmd" >/dev/null 2>&1 || [ -x "/usr/sbin/$cmd" ] || [ -x "/sbin/$cmd" ] || return 1
-    done
-    unshare --net --mount --propagation private true 2>/dev/null
-}
-
-# True when PID runs with an argument that contains TEXT (and so is the
-# process started here, not another that later got the same number).
-_ippeve_runs_with() {
-    local pid="$1" text="$2"
-    service_alive "$pid" || return 1
-    tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "$text"
-}
-
-# Stops what an earlier run left behind for DIR, newest first.
-_ippeve_stop_leftovers() {
-    local dir="$1" name pid
-    for name in printer avahi bus; do
-        [ -r "$dir/$name.pid" ] || continue
-        pid="$(cat "$dir/$name.pid")"
-        if _ippeve_runs_with "$pid" "$dir/"; then
-            service_stop "$pid" "$DRAVOSH_IPPEVE_STOP_TIMEOUT"
-        fi
-        rm -f "$dir/$name.pid"
-    done
-}
 
 _ippeve_write_config() {
-    local dir="$1"
-    cat >"$dir/bus.conf" <<EOF
+    cat >"$1/bus.conf" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <!-- The print tests' system bus, for avahi-daemon and ippeveprinter only. -->
 <busconfig>
   <type>system</type>
-  <listen>unix:path=$dir/bus.sock</listen>
-  <auth>EXTERNAL</auth>
+  <listen>unix:path=$1/bus.sock</listen>
+  <auth>ANONYMOUS</auth>
+  <allow_anonymous/>
   <policy context="default">
-    <allow user="root"/>
+    <allow user="*"/>
     <allow own="*"/>
     <allow send_destination="*"/>
     <allow receive_sender="*"/>
   </policy>
 </busconfig>
 EOF
-    cat >"$dir/avahi.conf" <<EOF
+    cat >"$1/avahi.conf" <<EOF
 # The print tests' DNS-SD service: loopback only, in a network of its own.
 [server]
 use-ipv4=yes
@@ -94,58 +55,35 @@ publish-workstation=no
 EOF
 }
 
-# _ippeve_launch NAME COMMAND...: starts COMMAND in a session of its own with
-# its output in DIR/NAME.log and its pid in DIR/NAME.pid; sets _IPPEVE_PID.
-_ippeve_launch() {
-    local name="$1" monitor=
-    shift
-    case $- in *m*) monitor=1; set +m ;; esac
-    setsid "$@" </dev/null >>"$DRAVOSH_IPPEVE_DIR/$name.log" 2>&1 &
-    _IPPEVE_PID=$!
-    [ -n "$monitor" ] && set -m
-    echo "$_IPPEVE_PID" >"$DRAVOSH_IPPEVE_DIR/$name.pid"
-}
-
-_ippeve_bus_up() { [ -S "$DRAVOSH_IPPEVE_DIR/bus.sock" ]; }
-_ippeve_avahi_up() { grep -q 'Server startup complete' "$DRAVOSH_IPPEVE_DIR/avahi.log" 2>/dev/null; }
-_ippeve_printer_answers() {
-    ipptool -q "$IPPEVE_URI" get-printer-attributes.test >/dev/null 2>&1
-}
-# service_wait_until's conditions: done once the process has gone, too.
-_ippeve_gone_or() { ! service_alive "$1" || "${@:2}"; }
-
-# _ippeve_wait PID WHAT CONDITION...: waits until CONDITION holds while PID
-# lives; explains why not.
-_ippeve_wait() {
-    local pid="$1" what="$2"
-    shift 2
-    service_wait_until "$DRAVOSH_IPPEVE_START_TIMEOUT" _ippeve_gone_or "$pid" "$@"
-    if ! service_alive "$pid" || ! "$@"; then
-        _ippeve_say "$what did not come up; its log:"
-        tail -n 20 "$DRAVOSH_IPPEVE_DIR/$what.log" >&2 2>/dev/null
-        return 1
-    fi
-}
-
-_ippeve_start_bus() {
-    _ippeve_launch bus dbus-daemon --config-file="$DRAVOSH_IPPEVE_DIR/bus.conf" --nofork --nopidfile
-    _DRAVOSH_IPPEVE_BUS_PID=$_IPPEVE_PID
-    _ippeve_wait "$_DRAVOSH_IPPEVE_BUS_PID" bus _ippeve_bus_up
-}
-
-_ippeve_start_avahi() {
-    # unshare and sh exec in place: the pid is avahi-daemon's own.
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    _ippeve_launch avahi unshare --net --mount --propagation private sh -c \
-        'ip link set lo up && mount --bind "$0" /run && mkdir -p /run/avahi-daemon && exec "$@"' \
-        "$DRAVOSH_IPPEVE_DIR/run" avahi-daemon -f "$DRAVOSH_IPPEVE_DIR/avahi.conf" --no-drop-root --no-chroot \
-        --no-rlimits --no-proc-title
-    _DRAVOSH_IPPEVE_AVAHI_PID=$_IPPEVE_PID
-    _ippeve_wait "$_DRAVOSH_IPPEVE_AVAHI_PID" avahi _ippeve_avahi_up
-}
-
+_ippeve_bus_up() { [ -S "$_IPPEVE_DIR/bus.sock" ]; }
+_ippeve_avahi_up() { grep -q 'Server startup complete' "$_IPPEVE_DIR/avahi.log" 2>/dev/null; }
+_ippeve_answers() { ipptool -q "$IPPEVE_URI" get-printer-attributes.test >/dev/null 2>&1; }
 # True when something answers on the loopback port.
 _ippeve_port_taken() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
+_ippeve_start_avahi() {
+    local avahi ip namespace
+    avahi="$(service_tool avahi-daemon)" && ip="$(service_tool ip)" ||
+        { service_say ippeveprinter "avahi-daemon or ip is missing (install avahi-daemon and iproute2)"; return 1; }
+    # shellcheck disable=SC2207 # one word each
+    namespace=($(service_mount_namespace))
+    # avahi-daemon wants its runtime folder to belong to its user; in a user
+    # namespace, where this user is root and the only one, the daemon's user
+    # and group are made root there.
+    local users=:
+    if [ "$(id -u)" -ne 0 ]; then
+        sed 's/^avahi:\([^:]*\):[0-9]*:[0-9]*:/avahi:\1:0:0:/' /etc/passwd >"$_IPPEVE_DIR/passwd" &&
+            sed 's/^avahi:\([^:]*\):[0-9]*:/avahi:\1:0:/' /etc/group >"$_IPPEVE_DIR/group" || return 1
+        users="mount --bind $_IPPEVE_DIR/passwd /etc/passwd && mount --bind $_IPPEVE_DIR/group /etc/group"
+    fi
+    # unshare and sh exec in place: the pid is avahi-daemon's own.
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    service_launch "$_IPPEVE_DIR" avahi "${namespace[@]}" --net sh -c \
+        "$users"' && "$1" link set lo up && mount --bind "$0" /run && shift && exec "$@"' \
+        "$_IPPEVE_DIR/run" "$ip" "$avahi" -f "$_IPPEVE_DIR/avahi.conf" --no-drop-root --no-chroot \
+        --no-rlimits --no-proc-title
+    service_wait "$_IPPEVE_DIR" avahi _ippeve_avahi_up
+}
 
 # Starts the printer on the first free port; a port that another program
 # takes first ends that try (ippeveprinter exits when it cannot listen).
@@ -154,56 +92,38 @@ _ippeve_start_printer() {
     for ((port = DRAVOSH_IPPEVE_FIRST_PORT; port <= last; port++)); do
         _ippeve_port_taken "$port" && continue
         IPPEVE_URI="ipp://localhost:$port/ipp/print"
-        _ippeve_launch printer ippeveprinter -p "$port" -n localhost -d "$IPPEVE_SPOOL" -k \
+        service_launch "$_IPPEVE_DIR" printer "$_IPPEVE_PRINTER" -p "$port" -n localhost -d "$_IPPEVE_DIR/spool" -k \
             -f application/pdf,image/pwg-raster -r off "Dravosh Everywhere"
-        _DRAVOSH_IPPEVE_PRINTER_PID=$_IPPEVE_PID
-        service_wait_until "$DRAVOSH_IPPEVE_START_TIMEOUT" _ippeve_gone_or "$_IPPEVE_PID" _ippeve_printer_answers
-        if service_alive "$_IPPEVE_PID" && _ippeve_printer_answers; then
-            return 0
-        fi
-        service_stop "$_IPPEVE_PID" "$DRAVOSH_IPPEVE_STOP_TIMEOUT"
-        wait "$_IPPEVE_PID" 2>/dev/null
+        service_wait "$_IPPEVE_DIR" printer _ippeve_answers 2>/dev/null && return 0
     done
-    _ippeve_say "no free loopback port from $DRAVOSH_IPPEVE_FIRST_PORT to $last, or it did not start; its log:"
-    tail -n 20 "$DRAVOSH_IPPEVE_DIR/printer.log" >&2 2>/dev/null
+    service_say ippeveprinter "no free loopback port from $DRAVOSH_IPPEVE_FIRST_PORT to $last, or it did not start; its log:"
+    tail -n 20 "$_IPPEVE_DIR/printer.log" >&2
     return 1
 }
 
 ippeve_start() {
-    local dir="$1"
-    mkdir -p "$dir" || return 1
-    dir="$(cd "$dir" && pwd -P)" || return 1
-    export DRAVOSH_IPPEVE_DIR="$dir"
-    _ippeve_stop_leftovers "$dir"
-    rm -rf "${dir:?}/run" "$dir/spool" "$dir"/*.log "$dir/bus.sock"
-    mkdir -p "$dir/run" "$dir/spool" || return 1
-    _ippeve_write_config "$dir" || return 1
-    IPPEVE_SPOOL="$dir/spool"
+    _IPPEVE_PRINTER="$(service_tool ippeveprinter)" && command -v ipptool dbus-daemon >/dev/null ||
+        { service_say ippeveprinter "ippeveprinter, ipptool or dbus-daemon is missing (install cups-ipp-utils and dbus-daemon)"; return 1; }
+    mkdir -p "$1" && _IPPEVE_DIR="$(cd "$1" && pwd -P)" || return 1
+    ippeve_stop "$_IPPEVE_DIR" || return 1
+    rm -rf "${_IPPEVE_DIR:?}/run" "$_IPPEVE_DIR/spool" "$_IPPEVE_DIR/bus.sock"
+    mkdir -p "$_IPPEVE_DIR/run" "$_IPPEVE_DIR/spool" && _ippeve_write_config "$_IPPEVE_DIR" || return 1
     # Both talk to this bus alone.
-    local saved_bus="${DBUS_SYSTEM_BUS_ADDRESS-}" had_bus="${DBUS_SYSTEM_BUS_ADDRESS+1}" status=0
-    export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/bus.sock"
-    _ippeve_start_bus && _ippeve_start_avahi && _ippeve_start_printer || status=1
-    if [ -n "$had_bus" ]; then
-        DBUS_SYSTEM_BUS_ADDRESS="$saved_bus"
-    else
-        unset DBUS_SYSTEM_BUS_ADDRESS
-    fi
-    if [ "$status" -ne 0 ]; then
-        ippeve_stop
-        return 1
-    fi
+    local status=0
+    service_launch "$_IPPEVE_DIR" bus dbus-daemon --config-file="$_IPPEVE_DIR/bus.conf" --nofork --nopidfile
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$_IPPEVE_DIR/bus.sock"
+    export DBUS_SYSTEM_BUS_ADDRESS
+    { service_wait "$_IPPEVE_DIR" bus _ippeve_bus_up && _ippeve_start_avahi && _ippeve_start_printer; } || status=1
+    unset DBUS_SYSTEM_BUS_ADDRESS
+    [ "$status" -eq 0 ] || ippeve_stop "$_IPPEVE_DIR"
+    return "$status"
 }
 
 ippeve_stop() {
-    local pid status=0
-    for pid in "${_DRAVOSH_IPPEVE_PRINTER_PID:-}" "${_DRAVOSH_IPPEVE_AVAHI_PID:-}" "${_DRAVOSH_IPPEVE_BUS_PID:-}"; do
-        [ -n "$pid" ] || continue
-        if _ippeve_runs_with "$pid" "$DRAVOSH_IPPEVE_DIR/"; then
-            service_stop "$pid" "$DRAVOSH_IPPEVE_STOP_TIMEOUT" || status=1
-        fi
-        wait "$pid" 2>/dev/null
+    local name status=0
+    for name in printer avahi bus; do
+        service_stop "$1" "$name" || status=1
     done
-    [ -n "${DRAVOSH_IPPEVE_DIR:-}" ] && rm -f "$DRAVOSH_IPPEVE_DIR"/*.pid "$DRAVOSH_IPPEVE_DIR/bus.sock"
-    unset _DRAVOSH_IPPEVE_PRINTER_PID _DRAVOSH_IPPEVE_AVAHI_PID _DRAVOSH_IPPEVE_BUS_PID
+    rm -f "$1/bus.sock"
     return "$status"
 }

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# The Debian package's checks, for scripts/test. Sourced, not run.
+# The Debian package's checks, for scripts/test and scripts/package. Sourced,
+# not run.
 #
-#   package_check_all BUILD ROOTS   all three below, for scripts/test
 #   package_build BUILD     makes the package from the build in BUILD with
 #                           CPack and prints the path of the .deb
 #   package_lint DEB        lintian on it: no errors and no warnings
@@ -14,7 +14,8 @@
 # plain copy where that cannot be mounted) in a mount namespace of its own, so
 # that nothing of a run survives it. The packages apt downloads are kept in
 # ROOTS/archives for the next run. The Debian mirror is the one this machine's
-# apt is configured with. Needs root (debootstrap, chroot, mounts).
+# apt is configured with. package_try needs root (debootstrap, chroot, mounts).
+source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
 
 _package_say() { printf 'package: %s\n' "$*" >&2; }
 
@@ -136,9 +137,9 @@ package_try() {
     local status=0
     # The mounts live in a namespace of their own and go with it.
     # shellcheck disable=SC2016 # expanded by the inner shell
-    unshare --mount --pid --fork --kill-child bash -euc '
+    # shellcheck disable=SC2046 # one word each
+    $(service_mount_namespace) --pid --fork --kill-child bash -euc '
         base=$1 run=$2 archives=$3
-        mount --make-rprivate /
         root=$run/root
         if ! mount -t overlay overlay -o "lowerdir=$base,upperdir=$run/upper,workdir=$run/work" "$root" 2>/dev/null; then
             echo "package: no overlayfs here; copying the root instead" >&2
@@ -158,14 +159,4 @@ package_try() {
     fi
     rm -rf "$run"
     return "$status"
-}
-
-package_check_all() {
-    local build="$1" roots="$2" start deb
-    start=$(date +%s)
-    deb="$(package_build "$build")" || return 1
-    _package_say "made $deb"
-    package_lint "$deb" || return 1
-    package_try "$deb" "$roots" || return 1
-    _package_say "package checks done in $(($(date +%s) - start)) s"
 }

@@ -1,7 +1,7 @@
 // The accessibility tests' main: the program's application object on the X
-// server that DISPLAY names, with accessibility on and a private
-// accessibility bus for the whole run. Without either the run fails.
-#include "AccessibilityBus.h"
+// server that DISPLAY names, with accessibility on, on the session bus that
+// DBUS_SESSION_BUS_ADDRESS names, where the AT-SPI bus launcher runs (the
+// test services xvfb and atspi). Without either the run fails.
 #include "TApplication.h"
 
 #include <QAccessible>
@@ -20,8 +20,15 @@ int main(int argc, char** argv)
 
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
-        std::cerr << "accessibility tests: no X server (DISPLAY is not set); run them with "
-                     "scripts/with-service xvfb or scripts/test\n";
+        std::cerr << "accessibility tests: no X server (DISPLAY is not set); run them with CTest or "
+                     "scripts/with-service xvfb atspi -- PROGRAM\n";
+        return 1;
+    }
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus) {
+        std::cerr << "accessibility tests: no session bus with the accessibility bus launcher "
+                     "(DBUS_SESSION_BUS_ADDRESS is not set); run them with CTest or "
+                     "scripts/with-service xvfb atspi -- PROGRAM\n";
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -29,14 +36,9 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
 
-    TAccessibilityBus bus;
-    if (!bus.Start(DRAVOSH_DESKTOP_ARTEFACTS "/accessibility-bus")) {
-        std::cerr << "accessibility tests: " << bus.Error() << '\n';
-        return 1;
-    }
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
         std::cerr << "accessibility tests: the window's accessibility did not come on with the bus at "
-                  << bus.Address() << '\n';
+                  << bus << '\n';
         return 1;
     }
     return RUN_ALL_TESTS();

@@ -148,7 +148,7 @@ TEST_P(DesktopScale, GridLinesAndCellsAreEven)
     const double scale = GetParam();
     TXLaunch launch;
     launch.SetEnv = {{"QT_SCALE_FACTOR", QString::number(scale).toStdString()}};
-    launch.LogFile = Artefact("scale.log");
+    launch.LogFile = Artefact("scale-" + QString::number(scale).toStdString() + ".log");
     FProgram.emplace(ProgramPath(), launch);
     ASSERT_TRUE(FProgram->Started());
     FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);

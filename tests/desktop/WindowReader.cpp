@@ -5,6 +5,8 @@
 #include "XSession.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <sstream>
 
 using namespace Layout;
@@ -28,14 +30,22 @@ int ListLines(const QImage& Client)
     return lines;
 }
 
-// A button's caption is black while it is enabled and grey while disabled.
+// A button's caption stands out from the button's face while it is enabled
+// (black on light grey, white on dark grey in a dark scheme, some 160 grey
+// levels or more apart) and is a grey near the face's while disabled (some
+// 50 levels or less).
 bool ButtonEnabled(const QImage& Client, int Top)
 {
-    int darkest = 255;
-    for (int y = Top + 4; y < Top + ButtonHeight - 4; ++y)
-        for (int x = ButtonLeft + 4; x < ButtonLeft + ButtonWidth - 4; ++x)
-            darkest = std::min(darkest, qGray(Client.pixel(x, y)));
-    return darkest < 90;
+    std::array<int, 256> counts{};
+    const QRect inside(ButtonLeft + 4, Top + 4, ButtonWidth - 8, ButtonHeight - 8);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[static_cast<std::size_t>(qGray(Client.pixel(x, y)))];
+    const int face = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    for (int grey = 0; grey < 256; ++grey)
+        if (counts[static_cast<std::size_t>(grey)] > 0 && std::abs(grey - face) >= 100)
+            return true;
+    return false;
 }
 
 } // namespace

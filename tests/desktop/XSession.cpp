@@ -42,8 +42,8 @@ TXSession::TXSession()
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
-        FError = "DISPLAY is not set: the desktop tests need an X server. Run them through "
-                 "scripts/with-service xvfb (or scripts/test), which starts a private Xvfb.";
+        FError = "DISPLAY is not set: the desktop tests need an X server. Run them with CTest, or "
+                 "through scripts/with-service xvfb -- PROGRAM, which starts a private Xvfb.";
         return;
     }
     int screenNumber = 0;

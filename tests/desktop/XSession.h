@@ -35,8 +35,9 @@
 //   QImage client = X.Grab(W);        // W's client area as it is on the screen
 //   NearColour(client.pixel(x, y), Silver, 6)   // Colours.h
 //
-//   A window manager: run the test under scripts/with-service openbox,
-//   which waits until it has taken over; X.WindowManagerRunning() tells.
+//   A window manager: register the test with the services xvfb openbox
+//   (tests/support/Services.cmake), which wait until it has taken over;
+//   X.WindowManagerRunning() tells.
 //
 // The input commands return an empty string on success, else what went wrong
 // (for `ASSERT_EQ(X.Click(...), "")`); the readers return an empty result when
