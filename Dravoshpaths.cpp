@@ -1,4 +1,5 @@
 // Dravosh Paths: the program entry.
+#include "Console.h"
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
 
@@ -84,6 +85,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        const int taken = QtOptionLength(arg);
+        if (taken == 0)
+            UseParentConsole(); // what follows prints
         if (arg == "--help") {
             std::fputs(HelpText, stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
@@ -92,7 +96,6 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
             std::fputs("dravoshpaths " DRAVOSH_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
-        const int taken = QtOptionLength(arg);
         if (taken == 0) {
             const char* what = arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument";
             std::fprintf(stderr, "dravoshpaths: %s '%s' (see --help)\n", what, argv[i]);
@@ -115,6 +118,7 @@ QIcon ProgramIcon()
 // Says why the window cannot open, and what to do instead.
 void SayNoWindow(const char* Why)
 {
+    UseParentConsole();
     std::fprintf(stderr,
                  "dravoshpaths: %s; run it on a desktop, or use dravoshpaths-solve to search a board on the "
                  "command line\n",

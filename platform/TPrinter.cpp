@@ -6,7 +6,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#ifdef DRAVOSH_WITH_CUPS
 #include <cups/cups.h>
+#endif
 
 #include <memory>
 #include <utility>
@@ -20,6 +22,7 @@ constexpr char NotPrinting[] = "Printer is not currently printing";
 
 bool BeginOnPrinter(QPainter& Painter, QPrinter& Printer) { return Painter.begin(&Printer); }
 
+#ifdef DRAVOSH_WITH_CUPS
 // How long the print service gets to take a connection, and then to answer.
 constexpr int ConnectTimeoutMs = 5000;
 constexpr int AnswerTimeoutMs = 5000;
@@ -52,6 +55,10 @@ bool PrintServiceAnswers()
     ippDelete(answer);
     return answer != nullptr;
 }
+#else
+// Elsewhere Qt asks the system's own print spooler, not a service over a connection.
+bool PrintServiceAnswers() { return true; }
+#endif
 
 } // namespace
 
