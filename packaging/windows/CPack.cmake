@@ -18,6 +18,10 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/CPackOptions.cmake)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Dravosh Paths")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Dravosh Paths")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit setup program for the 64-bit programs: NSIS makes a 32-bit one
+# unless told otherwise, which writes its list entry into the 32-bit view of
+# the registry, and which a 64-bit-only Wine cannot run at all.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_PACKAGE_NAME "Dravosh Paths")
 set(CPACK_NSIS_DISPLAY_NAME "Dravosh Paths")
 set(CPACK_PACKAGE_EXECUTABLES dravoshpaths "Dravosh Paths")

@@ -45,10 +45,12 @@ wine_start() {
     mkdir -p "$prefix" || return 1
     export WINEPREFIX
     WINEPREFIX="$(cd "$prefix" && pwd -P)" || return 1
-    # No messages from Wine's debug channels, and no offer to download Mono
-    # or Gecko when the prefix is made.
+    # No messages from Wine's debug channels, no offer to download Mono or
+    # Gecko when the prefix is made, and no menu entries or file
+    # associations for the desktop (winemenubuilder would write them into
+    # the user's home).
     export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ -n "${_wine_pid:-}" ]; then
         wine_stop || return 1
     fi
