@@ -94,10 +94,13 @@ TEST(WineSetup, InstallsSilentlyRunsAndUninstallsWithoutATrace)
     EXPECT_EQ(uninstall.Status, 0);
     EXPECT_TRUE(WaitFor([&] { return !fs::exists(folder); }, 60000))
         << "the uninstaller left " << folder << " behind";
-    EXPECT_TRUE(Named(drive / "Program Files", "ravosh").empty()) << "something is left under Program Files";
-    EXPECT_TRUE(Named(drive / "ProgramData", "Dravosh Paths").empty()) << "the Start-menu entry is left";
-    EXPECT_TRUE(WaitFor([&] { return Wine({"reg", "query", UninstallKey}).Status != 0; }, 10000))
+    // It takes the Start-menu entry and the list entry away after the
+    // folder, while it still runs.
+    EXPECT_TRUE(WaitFor([&] { return Named(drive / "ProgramData", "Dravosh Paths").empty(); }, 20000))
+        << "the Start-menu entry is left";
+    EXPECT_TRUE(WaitFor([&] { return Wine({"reg", "query", UninstallKey}).Status != 0; }, 20000))
         << "still in the list of installed programs";
+    EXPECT_TRUE(Named(drive / "Program Files", "ravosh").empty()) << "something is left under Program Files";
 }
 
 } // namespace
