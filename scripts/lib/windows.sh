@@ -13,10 +13,11 @@
 #   windows_configure_and_build BUILD_DIR [cmake options...]
 #                           the program for Windows against that Qt
 
-# The Windows versions of the Qt the host has, so that the host's own moc, rcc
-# and uic (-qt-host-path /usr) serve the cross build.
+# Qt for Windows is built from the source of the very Qt the host has, so that
+# the host's own moc, rcc and uic (-qt-host-path /usr) serve the cross build;
+# windows_qt_prefix reads its version once it is installed.
 DRAVOSH_WINDOWS_QT_SOURCE=qt6-base
-DRAVOSH_WINDOWS_QT_VERSION="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
+DRAVOSH_WINDOWS_QT_VERSION=
 
 # Only what the program uses: Core, Gui, Widgets and PrintSupport, with the
 # third-party code Qt carries itself, none of OpenGL, D-Bus, ICU, the network,
@@ -32,10 +33,8 @@ DRAVOSH_WINDOWS_QT_FLAGS=(
     -qt-host-path /usr
 )
 # The host Qt's CMake packages are under the multiarch library folder, where
-# Qt's configure does not look by itself.
-DRAVOSH_WINDOWS_QT_CMAKE_FLAGS=(
-    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)/cmake"
-)
+# Qt's configure does not look by itself (set by windows_qt_prefix too).
+DRAVOSH_WINDOWS_QT_CMAKE_FLAGS=()
 DRAVOSH_WINDOWS_TOOLCHAIN="$DRAVOSH_ROOT/packaging/windows/mingw64-toolchain.cmake"
 # How many compile jobs the Qt build runs at once.
 DRAVOSH_WINDOWS_QT_JOBS="${DRAVOSH_WINDOWS_QT_JOBS:-$(nproc)}"
@@ -50,6 +49,8 @@ _windows_qt_key() {
 }
 
 windows_qt_prefix() {
+    DRAVOSH_WINDOWS_QT_VERSION="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
+    DRAVOSH_WINDOWS_QT_CMAKE_FLAGS=(-DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake")
     if [ -z "$DRAVOSH_WINDOWS_QT_VERSION" ]; then
         _windows_say "qt6-base-dev is not installed: the host's Qt tools build Qt for Windows"
         return 1
@@ -145,7 +146,8 @@ _windows_with_progress() {
 
 windows_qt_ensure() {
     local prefix
-    prefix="$(windows_qt_prefix)" || return 1
+    windows_qt_prefix >/dev/null || return 1
+    prefix="$(windows_qt_prefix)"
     if [ -e "$prefix/.complete" ]; then
         printf '%s\n' "$prefix"
         return 0
