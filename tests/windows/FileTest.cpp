@@ -3,27 +3,19 @@
 // solver a console program; the window program carries the program's icon,
 // every size of it byte for byte as packaging/icons has it; both carry their
 // version information; and every program and DLL of the folder is stripped.
+#include "TestText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::uint32_t Little(const std::string& Bytes, std::size_t At, int Size)
 {

@@ -4,43 +4,19 @@
 // status. Both run in the same folder on the same files. Needs WINEPREFIX
 // (scripts/with-service wine); fails without Wine.
 #include "ChildProcess.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text)
-{
-    std::ofstream out(Path, std::ios::binary);
-    out << Text;
-}
-
-std::string WithoutCr(std::string Text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < Text.size(); ++i)
-        if (!(Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n'))
-            plain += Text[i];
-    return plain;
-}
 
 // A board of the given rows, eight numbers a line.
 std::string Rows(const std::vector<std::string>& Lines, const char* End = "\n")

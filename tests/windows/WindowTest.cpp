@@ -6,6 +6,7 @@
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
 #include "PrintServer.h"
+#include "TestText.h"
 // After the fixture: the window reader's colour names come first.
 #include "Colours.h"
 
@@ -19,15 +20,6 @@ using namespace Layout;
 namespace {
 
 const std::string WindowProgram = std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths.exe";
-
-std::string WithoutCr(const std::string& Text)
-{
-    std::string plain;
-    for (char c : Text)
-        if (c != '\r')
-            plain += c;
-    return plain;
-}
 
 class WineWindowTest : public DesktopTest {
 protected:
