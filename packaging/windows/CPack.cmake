@@ -25,6 +25,8 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_PACKAGE_NAME "Dravosh Paths")
 set(CPACK_NSIS_DISPLAY_NAME "Dravosh Paths")
 set(CPACK_PACKAGE_EXECUTABLES dravoshpaths "Dravosh Paths")
+# The programs stand at the top of the folder, not in bin\ as CPack assumes.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME dravoshpaths.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/icons/dravoshpaths.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/icons/dravoshpaths.ico)

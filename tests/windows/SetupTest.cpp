@@ -4,6 +4,7 @@
 // programs run; its uninstaller, run silently, takes all of it away again.
 // Needs WINEPREFIX (scripts/with-service wine); fails without Wine.
 #include "ChildProcess.h"
+#include "TestText.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,30 @@ std::vector<fs::path> Named(const fs::path& Root, const std::string& Text)
             found.push_back(it->path());
     }
     return found;
+}
+
+// The program a shortcut (.lnk) starts, as the Windows path it holds (in
+// single-byte or in UTF-16 characters), or "" when none is found.
+std::string ShortcutTarget(const std::string& Link)
+{
+    const std::regex path(R"([A-Za-z]:\\[ -~]*?dravoshpaths\.exe)");
+    std::smatch found;
+    if (std::regex_search(Link, found, path))
+        return found.str();
+    std::string narrow;
+    for (char c : Link)
+        if (c != '\0')
+            narrow += c;
+    return std::regex_search(narrow, found, path) ? found.str() : "";
+}
+
+// A Windows path on drive C: as the path of the file in the prefix.
+fs::path InPrefix(const fs::path& Drive, std::string Windows)
+{
+    for (char& c : Windows)
+        if (c == '\\')
+            c = '/';
+    return (Drive / Windows.substr(3)).lexically_normal();
 }
 
 // Waits until Holds() or Ms milliseconds have passed; whether it holds.
@@ -75,7 +101,11 @@ TEST(WineSetup, InstallsSilentlyRunsAndUninstallsWithoutATrace)
                              "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll", "Uninstall.exe"})
         EXPECT_TRUE(fs::exists(folder / file)) << file << " was not installed";
     const std::vector<fs::path> shortcuts = Named(drive / "ProgramData", "Dravosh Paths.lnk");
-    EXPECT_EQ(shortcuts.size(), 1u) << "no Start-menu entry for the program";
+    ASSERT_EQ(shortcuts.size(), 1u) << "no Start-menu entry for the program";
+    // It starts the installed window program.
+    const std::string target = ShortcutTarget(ReadFile(shortcuts.front()));
+    ASSERT_FALSE(target.empty()) << "the Start-menu entry names no program";
+    EXPECT_EQ(InPrefix(drive, target), (folder / "dravoshpaths.exe").lexically_normal()) << target;
     const TProcessResult listed = Wine({"reg", "query", UninstallKey});
     EXPECT_EQ(listed.Status, 0) << "not in the list of installed programs";
     EXPECT_NE(listed.Out.find("Dravosh Paths"), std::string::npos) << listed.Out;
