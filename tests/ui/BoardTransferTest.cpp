@@ -77,12 +77,12 @@ const std::vector<TBoardCase> BoardCases = {
      "line 2: The number 26 in column 4, row 2 is outside the board's values 0 to 25"},
     {"Negative", "-1", "line 1: The number -1 in column 1, row 1 is outside the board's values 0 to 25"},
     {"63Numbers", Numbers(63), "63 numbers, a board needs 64"},
-    {"65Numbers", Numbers(65), "line 9: more than 64 numbers"},
+    {"65Numbers", Numbers(65), "line 9: '1' after the 64th number"},
     {"Empty", "", "no numbers, a board needs 64"},
     {"OnlyComments", "# nothing here\n\n", "no numbers, a board needs 64"},
     {"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "line 1: '\\x7fELF\\x02\\x01\\x01\\x00\\x00\\x00' is not a valid integer value"},
     {"VeryLargeBoard", Repeat("# a comment line of a very large file\n", 100000) + CountingBoard, ""},
-    {"VeryLargeNumbers", Repeat("1 2 3 4 5 6 7 8\n", 200000), "line 9: more than 64 numbers"},
+    {"VeryLargeNumbers", Repeat("1 2 3 4 5 6 7 8\n", 200000), "line 9: '1' after the 64th number"},
 };
 
 class BoardTransferTest : public WindowTest {
