@@ -115,7 +115,10 @@ TEST_F(WineWindowTest, HelpVersionAndBadOptionsAnswerOnTheConsole)
 
     const TProcessResult help = RunProcess("wine", {WindowProgram, "--help"});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(WithoutCr(help.Out).rfind("Usage: dravoshpaths [QT-OPTION...]\n", 0), 0u) << help.Out;
+    EXPECT_EQ(WithoutCr(help.Out).rfind("Usage: dravoshpaths [QT-OPTION...] [FILE]\n", 0), 0u) << help.Out;
+    const TProcessResult shortHelp = RunProcess("wine", {WindowProgram, "-h"});
+    EXPECT_EQ(shortHelp.Status, 0);
+    EXPECT_EQ(shortHelp.Out, help.Out);
 
     const TProcessResult bad = RunProcess("wine", {WindowProgram, "--bogus"});
     EXPECT_EQ(bad.Status, 2);
