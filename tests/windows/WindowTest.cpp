@@ -1,8 +1,9 @@
 // The Windows window program under Wine on a private X server: what it shows
-// at start-up, Random Board, --help and --version on the console it is
-// started from, and Print Grid through Wine's printing to the private CUPS
-// queue, the printed page looked at as an image. The search itself and
-// closing during it are the desktop tests', run on this program too.
+// at start-up, Random Board, --help and --version (and a style sheet it
+// refuses) on the console it is started from, and Print Grid through Wine's
+// printing to the private CUPS queue, the printed page looked at as an image.
+// The search itself and closing during it are the desktop tests', run on this
+// program too.
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
 #include "PrintServer.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 using namespace Layout;
 
@@ -124,6 +127,25 @@ TEST_F(WineWindowTest, HelpVersionAndBadOptionsAnswerOnTheConsole)
     EXPECT_EQ(bad.Status, 2);
     EXPECT_EQ(bad.Out, "");
     EXPECT_EQ(WithoutCr(bad.Err), "dravoshpaths: unknown option '--bogus' (see --help)\n");
+}
+
+// A style sheet that is no regular file, or is larger than 1 MiB, is refused
+// before any window, on the console.
+TEST_F(WineWindowTest, AStyleSheetThatCannotBeUsedIsRefused)
+{
+    const std::string directory = Artefact("style-sheet-folder");
+    QDir().mkpath(QString::fromStdString(directory));
+    const std::string large = Artefact("large.qss");
+    std::ofstream(large) << std::string((1 << 20) + 1, ' ');
+    const struct {
+        std::string File, Fault;
+    } cases[] = {{directory, "not a regular file"}, {large, "larger than 1 MiB"}};
+    for (const auto& c : cases) {
+        const TProcessResult refused = RunProcess("wine", {WindowProgram, "-stylesheet", c.File});
+        EXPECT_EQ(refused.Status, 2) << c.File;
+        EXPECT_EQ(refused.Out, "") << c.File;
+        EXPECT_EQ(WithoutCr(refused.Err), "dravoshpaths: style sheet '" + c.File + "': " + c.Fault + "\n");
+    }
 }
 
 // The printed page, read as an image: the grid is the framed square of the
