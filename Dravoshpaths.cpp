@@ -1,4 +1,5 @@
 // Dravosh Paths: the program entry.
+#include "Console.h"
 #include "SafeText.h"
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
@@ -22,9 +23,10 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -116,7 +118,8 @@ std::string QtOptionValue(char** argv, int I, int Taken)
 // a device or a pipe without end, or a huge file, whole into memory.
 std::string StyleSheetFault(const std::string& File)
 {
-#ifdef Q_OS_UNIX
+    // (Also on Windows, where a device such as NUL or CON is no regular file,
+    // and a file too large for this stat's size is refused by stat itself.)
     struct stat status {};
     if (::stat(File.c_str(), &status) != 0)
         return std::strerror(errno);
@@ -124,9 +127,6 @@ std::string StyleSheetFault(const std::string& File)
         return "not a regular file";
     if (status.st_size > MaxStyleSheetBytes)
         return "larger than 1 MiB";
-#else
-    (void)File;
-#endif
     return {};
 }
 
@@ -140,10 +140,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
+            UseParentConsole();
             std::fputs(HelpText, stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
         if (arg == "--version") {
+            UseParentConsole();
             std::fputs("dravoshpaths " DRAVOSH_VERSION "\n", stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
@@ -153,6 +155,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
             continue;
         }
         if (taken == 0) {
+            UseParentConsole();
             const char* what = arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument";
             std::fprintf(stderr, "dravoshpaths: %s %s (see --help)\n", what,
                          Quoted(arg, MaxShownArgumentBytes).c_str());
@@ -163,6 +166,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
             const std::string file = QtOptionValue(argv, i, taken);
             const std::string fault = StyleSheetFault(file);
             if (!fault.empty()) {
+                UseParentConsole();
                 std::fprintf(stderr, "dravoshpaths: style sheet %s: %s\n", Quoted(file, MaxShownArgumentBytes).c_str(),
                              fault.c_str());
                 return 2;
@@ -196,6 +200,7 @@ void SayIfNoSuchStyle(const std::string& Style)
     const QStringList styles = QStyleFactory::keys();
     if (Style.empty() || styles.contains(QString::fromStdString(Style), Qt::CaseInsensitive))
         return;
+    UseParentConsole();
     std::fprintf(stderr, "dravoshpaths: unknown style %s (available: %s); the default style is used\n",
                  Quoted(Style, MaxShownArgumentBytes).c_str(),
                  SafeText(styles.join(QStringLiteral(", ")).toStdString(), MaxShownArgumentBytes).c_str());
@@ -213,6 +218,7 @@ QIcon ProgramIcon()
 // Says why the window cannot open, and what to do instead.
 void SayNoWindow(const char* Why)
 {
+    UseParentConsole();
     std::fprintf(stderr,
                  "dravoshpaths: %s; run it on a desktop, or use dravoshpaths-solve to search a board on the "
                  "command line\n",
@@ -302,6 +308,7 @@ public:
         if (const int saved = SavedStderr(); saved >= 0)
             ::dup2(saved, STDERR_FILENO);
 #endif
+        UseParentConsole();
         if (!MissingPlatform().empty()) {
             // Qt's -platform or QT_QPA_PLATFORM named a platform it does not have.
             std::fprintf(stderr, "dravoshpaths: Qt has no platform plugin %s%s%s%s\n",

@@ -1,12 +1,10 @@
-// The printer: the page painted into a PDF document with Qt, which the print
-// service (PrintService) then prints.
+// The printer: a job's page painted with Qt on the device that the print
+// system's side of it (PrintTarget) gives.
 #include "TPrinter.h"
 
-#include "PrintService.h"
+#include "PrintTarget.h"
 
-#include <QDir>
-#include <QPdfWriter>
-#include <QTemporaryFile>
+#include <QPagedPaintDevice>
 
 #include <memory>
 #include <utility>
@@ -17,9 +15,6 @@ constexpr char PrinterNotValid[] = "Printer selected is not valid";
 constexpr char PrintingInProgress[] = "Printing in progress";
 constexpr char NotPrinting[] = "Printer is not currently printing";
 
-// Printer pixels an inch, as on a printer of high resolution.
-constexpr int Resolution = 1200;
-
 bool BeginOnPage(QPainter& Painter, QPagedPaintDevice& Page) { return Painter.begin(&Page); }
 
 } // namespace
@@ -27,7 +22,7 @@ bool BeginOnPage(QPainter& Painter, QPagedPaintDevice& Page) { return Painter.be
 TPrinter::TPrinter() : TPrinter(BeginOnPage) {}
 
 TPrinter::TPrinter(TBeginPainter BeginPainter)
-    : FBeginPainter(std::move(BeginPainter)), FService(std::make_unique<TPrintService>())
+    : FBeginPainter(std::move(BeginPainter)), FTarget(std::make_unique<TPrintTarget>())
 {
     if (!FBeginPainter)
         FBeginPainter = BeginOnPage;
@@ -35,39 +30,17 @@ TPrinter::TPrinter(TBeginPainter BeginPainter)
 
 TPrinter::~TPrinter() { Abort(); }
 
-const TPrintDestination& TPrinter::Destination()
-{
-    if (!FDestination)
-        FDestination = std::make_unique<TPrintDestination>(FService->DefaultDestination());
-    return *FDestination;
-}
-
-int TPrinter::PageWidth() { return Destination().Layout.paintRectPixels(Resolution).width(); }
+int TPrinter::PageWidth() { return FTarget->PageWidth(); }
 
 void TPrinter::BeginDoc()
 {
     if (FPrinting)
         throw EPrinter(PrintingInProgress);
-    const TPrintDestination& destination = Destination();
-    // The document waits in the temporary directory until it is sent. Qt
-    // gives no temporary directory (an empty path) where TMPDIR names one
-    // that does not exist.
-    const QString directory = QDir::tempPath();
-    auto file = std::make_unique<QTemporaryFile>(directory + QStringLiteral("/dravoshpaths-XXXXXX.pdf"));
-    if (directory.isEmpty() || !file->open())
-        throw EPrinter(PrinterNotValid);
-    auto writer = std::make_unique<QPdfWriter>(file.get());
-    writer->setResolution(Resolution);
-    writer->setTitle(QString());
-    if (!writer->setPageLayout(destination.Layout))
-        throw EPrinter(PrinterNotValid);
-    if (!FBeginPainter(FPainter, *writer)) {
-        if (FPainter.isActive())
-            FPainter.end();
+    QPagedPaintDevice& page = FTarget->Open();
+    if (!FBeginPainter(FPainter, page)) {
+        FTarget->Drop(FPainter);
         throw EPrinter(PrinterNotValid);
     }
-    FFile = std::move(file);
-    FWriter = std::move(writer);
     FPrinting = true;
 }
 
@@ -76,13 +49,7 @@ void TPrinter::EndDoc()
     if (!FPrinting)
         throw EPrinter(NotPrinting);
     FPrinting = false;
-    // The document goes when this ends, whether it was sent or not.
-    const std::unique_ptr<QTemporaryFile> file = std::move(FFile);
-    const bool written = FPainter.end() && file->flush();
-    FWriter.reset();
-    if (!written)
-        throw EPrinter(PrinterNotValid);
-    FService->Submit(*FDestination, file->fileName(), std::string());
+    FTarget->Finish(FPainter);
 }
 
 void TPrinter::Abort()
@@ -90,10 +57,7 @@ void TPrinter::Abort()
     if (!FPrinting)
         return;
     FPrinting = false;
-    if (FPainter.isActive())
-        FPainter.end();
-    FWriter.reset();
-    FFile.reset();
+    FTarget->Drop(FPainter);
 }
 
 bool TPrinter::Printing() const { return FPrinting; }

@@ -5,8 +5,8 @@
 // Nothing is asked of the print system until it is needed: constructing a
 // TPrinter is cheap and cannot fail; the first PageWidth() or BeginDoc() looks
 // up the default printer and raises EPrinter when there is none, it cannot
-// be used or the print service does not answer. The page is painted into a
-// PDF document, which EndDoc hands to the print service.
+// be used or the print service does not answer. EndDoc hands the page to the
+// print system (see PrintTarget.h).
 #pragma once
 
 #include <QPainter>
@@ -16,10 +16,7 @@
 #include <stdexcept>
 
 class QPagedPaintDevice;
-class QPdfWriter;
-class QTemporaryFile;
-class TPrintService;
-struct TPrintDestination;
+class TPrintTarget;
 
 // What the printer raises; what() is the text the window shows.
 class EPrinter : public std::runtime_error {
@@ -61,15 +58,9 @@ public:
     QPainter& Painter();
 
 private:
-    // The default printer, looked up on first use (raises like PageWidth).
-    const TPrintDestination& Destination();
-
     TBeginPainter FBeginPainter;
-    std::unique_ptr<TPrintService> FService;
-    std::unique_ptr<TPrintDestination> FDestination;
-    // The running job's document and what paints it.
-    std::unique_ptr<QTemporaryFile> FFile;
-    std::unique_ptr<QPdfWriter> FWriter;
+    // The default printer and the running job's page.
+    std::unique_ptr<TPrintTarget> FTarget;
     QPainter FPainter;
     bool FPrinting = false;
 };

@@ -5,6 +5,7 @@
 
 #include "BoardFile.h"
 #include "BoardText.h"
+#include "Console.h"
 #include "SafeText.h"
 
 #include <QAction>
@@ -109,6 +110,7 @@ void TForm1::OpenStartBoardFile()
         QMetaObject::invokeMethod(
             this,
             [message] {
+                UseParentConsole();
                 std::fprintf(stderr, "dravoshpaths: %s\n", message.c_str());
                 std::fflush(stderr);
                 TApplication::Instance().ShowException(std::runtime_error(message));

@@ -3,7 +3,9 @@
 path through it, its squares silver and a dark blue line joining them, as the
 window shows a record. Every size is drawn on whole pixels, with fewer and
 larger squares at the small sizes so that they stay legible. Writes N.png for
-each size and scalable.svg (the 64 px drawing) into this file's folder (standard library only):
+each size, scalable.svg (the 64 px drawing) and dravoshpaths.ico (every PNG
+as it is, the icon of the Windows program) into this file's folder (standard
+library only):
 
     packaging/icons/draw-icons.py
 """
@@ -109,11 +111,29 @@ def write_svg(name, size):
         f.write("\n".join(out) + "\n")
 
 
+def write_ico(name, pngs):
+    """A Windows icon file whose images are the given PNG files, byte for byte
+    (Windows reads PNG images in icons since Vista)."""
+    images = [(size, open(png, "rb").read()) for size, png in pngs]
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    entries, data = b"", b""
+    for size, png in images:
+        side = size if size < 256 else 0  # 0 stands for 256
+        entries += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(png), offset + len(data))
+        data += png
+    with open(name, "wb") as f:
+        f.write(header + entries + data)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
+    pngs = []
     for size in LAYOUT:
         write_png(os.path.join(here, f"{size}.png"), size)
+        pngs.append((size, os.path.join(here, f"{size}.png")))
     write_svg(os.path.join(here, "scalable.svg"), 64)
+    write_ico(os.path.join(here, "dravoshpaths.ico"), pngs)
 
 
 if __name__ == "__main__":

@@ -45,6 +45,16 @@ DRAVOSH_TEST_PACKAGES=(
 # the programs in it.
 DRAVOSH_PACKAGE_PACKAGES=(dpkg-dev file)
 
+# What the Windows build needs on top of the build (./scripts/package-windows):
+# the MinGW-w64 cross compilers with the posix thread model, Debian's archive
+# keyring with which apt checks the Qt source it fetches, dpkg-source to
+# unpack that, and NSIS for the setup program.
+DRAVOSH_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix debian-archive-keyring dpkg-dev nsis)
+
+# What its tests need on top of the other tests': Wine, with its 64-bit
+# loader and the fonts it brings.
+DRAVOSH_WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine)
+
 say() { printf '%s\n' "$*" >&2; }
 
 # Installs whichever of the named Debian packages are missing; does nothing,

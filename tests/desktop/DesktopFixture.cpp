@@ -28,7 +28,11 @@ std::string DesktopTest::ProgramPath()
     return other && *other ? other : DRAVOSH_PROGRAM;
 }
 
-std::string DesktopTest::ArtefactsDir() { return DRAVOSH_DESKTOP_ARTEFACTS; }
+std::string DesktopTest::ArtefactsDir()
+{
+    const char* other = std::getenv("DRAVOSH_DESKTOP_ARTEFACTS");
+    return other && *other ? other : DRAVOSH_DESKTOP_ARTEFACTS;
+}
 
 std::string DesktopTest::Artefact(const std::string& Name) { return ArtefactsDir() + "/" + Name; }
 

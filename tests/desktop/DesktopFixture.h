@@ -3,7 +3,8 @@
 //
 // The program is the one built with the tests, or the one that
 // DRAVOSH_DESKTOP_PROGRAM names. Screenshots and the program's output are kept
-// in DRAVOSH_DESKTOP_ARTEFACTS (artefacts/ of the build directory).
+// in artefacts/ of the build directory, or where the environment's
+// DRAVOSH_DESKTOP_ARTEFACTS says.
 #pragma once
 
 #include "WindowReader.h"

@@ -1,0 +1,137 @@
+// The Windows solver under Wine against the Linux one: for each board and
+// option of the table, the same standard output and standard error, byte for
+// byte once the Windows line ends (CR LF) are plain LF, and the same exit
+// status. Both run in the same folder on the same files. Needs WINEPREFIX
+// (scripts/with-service wine); fails without Wine.
+#include "ChildProcess.h"
+#include "TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A board of the given rows, eight numbers a line.
+std::string Rows(const std::vector<std::string>& Lines, const char* End = "\n")
+{
+    std::string text;
+    for (const std::string& line : Lines)
+        text += line + End;
+    return text;
+}
+
+const std::vector<std::string> AFileBoard = {
+    "3 14 15 9 2 6 5 3",    "5 8 9 7 9 3 2 3",     "8 4 6 2 6 4 3 3",     "8 3 2 7 9 5 0 2",
+    "8 8 4 1 9 7 1 6",      "9 3 9 9 3 7 5 1",     "0 5 8 2 0 9 7 4",     "9 4 4 5 9 2 3 0"};
+const std::vector<std::string> AWideBoard = {
+    "1 2 3 4 5 6 7 8",        "9 10 11 12 13 14 15 16", "17 18 19 20 21 22 23 24", "25 1 2 3 4 5 6 7",
+    "8 9 10 11 12 13 14 15", "16 17 18 19 20 21 22 23", "24 25 0 1 2 3 4 5",     "6 7 8 9 10 11 12 13"};
+
+struct TSolveCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string File;  // written to board.txt in the working folder
+    std::string Input; // standard input
+};
+
+void PrintTo(const TSolveCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+const TSolveCase SolveCases[] = {
+    {"BuiltInBoard", {}, "", ""},
+    {"BuiltInBoardFinal", {"--final"}, "", ""},
+    {"BuiltInBoardOneJob", {"--jobs", "1"}, "", ""},
+    {"File", {"board.txt"}, Rows(AFileBoard), ""},
+    {"FileWithCrLfAndComments", {"--final", "board.txt"}, "# a board\r\n\r\n" + Rows(AFileBoard, "\r\n"), ""},
+    {"FileOfAllValues", {"--jobs=3", "board.txt"}, Rows(AWideBoard), ""},
+    {"StandardInput", {"-"}, "", Rows(AWideBoard)},
+    {"RandomWithASeed", {"--random", "--seed", "7"}, "", ""},
+    {"RandomWithAnotherSeedFinal", {"--random", "--seed=4294967295", "--final"}, "", ""},
+    {"BadNumber", {"board.txt"}, Rows({"1 2 3 4 5 6 7 8", "1 2 x 4"}), ""},
+    {"OutOfRange", {"board.txt"}, Rows({"1 2 3 4 5 6 7 26"}), ""},
+    {"TooFewNumbers", {"-"}, "", Rows({"1 2 3"})},
+    {"MissingFile", {"no-such-board.txt"}, "", ""},
+    {"UnknownOption", {"--fast"}, "", ""},
+    {"BadJobs", {"--jobs", "0"}, "", ""},
+    {"Help", {"--help"}, "", ""},
+    {"Version", {"--version"}, "", ""},
+};
+
+struct TRun {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+class WineSolveTest : public testing::TestWithParam<TSolveCase> {
+protected:
+    void SetUp() override
+    {
+        const char* prefix = std::getenv("WINEPREFIX");
+        ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
+        Dir = fs::path(DRAVOSH_WINDOWS_ARTEFACTS) / "solve" / GetParam().Name;
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        if (!GetParam().File.empty())
+            WriteFile(Dir / "board.txt", GetParam().File);
+    }
+
+    TRun Run(const std::string& Program, std::vector<std::string> Args)
+    {
+        TProcessOptions options;
+        options.WorkingDirectory = Dir.string();
+        options.StdinData = GetParam().Input;
+        options.TimeoutMs = 120000;
+        const TProcessResult run = RunProcess(Program, Args, options);
+        TRun result;
+        EXPECT_TRUE(run.Started && !run.Crashed && !run.TimedOut) << Program << " did not run to its end";
+        result.Status = run.Status;
+        result.Out = run.Out;
+        result.Err = run.Err;
+        return result;
+    }
+
+    fs::path Dir;
+};
+
+TEST_P(WineSolveTest, GivesTheLinuxOutput)
+{
+    const TSolveCase& c = GetParam();
+    const TRun onLinux = Run(DRAVOSH_SOLVE, c.Args);
+    std::vector<std::string> wineArgs = {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"};
+    wineArgs.insert(wineArgs.end(), c.Args.begin(), c.Args.end());
+    const TRun onWindows = Run("wine", wineArgs);
+    WriteFile(Dir / "linux.out", onLinux.Out);
+    WriteFile(Dir / "windows.out", onWindows.Out);
+
+    EXPECT_EQ(WithoutCr(onWindows.Out), onLinux.Out);
+    EXPECT_EQ(WithoutCr(onWindows.Err), onLinux.Err);
+    EXPECT_EQ(onWindows.Status, onLinux.Status);
+    // The output is in Windows' own line ends.
+    if (!onLinux.Out.empty()) {
+        EXPECT_NE(onWindows.Out.find("\r\n"), std::string::npos) << "no CR LF line ends";
+    }
+    EXPECT_FALSE(onLinux.Out.empty() && onLinux.Err.empty()) << "the Linux solver said nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WineSolveTest, testing::ValuesIn(SolveCases),
+                         [](const testing::TestParamInfo<TSolveCase>& I) { return std::string(I.param.Name); });
+
+// The built-in board's output under Wine is also the one the solver's own
+// tests know.
+TEST(WineSolve, TheBuiltInBoardGivesTheKnownOutput)
+{
+    const char* prefix = std::getenv("WINEPREFIX");
+    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
+    const TProcessResult run = RunProcess("wine", {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"});
+    ASSERT_TRUE(run.Started && !run.Crashed && !run.TimedOut);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(WithoutCr(run.Out), ReadFile(DRAVOSH_BUILT_IN_OUTPUT));
+}
+
+} // namespace
