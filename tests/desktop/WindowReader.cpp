@@ -2,10 +2,10 @@
 #include "WindowReader.h"
 
 #include "Colours.h"
+#include "Contrast.h"
 #include "XSession.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <sstream>
 
@@ -30,22 +30,17 @@ int ListLines(const QImage& Client)
     return lines;
 }
 
-// A button's caption stands out from the button's face while it is enabled
-// (black on light grey, white on dark grey in a dark scheme, some 160 grey
-// levels or more apart) and is a grey near the face's while disabled (some
-// 50 levels or less).
+// A button's caption reads well on the button's face while it is enabled and
+// is a dim grey while disabled. Told by the contrast of its strongest ink
+// against the face: enabled, 17 to 21 in the light scheme, 6.6 in qt6ct's
+// dark one and 21 in the Windows style; disabled, 1.6 in the light scheme
+// and 4.3 in the Windows style, whose grey caption on white is nearly
+// readable. The bound lies between, as far from either side (by ratio).
 bool ButtonEnabled(const QImage& Client, int Top)
 {
-    std::array<int, 256> counts{};
+    constexpr double EnabledCaptionContrast = 5.3;
     const QRect inside(ButtonLeft + 4, Top + 4, ButtonWidth - 8, ButtonHeight - 8);
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[static_cast<std::size_t>(qGray(Client.pixel(x, y)))];
-    const int face = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    for (int grey = 0; grey < 256; ++grey)
-        if (counts[static_cast<std::size_t>(grey)] > 0 && std::abs(grey - face) >= 100)
-            return true;
-    return false;
+    return TextContrast(Client, inside) >= EnabledCaptionContrast;
 }
 
 } // namespace
