@@ -101,9 +101,18 @@ pids+=($!)
 wait_for 15 test -S "$dir/speechd.sock" || { say "speech-dispatcher did not start; see $dir/speech-dispatcher.log"; exit 1; }
 
 # Orca, in its own process namespace (its --replace would end every Orca of
-# this user, and without it Orca will not start beside one).
-unshare --user --map-current-user --pid --fork --kill-child --mount-proc \
-    orca --user-prefs "$dir/orca" --debug-file "$dir/orca-debug.log" >"$dir/orca.log" 2>&1 &
+# this user, and without it Orca will not start beside one). Root makes the
+# namespace itself, also where no user namespace can be made (a chroot, whose
+# mounts cannot be made private: they stay as they propagate already);
+# another user makes it in a user namespace of its own.
+if [ "$(id -u)" -eq 0 ]; then
+    propagation=private
+    unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
+    isolate=(unshare --pid --fork --kill-child --mount --propagation "$propagation" --mount-proc)
+else
+    isolate=(unshare --user --map-current-user --pid --fork --kill-child --mount-proc)
+fi
+"${isolate[@]}" orca --user-prefs "$dir/orca" --debug-file "$dir/orca-debug.log" >"$dir/orca.log" 2>&1 &
 pids+=($!)
 wait_for 30 grep -qx 'Screen reader on.' "$spoken" 2>/dev/null || {
     say "Orca did not speak 'Screen reader on.' through speech-dispatcher within 30 s; see $dir/orca.log,"
