@@ -21,10 +21,12 @@
 #include <ostream>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -63,6 +65,8 @@ struct RunResult {
 class SolveTest : public ::testing::Test {
 protected:
     fs::path Dir;
+    // The solver that RunWith starts.
+    std::string Program = DRAVOSH_SOLVE;
 
     void SetUp() override
     {
@@ -87,7 +91,7 @@ protected:
 
     RunResult RunWith(const std::vector<std::string>& Args, const TProcessOptions& Options)
     {
-        const TProcessResult run = RunProcess(DRAVOSH_SOLVE, Args, Options);
+        const TProcessResult run = RunProcess(Program, Args, Options);
         RunResult result;
         if (!run.Started || run.Crashed || run.TimedOut) {
             ADD_FAILURE() << "the solver did not run to a normal exit";
@@ -468,8 +472,55 @@ TEST_F(SolveTest, ThreadsThatCannotStartLeaveTheOutputAsItIs)
 // with standard error on a terminal: the search runs on the calling thread
 // and gives its output, without the progress line. As root the limit does
 // not hold, so the solver runs as the user nobody.
+// A copy of the solver in a folder of /tmp that every user may enter, for as
+// long as it lives: the build may lie where only its owner gets in (a clone
+// in /root).
+class TSharedSolverCopy {
+public:
+    TSharedSolverCopy()
+    {
+        char folder[] = "/tmp/dravosh-solve-XXXXXX";
+        if (!::mkdtemp(folder))
+            return;
+        FFolder = folder;
+        const fs::path program = FFolder / "dravoshpaths-solve";
+        std::error_code failed;
+        fs::copy_file(DRAVOSH_SOLVE, program, failed);
+        const fs::perms everyone = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec;
+        if (!failed)
+            fs::permissions(FFolder, everyone, failed);
+        if (!failed)
+            fs::permissions(program, everyone, failed);
+        if (!failed)
+            FProgram = program.string();
+    }
+    ~TSharedSolverCopy()
+    {
+        std::error_code ignored;
+        if (!FFolder.empty())
+            fs::remove_all(FFolder, ignored);
+    }
+    TSharedSolverCopy(const TSharedSolverCopy&) = delete;
+    TSharedSolverCopy& operator=(const TSharedSolverCopy&) = delete;
+    // Empty when the copy could not be made.
+    const std::string& Program() const { return FProgram; }
+
+private:
+    fs::path FFolder;
+    std::string FProgram;
+};
+
 TEST_F(SolveTest, NoThreadForTheProgressLineLeavesTheSearchToRun)
 {
+    // Root is held to no process limit, so as root the solver runs as
+    // nobody, from a copy that nobody can reach.
+    std::optional<TSharedSolverCopy> copy;
+    if (::geteuid() == 0) {
+        copy.emplace();
+        ASSERT_FALSE(copy->Program().empty()) << "cannot copy the solver into /tmp";
+        Program = copy->Program();
+    }
     int master = -1, slave = -1;
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     TProcessOptions options;
