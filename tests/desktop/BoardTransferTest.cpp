@@ -37,6 +37,13 @@ protected:
         ASSERT_TRUE(FOwner->Started()) << "xclip could not be started";
         ASSERT_TRUE(QTest::qWaitFor([&] { return ClipboardText() == Text; }, 5000)) << "xclip did not take the clipboard";
     }
+    // Ctrl+C on the window, and the clipboard then holds Expected.
+    void ExpectCopied(const std::string& Expected)
+    {
+        ASSERT_EQ(X.Key("ctrl+c"), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ClipboardText() == Expected; }, 5000))
+            << "the clipboard holds:\n" << ClipboardText();
+    }
     std::optional<TChildProcess> FOwner;
 };
 
@@ -56,9 +63,7 @@ TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
     ExpectPlainBoard(Shot(), "after the paste");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
 
-    ASSERT_EQ(X.Key("ctrl+c"), "");
-    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
-        << "the clipboard holds:\n" << ClipboardText();
+    ExpectCopied(CountingBoard);
 }
 
 TEST_F(BoardTransferTest, TheCopiedRecordIsTheSolversResult)
@@ -143,9 +148,7 @@ TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
     ExpectPlainBoard(Shot(), "after the message");
     // The keys go to the window again once it has the focus back.
     ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
-    ASSERT_EQ(X.Key("ctrl+c"), "");
-    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == BuiltInBoardText; }, 5000))
-        << "not the built-in board:\n" << ClipboardText();
+    ExpectCopied(BuiltInBoardText);
 }
 
 TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
@@ -174,9 +177,7 @@ TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
 
     ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
-    ASSERT_EQ(X.Key("ctrl+c"), "");
-    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
-        << "the clipboard holds:\n" << ClipboardText();
+    ExpectCopied(CountingBoard);
 }
 
 TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
@@ -190,7 +191,5 @@ TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
     ExpectPlainBoard(Shot(), "at start-up");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
     ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
-    ASSERT_EQ(X.Key("ctrl+c"), "");
-    EXPECT_TRUE(QTest::qWaitFor([] { return ClipboardText() == CountingBoard; }, 5000))
-        << "the clipboard holds:\n" << ClipboardText();
+    ExpectCopied(CountingBoard);
 }
