@@ -7,7 +7,6 @@
 #include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "CraftedBoard.h"
-#include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "PlainSearch.h"
 
@@ -32,28 +31,31 @@ constexpr const char* HeavyBoardText = "10 16  7 13 12 25 17 20\n"
 
 TBoardValues HeavyBoard() { return BoardFromText(HeavyBoardText); }
 
-template <template <class> class TSearch>
-class SilentSearch : public TSearch<SilentSearch<TSearch>> {
+// The engine's search, told of its records by a listener that ignores them.
+class SilentSearch : public TPathSearch, private TSearchListener {
+public:
+    void RunSearch(int Jobs) { TPathSearch::RunSearch(*this, Jobs); }
+    void FoundRecord(const TPathSearch&) override {}
+};
+
+// The plain search with an owner that ignores its records.
+class SilentPlainSearch : public TPlainSearch<SilentPlainSearch> {
 public:
     void ShowRecord() {}
+    void RunSearch(int) { TPlainSearch::RunSearch(); }
 };
 
 // Runs the whole search once per iteration; a different move count than
 // Expected means the board or the search has changed, and the figures would
 // not compare with earlier runs.
-// Jobs 0: the search's own RunSearch(); else RunSearch(Jobs).
-template <template <class> class TSearch>
-void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Expected, int Jobs = 0)
+template <class TSearch>
+void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Expected, int Jobs = 1)
 {
-    SilentSearch<TSearch> search;
+    TSearch search;
     search.Board = Board;
     uint64_t total = 0;
     for (auto _ : State) {
-        if constexpr (std::is_same_v<SilentSearch<TSearch>, SilentSearch<TParallelSearch>>) {
-            search.RunSearch(Jobs);
-        } else {
-            search.RunSearch();
-        }
+        search.RunSearch(Jobs);
         benchmark::DoNotOptimize(search.BestPath);
         total += search.Extensions;
     }
@@ -68,21 +70,21 @@ void RunSearches(benchmark::State& State, const TBoardValues& Board, uint64_t Ex
     State.counters["squares"] = PathSquares(search.MaxDepth);
 }
 
-void BM_BuiltInBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, DefaultBoard, BuiltInExtensions); }
-void BM_HeavyBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, HeavyBoard(), 2702050); }
-void BM_CraftedBoard(benchmark::State& State) { RunSearches<TPathSearch>(State, CraftedBoard(), CraftedMoves); }
-void BM_PlainBuiltInBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, DefaultBoard, BuiltInExtensions); }
-void BM_PlainHeavyBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, HeavyBoard(), 2702050); }
-void BM_PlainCraftedBoard(benchmark::State& State) { RunSearches<TPlainSearch>(State, CraftedBoard(), CraftedMoves); }
+void BM_BuiltInBoard(benchmark::State& State) { RunSearches<SilentSearch>(State, DefaultBoard, BuiltInExtensions); }
+void BM_HeavyBoard(benchmark::State& State) { RunSearches<SilentSearch>(State, HeavyBoard(), 2702050); }
+void BM_CraftedBoard(benchmark::State& State) { RunSearches<SilentSearch>(State, CraftedBoard(), CraftedMoves); }
+void BM_PlainBuiltInBoard(benchmark::State& State) { RunSearches<SilentPlainSearch>(State, DefaultBoard, BuiltInExtensions); }
+void BM_PlainHeavyBoard(benchmark::State& State) { RunSearches<SilentPlainSearch>(State, HeavyBoard(), 2702050); }
+void BM_PlainCraftedBoard(benchmark::State& State) { RunSearches<SilentPlainSearch>(State, CraftedBoard(), CraftedMoves); }
 
 // The argument is the number of threads (1: the search on the calling thread).
 void BM_JobsHeavyBoard(benchmark::State& State)
 {
-    RunSearches<TParallelSearch>(State, HeavyBoard(), 2702050, static_cast<int>(State.range(0)));
+    RunSearches<SilentSearch>(State, HeavyBoard(), 2702050, static_cast<int>(State.range(0)));
 }
 void BM_JobsCraftedBoard(benchmark::State& State)
 {
-    RunSearches<TParallelSearch>(State, CraftedBoard(), CraftedMoves, static_cast<int>(State.range(0)));
+    RunSearches<SilentSearch>(State, CraftedBoard(), CraftedMoves, static_cast<int>(State.range(0)));
 }
 
 // 1, 2, 4 and every core.

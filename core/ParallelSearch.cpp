@@ -14,6 +14,8 @@
 // the rest.
 #include "ParallelSearch.h"
 
+#include "PathSearch.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -112,8 +114,8 @@ TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, i
 // joined when this ends.
 class TSubtreeWorkers {
 public:
-    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit, int Count)
-        : Board(ABoard), Split(ASplit), Results(ASplit.Subtrees.size()), Longest(ASplit.Subtrees.size()),
+    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit, int Count, const std::atomic<bool>* AStop)
+        : Board(ABoard), Split(ASplit), StopAsked(AStop), Results(ASplit.Subtrees.size()), Longest(ASplit.Subtrees.size()),
           Done(ASplit.Subtrees.size(), false)
     {
         try {
@@ -162,6 +164,8 @@ private:
 
     const TFlatBoard& Board;
     const TSplitter& Split;
+    // Set from outside when the whole search is to stop (may be null).
+    const std::atomic<bool>* StopAsked;
     std::vector<TSubtreeResult> Results;
     // The longest path of each subtree that is done (with its threshold), else 0.
     std::vector<std::atomic<int32_t>> Longest;
@@ -188,6 +192,11 @@ private:
             for (std::size_t j = i > LookBack ? i - LookBack : 0; j < i; ++j)
                 threshold = std::max(threshold, Longest[j].load(std::memory_order_relaxed));
             try {
+                // Once the search is to stop, the subtrees left are done at
+                // once, each with the stop as its result, so that the taking
+                // thread is not kept waiting for them.
+                if (StopAsked && StopAsked->load(std::memory_order_relaxed))
+                    throw ESearchStopped();
                 int32_t longest = 0;
                 Results[i] = SearchSubtree(Board, Split.Subtrees[i], threshold, longest);
                 Longest[i].store(longest, std::memory_order_relaxed);
@@ -215,7 +224,7 @@ private:
 // The engine's records straight to the listener.
 class TListenerRecords {
 public:
-    TSearchListener& Listener;
+    TEngineListener& Listener;
 
     void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
     {
@@ -223,17 +232,32 @@ public:
     }
 };
 
-// The whole search on the calling thread, for when no thread can be started.
-uint64_t SearchOnCallingThread(const TFlatBoard& Board, TSearchListener& Listener)
+void ThrowIfStopped(const std::atomic<bool>* Stop)
+{
+    if (Stop && Stop->load(std::memory_order_relaxed))
+        throw ESearchStopped();
+}
+
+uint64_t SearchFlatOnCallingThread(const TFlatBoard& Board, TEngineListener& Listener, const std::atomic<bool>* Stop)
 {
     TListenerRecords sink{Listener};
     TSearchEngine<TListenerRecords> engine(Board, sink);
-    return engine.SearchEveryStart([&](int32_t Square) { Listener.StartSquareDone(Square); });
+    return engine.SearchEveryStart([&](int32_t Square) {
+        ThrowIfStopped(Stop);
+        Listener.StartSquareDone(Square);
+    });
 }
 
 } // namespace
 
-uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& Listener)
+uint64_t SearchOnCallingThread(const TBoardValues& Board, TEngineListener& Listener, const std::atomic<bool>* Stop)
+{
+    const TFlatBoard flat(Board);
+    return SearchFlatOnCallingThread(flat, Listener, Stop);
+}
+
+uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& Listener,
+                         const std::atomic<bool>* Stop)
 {
     const TFlatBoard flat(Board);
 
@@ -247,9 +271,9 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& L
 
     const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
                                                                splitter.Subtrees.size()));
-    TSubtreeWorkers workers(flat, splitter, threads);
+    TSubtreeWorkers workers(flat, splitter, threads, Stop);
     if (threads > 0 && workers.Started() == 0)
-        return SearchOnCallingThread(flat, Listener);
+        return SearchFlatOnCallingThread(flat, Listener, Stop);
 
     int32_t best = 0; // the longest path so far in search order
     const auto take = [&](const TPathState& path) {
@@ -259,6 +283,7 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TSearchListener& L
         }
     };
     for (const TStep& step : splitter.Steps) {
+        ThrowIfStopped(Stop);
         switch (step.Kind) {
         case TStepKind::Record:
             take(splitter.Records[step.Index]);

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+// The resolution of the pages the program prints where it paints them itself
+// (CUPS), and of the sheet it saves as a PDF file: that of the printers it
+// prints on, in dots per inch.
+constexpr int PrintResolution = 1200;
+
 class QPagedPaintDevice;
 class QPainter;
 

@@ -18,9 +18,6 @@ namespace {
 
 constexpr char PrinterNotValid[] = "Printer selected is not valid";
 
-// Printer pixels an inch, as on a printer of high resolution.
-constexpr int Resolution = 1200;
-
 } // namespace
 
 struct TPrintTarget::TState {
@@ -43,7 +40,7 @@ TPrintTarget::TPrintTarget() : FState(std::make_unique<TState>()) {}
 
 TPrintTarget::~TPrintTarget() = default;
 
-int TPrintTarget::PageWidth() { return FState->DefaultDestination().Layout.paintRectPixels(Resolution).width(); }
+int TPrintTarget::PageWidth() { return FState->DefaultDestination().Layout.paintRectPixels(PrintResolution).width(); }
 
 QPagedPaintDevice& TPrintTarget::Open()
 {
@@ -56,7 +53,7 @@ QPagedPaintDevice& TPrintTarget::Open()
     if (directory.isEmpty() || !file->open())
         throw EPrinter(PrinterNotValid);
     auto writer = std::make_unique<QPdfWriter>(file.get());
-    writer->setResolution(Resolution);
+    writer->setResolution(PrintResolution);
     writer->setTitle(QString());
     if (!writer->setPageLayout(destination.Layout))
         throw EPrinter(PrinterNotValid);

@@ -4,11 +4,10 @@
 #include "Palette.h"
 #include "TCanvas.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
-#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QStyle>
 
@@ -160,42 +159,9 @@ void TApplication::CloseWhenUnblocked(QWidget& Window) { TKeptClose::Of(Window).
 class TXEventFilter : public QAbstractNativeEventFilter {
 public:
     explicit TXEventFilter(xcb_connection_t* Connection)
-        : FConnection(Connection), FProtocols(Intern("WM_PROTOCOLS")), FDeleteWindow(Intern("WM_DELETE_WINDOW")),
-          FMark(Intern("DRAVOSHPATHS_QUEUE_MARK")), FMarkWindow(xcb_generate_id(Connection))
+        : FConnection(Connection), FProtocols(Intern("WM_PROTOCOLS")), FDeleteWindow(Intern("WM_DELETE_WINDOW"))
     {
-        // An invisible window of the program's own, which lives as long as
-        // the filter, for the marks to go to.
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
-        xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FMarkWindow, root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_flush(FConnection);
     }
-    ~TXEventFilter() override
-    {
-        xcb_destroy_window(FConnection, FMarkWindow);
-        xcb_flush(FConnection);
-    }
-    TXEventFilter(const TXEventFilter&) = delete;
-    TXEventFilter& operator=(const TXEventFilter&) = delete;
-
-    // Sends a mark that comes back behind every event the server has made
-    // for the program so far; returns its number.
-    std::uint32_t SendMark()
-    {
-        xcb_client_message_event_t mark{};
-        mark.response_type = XCB_CLIENT_MESSAGE;
-        mark.format = 32;
-        mark.window = FMarkWindow;
-        mark.type = FMark;
-        mark.data.data32[0] = ++FMarksSent;
-        // With no event mask the event goes to the window's creator: here.
-        xcb_send_event(FConnection, 0, FMarkWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mark));
-        xcb_flush(FConnection);
-        return FMarksSent;
-    }
-    bool MarkBack(std::uint32_t Mark) const { return FMarksBack >= Mark; }
-    // Called when a mark has come back.
-    std::function<void()> OnMark;
 
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override
     {
@@ -240,12 +206,6 @@ private:
     {
         if (Message.format != 32)
             return false;
-        if (Message.type == FMark && Message.window == FMarkWindow) {
-            FMarksBack = std::max(FMarksBack, Message.data.data32[0]);
-            if (OnMark)
-                OnMark();
-            return true; // the program's own: nothing for Qt
-        }
         // Qt drops a close request to a window that a message box blocks
         // when it handles the request, which may be after a click read
         // together with it has opened the box. So the program takes a main
@@ -263,9 +223,7 @@ private:
     }
 
     xcb_connection_t* FConnection;
-    xcb_atom_t FProtocols, FDeleteWindow, FMark;
-    xcb_window_t FMarkWindow;
-    std::uint32_t FMarksSent = 0, FMarksBack = 0;
+    xcb_atom_t FProtocols, FDeleteWindow;
 };
 
 void TApplication::WatchXEvents()
@@ -277,60 +235,15 @@ void TApplication::WatchXEvents()
     installNativeEventFilter(FXEventFilter.get());
 }
 
-void TApplication::ProcessWindowSystemQueue()
-{
-    if (!FXEventFilter) {
-        sync();
-        ProcessMessages();
-        return;
-    }
-    // The mark comes back behind everything the server has made for the
-    // program until now: handle events until it is here (within a bound, in
-    // case the server never sends it back).
-    TXEventFilter& filter = *FXEventFilter;
-    const std::uint32_t mark = filter.SendMark();
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    filter.OnMark = [&] {
-        if (filter.MarkBack(mark))
-            loop.quit();
-    };
-    bound.start(5000);
-    if (!filter.MarkBack(mark))
-        loop.exec();
-    filter.OnMark = nullptr;
-    ProcessMessages();
-}
 #else
 class TXEventFilter : public QAbstractNativeEventFilter {};
 
 void TApplication::WatchXEvents() {}
-
-void TApplication::ProcessWindowSystemQueue()
-{
-    sync();
-    ProcessMessages();
-}
 #endif
 
 TApplication::~TApplication() = default;
 
 TApplication& TApplication::Instance() { return *static_cast<TApplication*>(QCoreApplication::instance()); }
-
-void TApplication::ProcessMessages()
-{
-    // Handling one event can post the next (a list lays out its items on a
-    // zero timer, then repaints), so go on until nothing is left, within a
-    // bound in case something keeps posting.
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; round < 100; ++round) {
-        sendPostedEvents();
-        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
-            break;
-    }
-}
 
 void TApplication::ShowException(const std::exception& Error) const
 {
@@ -350,30 +263,33 @@ void ShowErrorBox(const QString& Message)
     box.exec();
 }
 
-void TApplication::Sleep(unsigned Milliseconds) const
+namespace {
+
+// Runs Then once the clock has reached End, with Context still there; a
+// timer that comes early is set again for the time left.
+void RunAt(std::chrono::steady_clock::time_point End, QPointer<QObject> Context, std::function<void()> Then)
 {
-    if (Pause) {
-        Pause(Milliseconds);
+    if (!Context)
+        return;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(End - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+        Then();
         return;
     }
-    // The window's events are handled all the while: it repaints, answers
-    // screen readers and the window manager, and takes input (which the
-    // disabled commands ignore). The pause lasts at least the whole time,
-    // however early a timer may come.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, [&] {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() > 0)
-            timer.start(static_cast<int>(left.count()) + 1);
-        else
-            loop.quit();
-    });
-    timer.start(static_cast<int>(Milliseconds));
-    loop.exec();
+    QTimer::singleShot(left, Qt::PreciseTimer, Context.data(),
+                       [End, Context, Then = std::move(Then)]() mutable { RunAt(End, Context, std::move(Then)); });
+}
+
+} // namespace
+
+void TApplication::After(unsigned Milliseconds, QObject& Context, std::function<void()> Then)
+{
+    if (Pause) {
+        Pause(Milliseconds, std::move(Then));
+        return;
+    }
+    RunAt(std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds), QPointer<QObject>(&Context),
+          std::move(Then));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

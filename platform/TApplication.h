@@ -1,5 +1,5 @@
-// The application object: the message loop, processing of waiting events, the
-// default error display for errors that end a command, and the pause.
+// The application object: the message loop, the default error display for
+// errors that end a command, and the pause after a record.
 #pragma once
 
 #include <QApplication>
@@ -22,14 +22,6 @@ public:
     // The application object of this process.
     static TApplication& Instance();
 
-    // Handles every window event that is waiting, then returns.
-    void ProcessMessages();
-
-    // Handles every event that the window system made before this call,
-    // including input still on its way (clicks made while the program did
-    // not react), then returns.
-    void ProcessWindowSystemQueue();
-
     // Closes the window as the user's close request does: at once, or while
     // a message box blocks the window, as soon as no box blocks it any more.
     void CloseWhenUnblocked(QWidget& Window);
@@ -48,14 +40,16 @@ public:
         }
     }
 
-    // The pause: returns after the time has passed, handling the window's
-    // events meanwhile, so that it stays alive.
-    void Sleep(unsigned Milliseconds) const;
+    // The pause: Then runs on this thread once at least Milliseconds have
+    // passed, unless Context has gone by then. It returns at once; the
+    // window goes on handling its events all the while.
+    void After(unsigned Milliseconds, QObject& Context, std::function<void()> Then);
 
-    // Seams: what shows an error message, and what pauses. Tests put in their
-    // own to watch them; empty functions restore the real ones.
+    // Seams: what shows an error message, and what pauses (it is given the
+    // time and what to run after it). Tests put in their own to watch them;
+    // empty functions restore the real ones.
     std::function<void(const QString& Message)> ErrorDisplay;
-    std::function<void(unsigned Milliseconds)> Pause;
+    std::function<void(unsigned Milliseconds, std::function<void()> Then)> Pause;
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
@@ -70,14 +64,13 @@ private:
     void UseWindowColour(QWidget& Window) const;
     bool FClassicColours = false;
     // A request to end from outside (SIGTERM, SIGINT, SIGHUP) closes the
-    // windows as the user would, so a running search still ends first.
+    // windows as the user would.
     void CloseOnSignals();
     // The X events the program watches for itself: a window destroyed from
     // outside (by another X client) is closed as if the user had closed it,
     // so the program does not run on without it; a main window's close
     // request goes through CloseWhenUnblocked, so one that comes while a
-    // message box blocks the window is kept until the box has gone; and the
-    // marks that ProcessWindowSystemQueue sends itself.
+    // message box blocks the window is kept until the box has gone.
     void WatchXEvents();
     std::unique_ptr<TXEventFilter> FXEventFilter;
 };

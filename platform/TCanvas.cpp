@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,6 +25,13 @@ QFont TFont::QtFont() const
         font.setPixelSize(std::max(1, em));
     }
     return font;
+}
+
+int ScaledPixels(int ScreenPixels, double Scale)
+{
+    if (ScreenPixels <= 0)
+        return ScreenPixels;
+    return std::max(1, static_cast<int>(std::lround(ScreenPixels * Scale)));
 }
 
 QPainter& TCanvas::Painter() const

@@ -26,6 +26,10 @@ inline TRect FromQRect(const QRect& Rect)
     return TRect{Rect.left(), Rect.top(), Rect.left() + Rect.width(), Rect.top() + Rect.height()};
 }
 
+// Length in device pixels of a length of the screen's drawing, at Scale
+// device pixels per screen pixel: at least one pixel for any positive length.
+int ScaledPixels(int ScreenPixels, double Scale);
+
 class TFont {
 public:
     // Negative: the characters' height (em) in pixels; positive: the
@@ -49,6 +53,13 @@ class TCanvas {
 public:
     TBrush Brush;
     TFont Font;
+    // How many device pixels stand for one pixel of the screen's drawing:
+    // 1 on the screen, more on a printed sheet.
+    double PixelScale = 1;
+
+    // A length of the screen's drawing in device pixels: at least one pixel
+    // for any positive length.
+    int Scaled(int ScreenPixels) const { return ScaledPixels(ScreenPixels, PixelScale); }
 
     // Fills the rectangle with the brush colour.
     void FillRect(const TRect& Rect);

@@ -9,30 +9,46 @@
 #include <cmath>
 #include <stdexcept>
 
-TStringGrid::TStringGrid(QWidget* Parent)
-    : QWidget(Parent), FCells(static_cast<std::size_t>(FColCount * FRowCount))
+int TGridLayout::Scaled(int ScreenPixels) const { return ScaledPixels(ScreenPixels, PixelScale); }
+
+TRect TGridLayout::CellRect(int Col, int Row) const
+{
+    const int left = BorderWidth() + Col * (ColWidth + LineWidth());
+    const int top = BorderWidth() + Row * (RowHeight + LineWidth());
+    return FromQRect(QRect(left, top, ColWidth, RowHeight));
+}
+
+TStringGrid::TStringGrid(QWidget* Parent) : QWidget(Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallStringGridAccessibleFactory();
 }
 
-std::size_t TStringGrid::CellIndex(int Col, int Row) const
+void TStringGrid::CheckCell(int Col, int Row) const
 {
     if (Col < 0 || Col >= FColCount || Row < 0 || Row >= FRowCount)
         throw std::out_of_range("Grid index out of range");
-    const auto row = static_cast<std::size_t>(Row);
-    return row * static_cast<std::size_t>(FColCount) + static_cast<std::size_t>(Col);
 }
 
-std::string TStringGrid::CellText(int Col, int Row) const { return FCells[CellIndex(Col, Row)]; }
+void TStringGrid::SetCells(TCellTexts* Cells)
+{
+    FCells = Cells;
+    Invalidate();
+}
+
+std::string TStringGrid::CellText(int Col, int Row) const
+{
+    CheckCell(Col, Row);
+    return FCells ? FCells->CellText(Col, Row) : std::string();
+}
 
 void TStringGrid::SetCellText(int Col, int Row, const std::string& Text)
 {
-    std::string& cell = FCells[CellIndex(Col, Row)];
-    if (cell == Text)
+    CheckCell(Col, Row);
+    if (!FCells || FCells->CellText(Col, Row) == Text)
         return;
-    cell = Text;
+    FCells->SetCellText(Col, Row, Text);
     // The whole control: at a fractional scale a cell does not lie exactly
     // where its rectangle says (see PaintControl).
     update();
@@ -47,7 +63,7 @@ void TStringGrid::Invalidate()
 
 void TStringGrid::SetCurrentCell(int Col, int Row)
 {
-    CellIndex(Col, Row); // throws when outside the grid
+    CheckCell(Col, Row);
     if (Col == FCol && Row == FRow)
         return;
     // The cell handler is told which cell is current, and the focus frame
@@ -129,43 +145,35 @@ void TStringGrid::SetDefaultRowHeight(int Height)
     update();
 }
 
-void TStringGrid::SetPixelScale(double Scale)
+TGridLayout TStringGrid::ScreenLayout() const
 {
-    FPixelScale = Scale;
-    update();
+    TGridLayout layout;
+    layout.Width = width();
+    layout.Height = height();
+    layout.ColWidth = FDefaultColWidth;
+    layout.RowHeight = FDefaultRowHeight;
+    return layout;
 }
 
-int TStringGrid::Scaled(int ScreenPixels) const
-{
-    if (ScreenPixels <= 0)
-        return ScreenPixels;
-    return std::max(1, static_cast<int>(std::lround(ScreenPixels * FPixelScale)));
-}
-
-TRect TStringGrid::CellRect(int Col, int Row) const
-{
-    const int left = BorderWidth() + Col * (FDefaultColWidth + GridLineWidth());
-    const int top = BorderWidth() + Row * (FDefaultRowHeight + GridLineWidth());
-    return FromQRect(QRect(left, top, FDefaultColWidth, FDefaultRowHeight));
-}
+TRect TStringGrid::CellRect(int Col, int Row) const { return ScreenLayout().CellRect(Col, Row); }
 
 void TStringGrid::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
     painter.setClipRegion(Event->region());
-    PaintControl(painter, FCursorShown && hasFocus());
+    PaintControl(painter, ScreenLayout(), FCursorShown && hasFocus());
 }
 
-void TStringGrid::PaintTo(QPainter& Painter, int X, int Y)
+void TStringGrid::PaintTo(QPainter& Painter, int X, int Y, const TGridLayout& Layout) const
 {
     Painter.save();
     Painter.translate(X, Y);
-    Painter.setClipRect(QRect(0, 0, width(), height()));
-    PaintControl(Painter, false);
+    Painter.setClipRect(QRect(0, 0, Layout.Width, Layout.Height));
+    PaintControl(Painter, Layout, false);
     Painter.restore();
 }
 
-void TStringGrid::PaintControl(QPainter& Painter, bool Cursor)
+void TStringGrid::PaintControl(QPainter& Painter, const TGridLayout& Layout, bool Cursor) const
 {
     // Frame, lines and cells are laid out in whole pixels of the device, so
     // that at a fractional scale factor every line is as wide as every other
@@ -174,13 +182,13 @@ void TStringGrid::PaintControl(QPainter& Painter, bool Cursor)
     // device pixels are the control's own.
     const qreal scale = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
     auto whole = [scale](int logical) { return std::max(1, static_cast<int>(std::floor(logical * scale + 1e-6))); };
-    // While printing the line is the enlarged one (GridLineWidth).
-    const int line = whole(GridLineWidth());
+    // On paper the line is the enlarged one (LineWidth).
+    const int line = whole(Layout.LineWidth());
     const int border = 2 * line; // two lines, as BorderWidth() is
-    const int colWidth = whole(FDefaultColWidth);
-    const int rowHeight = whole(FDefaultRowHeight);
-    const int w = static_cast<int>(std::lround(width() * scale));
-    const int h = static_cast<int>(std::lround(height() * scale));
+    const int colWidth = whole(Layout.ColWidth);
+    const int rowHeight = whole(Layout.RowHeight);
+    const int w = static_cast<int>(std::lround(Layout.Width * scale));
+    const int h = static_cast<int>(std::lround(Layout.Height * scale));
 
     Painter.save();
     Painter.scale(1 / scale, 1 / scale);
@@ -211,20 +219,23 @@ void TStringGrid::PaintControl(QPainter& Painter, bool Cursor)
 
     // The handler draws each cell in the control's coordinates, its rectangle
     // moved onto the cell's device pixels and clipped to them.
-    TCanvas::TBinding binding(FCanvas, Painter);
+    TCanvas canvas;
+    canvas.Font.Height = Layout.FontHeight;
+    canvas.PixelScale = Layout.PixelScale;
+    const TCanvas::TBinding binding(canvas, Painter);
     const bool focused = hasFocus();
     for (int col = 0; col < FColCount; ++col)
         for (int row = 0; row < FRowCount; ++row) {
             const QRect cell(cellLeft(col), cellTop(row), colWidth, rowHeight);
             if (!OnDrawCell || !cell.intersects(client))
                 continue;
-            const TRect r = CellRect(col, row);
+            const TRect r = Layout.CellRect(col, row);
             Painter.save();
             Painter.setClipRect(cell, Qt::IntersectClip);
             Painter.translate(cell.left() - r.Left * scale, cell.top() - r.Top * scale);
             Painter.scale(scale, scale);
             const bool current = col == FCol && row == FRow;
-            OnDrawCell(this, col, row, r, TGridDrawState{current, current && focused, false});
+            OnDrawCell(canvas, col, row, r, TGridDrawState{current, current && focused, false});
             Painter.restore();
         }
     // The focus frame: two lines just inside the current cell, in the

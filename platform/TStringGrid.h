@@ -1,8 +1,9 @@
 // An owner-drawn grid of cell texts: the grid draws its frame and grid lines
-// and asks its OnDrawCell handler to draw every cell on its canvas. It keeps a
-// current cell that the arrow keys move, framed once they have moved it
-// while the grid has the focus, and screen readers read it as a table
-// (TStringGridAccessible).
+// and asks its OnDrawCell handler to draw every cell on a canvas, on the
+// screen or, at another size, on any painter (a printed page). Its cell texts
+// are its owner's (a TCellTexts). It keeps a current cell that the arrow keys
+// move, framed once they have moved it while the grid has the focus, and
+// screen readers read it as a table (TStringGridAccessible).
 #pragma once
 
 #include "Board.h"
@@ -13,7 +14,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class QPainter;
 
@@ -23,16 +23,43 @@ struct TGridDrawState {
     bool Fixed = false;
 };
 
+// The sizes a grid is painted at: those of the grid on the screen, or those
+// of a printed sheet, where everything is larger.
+struct TGridLayout {
+    int Width = 0;  // the whole control, frame included
+    int Height = 0;
+    int ColWidth = 0;
+    int RowHeight = 0;
+    // The cells' font height (TFont::Height).
+    int FontHeight = -11;
+    // How many device pixels stand for one screen pixel in the lines, the
+    // frame and the cells' text offset: 1 on the screen.
+    double PixelScale = 1;
+
+    int LineWidth() const { return Scaled(1); }
+    int BorderWidth() const { return 2 * LineWidth(); } // the frame: two lines
+    // A length of the screen's grid in device pixels: at least one pixel for
+    // any positive length.
+    int Scaled(int ScreenPixels) const;
+    // The rectangle of a cell inside the control.
+    TRect CellRect(int Col, int Row) const;
+};
+
 class TStringGrid : public QWidget, public TCellTexts {
     Q_OBJECT
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
 public:
-    using TDrawCellEvent = std::function<void(QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
+    // Draws one cell on Canvas, whose PixelScale is the layout's.
+    using TDrawCellEvent = std::function<void(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
 
     explicit TStringGrid(QWidget* Parent = nullptr);
 
+    // The texts the grid shows and screen readers read: its owner's. Until
+    // they are set every cell is empty.
+    void SetCells(TCellTexts* Cells);
     std::string CellText(int Col, int Row) const override;
+    // Sets the owner's text (which may refuse it) and repaints the cell.
     void SetCellText(int Col, int Row, const std::string& Text) override;
 
     int ColCount() const { return FColCount; }
@@ -47,8 +74,8 @@ public:
     void SetWidth(int Width) { resize(Width, height()); }
     void SetHeight(int Height) { resize(width(), Height); }
 
-    // The canvas that OnDrawCell draws on; its font persists between paints.
-    TCanvas& Canvas() { return FCanvas; }
+    // The grid's sizes on the screen.
+    TGridLayout ScreenLayout() const;
 
     TDrawCellEvent OnDrawCell;
 
@@ -73,18 +100,10 @@ public:
     // cells that changed.
     void Invalidate();
 
-    // Paints the whole control, frame included, at its current size with the
-    // painter, its top-left corner at (X, Y) in the painter's coordinates.
-    void PaintTo(QPainter& Painter, int X, int Y);
-
-    // How many device pixels stand for one screen pixel in the grid's lines,
-    // its frame and the cells' text offset: 1 on screen; while printing the
-    // enlargement, so that the printed grid looks like the screen's enlarged.
-    double PixelScale() const { return FPixelScale; }
-    void SetPixelScale(double Scale);
-    // A length of the screen's grid in device pixels: at least one pixel for
-    // any positive length.
-    int Scaled(int ScreenPixels) const;
+    // Paints the whole control, frame included, at Layout's sizes with the
+    // painter, its top-left corner at (X, Y) in the painter's coordinates,
+    // without the focus frame. The grid on the screen stays as it is.
+    void PaintTo(QPainter& Painter, int X, int Y, const TGridLayout& Layout) const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -93,20 +112,15 @@ protected:
     void focusOutEvent(QFocusEvent* Event) override;
 
 private:
-    int BorderWidth() const { return 2 * GridLineWidth(); } // the frame: two lines
-    int GridLineWidth() const { return Scaled(1); }
-
     // With the focus frame round the current cell, or without.
-    void PaintControl(QPainter& Painter, bool Cursor);
-    std::size_t CellIndex(int Col, int Row) const;
+    void PaintControl(QPainter& Painter, const TGridLayout& Layout, bool Cursor) const;
+    void CheckCell(int Col, int Row) const;
 
     int FColCount = BoardSize;
     int FRowCount = BoardSize;
     int FDefaultColWidth = 64;
     int FDefaultRowHeight = 24;
-    double FPixelScale = 1;
-    std::vector<std::string> FCells;
-    TCanvas FCanvas;
+    TCellTexts* FCells = nullptr;
     int FCol = 0;
     int FRow = 0;
     bool FCursorShown = false; // the keys have moved the cell since the focus came

@@ -4,7 +4,7 @@
 #include "Board.h"
 #include "BoardFile.h"
 #include "BoardText.h"
-#include "ParallelSearch.h"
+#include "PathSearch.h"
 #include "Progress.h"
 #include "RecordText.h"
 #include "SafeText.h"
@@ -243,9 +243,9 @@ int FinishOutput()
 
 // ---- The search and its records ----
 
-// The search's owner: prints each record as it is set, or with FinalOnly keeps
-// only the latest for the end, and keeps the progress line up to date.
-class TSolver : public TParallelSearch<TSolver> {
+// Told of the search's records: prints each as it is set, or with FinalOnly
+// keeps only the latest for the end, and keeps the progress line up to date.
+class TSolver final : public TSearchListener {
 public:
     explicit TSolver(TProgress& AProgress) : Progress(AProgress) {}
 
@@ -253,11 +253,11 @@ public:
     uint64_t Records = 0;
     std::vector<std::string> LastRecord;
 
-    void ShowRecord()
+    void FoundRecord(const TPathSearch& Search) override
     {
         ++Records;
-        Progress.SetBestSquares(RecordSquareCount());
-        LastRecord = RecordLines(Board, BestPath, MaxDepth);
+        Progress.SetBestSquares(Search.RecordSquareCount());
+        LastRecord = RecordLines(Search.Board, Search.BestPath, Search.MaxDepth);
         if (!FinalOnly) {
             Progress.WhileErased([this] {
                 if (Records > 1)
@@ -268,7 +268,7 @@ public:
         }
     }
 
-    void StartSquareDone(int32_t Square) { Progress.SetStartSquaresDone(Square + 1); }
+    void StartSquareDone(int32_t Square) override { Progress.SetStartSquaresDone(Square + 1); }
 
     void PrintLastRecord() const
     {
@@ -306,11 +306,12 @@ void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
     {
         TProgress progress(stderr, IsTerminal(stderr));
         TSolver solver(progress);
-        solver.Board = Board;
         solver.FinalOnly = FinalOnly;
-        solver.RunSearch(Jobs == 0 ? DefaultJobs() : Jobs);
+        TPathSearch search;
+        search.Board = Board;
+        search.RunSearch(solver, Jobs == 0 ? DefaultJobs() : Jobs);
         records = solver.Records;
-        extensions = solver.Extensions;
+        extensions = search.Extensions;
         progress.WhileErased([&] {
             if (FinalOnly && records > 0)
                 solver.PrintLastRecord();

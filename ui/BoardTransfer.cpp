@@ -6,6 +6,7 @@
 #include "BoardFile.h"
 #include "BoardText.h"
 #include "Console.h"
+#include "PrintTarget.h"
 #include "SafeText.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -61,9 +63,6 @@ bool IsCopyOrPasteKey(const QKeyEvent& Key)
 // The sheet's margins on every side: those of a usual printer's printable
 // area, so that the sheet stands on the page as a printed one does.
 constexpr double SheetMarginPoints = 12;
-
-// The sheet's resolution: that of the printers Print Grid prints on.
-constexpr int SheetDpi = 1200;
 
 } // namespace
 
@@ -121,9 +120,7 @@ void TForm1::OpenStartBoardFile()
 
 void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
 {
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            StringGrid1->SetCellText(col, row, IntToStr(Values[col][row]));
+    Model.Board = Values;
     ResetBtnClick(Sender);
     // One notice for the whole board, as for a dealt one.
     FAnnouncer->Say(QStringLiteral("New board"));
@@ -141,9 +138,7 @@ void TForm1::PasteBoard(QObject* Sender)
 
 void TForm1::CopyBoard(QObject*)
 {
-    TBoardValues shown{};
-    ReadBoard(*StringGrid1, shown);
-    std::string text = BoardText(shown);
+    std::string text = BoardText(Model.Board);
     for (int i = 0; i < ListBox1->count(); ++i)
         text += "# " + ListBox1->item(i)->text().toStdString() + "\n";
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
@@ -182,14 +177,17 @@ void TForm1::WriteSheetPdf(const QString& FileName)
         fail();
     {
         QPdfWriter pdf(&file);
-        pdf.setResolution(SheetDpi);
+        pdf.setResolution(PrintResolution);
         pdf.setPageLayout(QPageLayout(LocalePaper(), QPageLayout::Portrait,
                                       QMarginsF(SheetMarginPoints, SheetMarginPoints, SheetMarginPoints,
                                                 SheetMarginPoints),
                                       QPageLayout::Point));
         pdf.setTitle(QStringLiteral("Dravosh Paths"));
         pdf.setCreator(QStringLiteral("Dravosh Paths"));
-        PaintSheet(pdf);
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            throw std::runtime_error("The sheet could not be drawn");
+        PaintSheet(painter, pdf.width());
     }
     if (!file.commit())
         fail();
@@ -207,7 +205,7 @@ QString TForm1::DroppedBoardFile(const QMimeData* Data) const
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
 {
-    if (FSearching || DroppedBoardFile(Event->mimeData()).isEmpty())
+    if (Searching() || DroppedBoardFile(Event->mimeData()).isEmpty())
         Event->ignore();
     else
         Event->acceptProposedAction();
@@ -216,7 +214,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* Event)
 void TForm1::dropEvent(QDropEvent* Event)
 {
     const QString file = DroppedBoardFile(Event->mimeData());
-    if (FSearching || file.isEmpty()) {
+    if (Searching() || file.isEmpty()) {
         Event->ignore();
         return;
     }
@@ -246,7 +244,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
             break;
         if (Event->type() == QEvent::Drop)
             dropEvent(drag);
-        else if (FSearching)
+        else if (Searching())
             drag->ignore();
         else
             drag->acceptProposedAction();

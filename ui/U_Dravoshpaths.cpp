@@ -6,21 +6,53 @@
 #include "TPrinter.h"
 #include "TScreenCentre.h"
 
+#include <QPainter>
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeySequence>
 #include <QShortcut>
 
+#include <algorithm>
 #include <chrono>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
-// For the length of a search: the commands that would change the search
-// state are disabled, and a close request waits until the search has ended.
+namespace {
+
+// How many threads a search runs on: one for each core.
+int SearchJobs()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 64u));
+}
+
+// The screen's grid enlarged for a page whose printable area is PageWidth
+// pixels wide: about half the width, with nine columns' room for its eight
+// and numbers to match.
+TGridLayout SheetLayout(int PageWidth, int ScreenColWidth)
+{
+    TGridLayout sheet;
+    sheet.Width = (PageWidth - 20) / 2;
+    sheet.Height = sheet.Width;
+    sheet.ColWidth = sheet.Width / 9;
+    sheet.RowHeight = sheet.ColWidth;
+    sheet.FontHeight = sheet.ColWidth * 3 / 4;
+    // Lines, frame and text offset grow with the cells: one screen pixel is
+    // a one-pixel line at 1200 dpi, which paper does not show.
+    sheet.PixelScale = sheet.ColWidth / static_cast<double>(ScreenColWidth);
+    return sheet;
+}
+
+} // namespace
+
+// For the length of a search: the commands that would change the board or
+// the record are disabled, and the hourglass shows.
 class TForm1::TSearchRun {
 public:
-    explicit TSearchRun(TForm1& Form) : FForm(Form)
+    explicit TSearchRun(TForm1& Form) : FForm(Form), FHourglass(TCursor::crHourGlass)
     {
-        FForm.FSearching = true;
         // A command about to be disabled gives the keyboard focus to the
         // list, where the records will appear (next after Search in the tab
         // order); elsewhere the focus stays.
@@ -29,21 +61,12 @@ public:
             FForm.ListBox1->setFocus(Qt::OtherFocusReason);
         SetCommandsEnabled(false);
     }
-    ~TSearchRun()
-    {
-        // Clicks made after the last pause, while the search went on, are
-        // still on their way: they reach the commands while these are
-        // disabled, so they do nothing.
-        TApplication::Instance().ProcessWindowSystemQueue();
-        SetCommandsEnabled(true);
-        FForm.FSearching = false;
-        if (FForm.FCloseRequested)
-            QMetaObject::invokeMethod(
-                &FForm, [&Form = FForm] { TApplication::Instance().CloseWhenUnblocked(Form); },
-                Qt::QueuedConnection);
-    }
+    ~TSearchRun() { SetCommandsEnabled(true); }
     TSearchRun(const TSearchRun&) = delete;
     TSearchRun& operator=(const TSearchRun&) = delete;
+
+    // Escape was pressed: no more pauses.
+    bool Finishing = false;
 
 private:
     void SetCommandsEnabled(bool Enabled)
@@ -54,6 +77,7 @@ private:
         FForm.SetBoardTransferEnabled(Enabled);
     }
     TForm1& FForm;
+    const TScreenCursor FHourglass;
 };
 
 TForm1::TForm1(QWidget* Parent)
@@ -67,12 +91,14 @@ TForm1::TForm1(QWidget* Parent)
     QFont statusFont(QStringLiteral("MS Sans Serif"));
     statusFont.setPixelSize(11);
     StatusBar1->setFont(statusFont);
-    StringGrid1->OnDrawCell = [this](QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State) {
-        StringGrid1DrawCell(Sender, ACol, ARow, Rect, State);
+    // The grid shows the model's numbers.
+    StringGrid1->SetCells(&Model);
+    StringGrid1->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State) {
+        StringGrid1DrawCell(Canvas, ACol, ARow, Rect, State);
     };
     // Screen readers hear where a cell lies on the record path.
-    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return RecordStep(ACol, ARow); };
-    StringGrid1->OnPathSquareCount = [this] { return RecordSquareCount(); };
+    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Model.RecordStep(ACol, ARow); };
+    StringGrid1->OnPathSquareCount = [this] { return Model.RecordSquareCount(); };
     // The result lines are data, read left to right whatever the layout's
     // direction (Qt's -reverse, a right-to-left language).
     ListBox1->setLayoutDirection(Qt::LeftToRight);
@@ -87,13 +113,15 @@ TForm1::TForm1(QWidget* Parent)
     // The commands' keys, as desktop games have them. Each button's key is
     // its own shortcut: it presses the button, does nothing while the button
     // is disabled, and screen readers name it with the button. Ctrl+Q closes
-    // the window as its close button does (during a search, after its end).
+    // the window as its close button does; Escape finishes a search.
     SearchBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     ResetBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     NewBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     PrintBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close); // the shortcut is owned by the window
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TForm1::FinishSearch); // the shortcut is owned by the window
 
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
@@ -123,64 +151,139 @@ bool TForm1::event(QEvent* Event)
     return QMainWindow::event(Event);
 }
 
+TForm1::~TForm1()
+{
+    // The search's threads end before the window they report to.
+    FSearch.Stop();
+}
+
 void TForm1::closeEvent(QCloseEvent* Event)
 {
-    if (FSearching) {
-        FCloseRequested = true;
-        Event->ignore();
-        return;
+    // A search is abandoned: the window closes at once.
+    if (Searching()) {
+        FSearch.Stop();
+        EndSearchRun();
     }
     Event->accept();
 }
 
 void TForm1::FormActivate(QObject*)
 {
-    LoadDefaultBoard(*StringGrid1);
+    LoadDefaultBoard(Model);
+    StringGrid1->Invalidate();
     FRandom.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     // The board file the program was started with, if any, in its place.
     OpenStartBoardFile();
 }
 
-void TForm1::StringGrid1DrawCell(QObject*, int ACol, int ARow, TRect Rect, TGridDrawState)
+void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState)
 {
-    TCanvas& canvas = StringGrid1->Canvas();
-    canvas.Brush.Color = clWhite;
-    if (RecordStep(ACol, ARow) > 0)
-        canvas.Brush.Color = clSilver;
-    canvas.FillRect(Rect);
+    Canvas.Brush.Color = clWhite;
+    if (Model.RecordStep(ACol, ARow) > 0)
+        Canvas.Brush.Color = clSilver;
+    Canvas.FillRect(Rect);
     // Two pixels in from the corner; on paper two of the enlarged pixels.
-    const int offset = StringGrid1->Scaled(2);
-    canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(StringGrid1->CellText(ACol, ARow)));
+    const int offset = Canvas.Scaled(2);
+    Canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(Model.CellText(ACol, ARow)));
 }
 
 void TForm1::SearchBtnClick(QObject*)
 {
-    TSearchRun run(*this);
-    TScreenCursor hourglass(TCursor::crHourGlass);
-    ReadBoard(*StringGrid1, Board);
-    RunSearch();
-    if (MaxDepth > 0)
-        FAnnouncer->Say(QStringLiteral("Search finished: the longest path has %1 squares").arg(MaxDepth + 1));
-    else
-        FAnnouncer->Say(QStringLiteral("Search finished: no path found"));
+    FSearchRun = std::make_unique<TSearchRun>(*this);
+    // The old record stays on show until the first new one.
+    Model.MaxDepth = 0;
+    const unsigned number = ++FSearchNumber;
+    // The search reports on its own thread; the window takes each report on
+    // its own, and drops those of a search that is no longer its.
+    const auto onRecord = [this, number](const TSearchThread::TRecord& Record) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, number, Record] {
+                if (number == FSearchNumber)
+                    TApplication::Instance().Run([&] { FoundRecord(Record); });
+            },
+            Qt::QueuedConnection);
+    };
+    const auto onEnd = [this, number](const TSearchThread::TEnd& End) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, number, End] {
+                if (number == FSearchNumber)
+                    TApplication::Instance().Run([&] { SearchEnded(End); });
+            },
+            Qt::QueuedConnection);
+    };
+    try {
+        FSearch.Start(Model.Board, SearchJobs(), true, onRecord, onEnd);
+    } catch (...) {
+        EndSearchRun();
+        throw;
+    }
+}
+
+void TForm1::FoundRecord(const TSearchThread::TRecord& Record)
+{
+    Model.MaxDepth = Record.MaxDepth;
+    Model.BestPath = Record.BestPath;
+    ShowRecord();
+    if (FSearchRun->Finishing)
+        return;
+    // The search holds until the record has been on show for a second.
+    const unsigned number = FSearchNumber;
+    TApplication::Instance().After(1000, *this, [this, number] {
+        if (number == FSearchNumber)
+            FSearch.Release();
+    });
 }
 
 void TForm1::ShowRecord()
 {
     ListBox1->clear();
-    for (const std::string& line : RecordLines(Board, Path, MaxDepth))
+    for (const std::string& line : RecordLines(Model.Board, Model.BestPath, Model.MaxDepth))
         ListBox1->addItem(QString::fromStdString(line));
     StringGrid1->Invalidate();
-    FAnnouncer->Say(QStringLiteral("Longest path so far: %1 squares").arg(MaxDepth + 1));
-    TApplication::Instance().ProcessMessages();
-    TApplication::Instance().Sleep(1000);
+    FAnnouncer->Say(QStringLiteral("Longest path so far: %1 squares").arg(Model.RecordSquareCount()));
+}
+
+void TForm1::FinishSearch()
+{
+    if (!Searching() || FSearchRun->Finishing)
+        return;
+    FSearchRun->Finishing = true;
+    FSearch.Finish();
+}
+
+void TForm1::SearchEnded(const TSearchThread::TEnd& End)
+{
+    FSearch.Stop(); // its thread has ended: joined
+    if (End.Error) {
+        EndSearchRun();
+        std::rethrow_exception(End.Error);
+    }
+    // After Escape the records it skipped end in the final one.
+    if (End.Final.MaxDepth > Model.MaxDepth) {
+        Model.MaxDepth = End.Final.MaxDepth;
+        Model.BestPath = End.Final.BestPath;
+        ShowRecord();
+    }
+    EndSearchRun();
+    if (End.Final.MaxDepth > 0)
+        FAnnouncer->Say(
+            QStringLiteral("Search finished: the longest path has %1 squares").arg(PathSquares(End.Final.MaxDepth)));
+    else
+        FAnnouncer->Say(QStringLiteral("Search finished: no path found"));
+}
+
+void TForm1::EndSearchRun()
+{
+    ++FSearchNumber; // what is still on its way is dropped
+    FSearchRun.reset();
 }
 
 void TForm1::ResetBtnClick(QObject*)
 {
-    Depth = 0;
-    MaxDepth = 0;
+    Model.MaxDepth = 0;
     StringGrid1->Invalidate();
     ListBox1->clear();
     FAnnouncer->Say(QStringLiteral("Result cleared"));
@@ -188,70 +291,22 @@ void TForm1::ResetBtnClick(QObject*)
 
 void TForm1::NewBtnClick(QObject* Sender)
 {
-    MakeRandomBoard(*StringGrid1, FRandom);
+    MakeRandomBoard(Model, FRandom);
     ResetBtnClick(Sender);
     // Heard instead of what Reset says.
     FAnnouncer->Say(QStringLiteral("New board"));
 }
 
-namespace {
-
-// The grid enlarged for a page whose printable area is PageWidth pixels
-// wide, for as long as the guard lives: about half the width, with nine
-// columns' room for its eight and numbers to match. Its size, cell size, font
-// and pixel scale as they were are put back when the guard ends, whichever
-// way the printing ended.
-class TSheetGrid {
-public:
-    TSheetGrid(TStringGrid& Grid, int PageWidth)
-        : FGrid(Grid), FWidth(Grid.Width()), FHeight(Grid.Height()), FColWidth(Grid.DefaultColWidth()),
-          FFontHeight(Grid.Canvas().Font.Height), FPixelScale(Grid.PixelScale())
-    {
-        const int w = (PageWidth - 20) / 2;
-        Grid.SetWidth(w);
-        Grid.SetHeight(Grid.Width());
-        Grid.SetDefaultColWidth(Grid.Width() / 9);
-        Grid.SetDefaultRowHeight(Grid.DefaultColWidth());
-        Grid.Canvas().Font.Height = Grid.DefaultColWidth() * 3 / 4;
-        // Lines, frame and text offset grow with the cells: one screen pixel
-        // is a one-pixel line at 1200 dpi, which paper does not show.
-        Grid.SetPixelScale(Grid.DefaultColWidth() / static_cast<double>(FColWidth));
-        Grid.Invalidate();
-    }
-    ~TSheetGrid()
-    {
-        FGrid.SetWidth(FWidth);
-        FGrid.SetHeight(FHeight);
-        FGrid.SetDefaultColWidth(FColWidth);
-        FGrid.SetDefaultRowHeight(FColWidth); // the cells are square
-        FGrid.Canvas().Font.Height = FFontHeight;
-        FGrid.SetPixelScale(FPixelScale);
-    }
-    TSheetGrid(const TSheetGrid&) = delete;
-    TSheetGrid& operator=(const TSheetGrid&) = delete;
-
-private:
-    TStringGrid& FGrid;
-    int FWidth, FHeight, FColWidth, FFontHeight;
-    double FPixelScale;
-};
-
-} // namespace
-
 void TForm1::PrintBtnClick(QObject*)
 {
     TPrinter Printer;
-    const TSheetGrid sheet(*StringGrid1, Printer.PageWidth());
+    const int pageWidth = Printer.PageWidth();
     TPrintJob job(Printer);
-    StringGrid1->PaintTo(Printer.Painter(), 10, 10);
+    PaintSheet(Printer.Painter(), pageWidth);
     job.Finish();
 }
 
-void TForm1::PaintSheet(QPaintDevice& Page)
+void TForm1::PaintSheet(QPainter& Painter, int PageWidth) const
 {
-    const TSheetGrid sheet(*StringGrid1, Page.width());
-    QPainter painter;
-    if (!painter.begin(&Page))
-        throw std::runtime_error("The sheet could not be drawn");
-    StringGrid1->PaintTo(painter, 10, 10);
+    StringGrid1->PaintTo(Painter, 10, 10, SheetLayout(PageWidth, StringGrid1->DefaultColWidth()));
 }

@@ -1,9 +1,10 @@
 // The main window: the board as an owner-drawn grid, the commands, the result
-// list, and printing. It owns the whole puzzle state: the board and the search.
+// list, and printing. It owns the board model (the board, the record shown
+// on it) and the search that runs beside it.
 #pragma once
 
-#include "Board.h"
-#include "PathSearch.h"
+#include "BoardModel.h"
+#include "SearchThread.h"
 #include "TAnnouncer.h"
 #include "TApplication.h"
 #include "TCanvas.h"
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
 #include <random>
 
 class QAction;
@@ -21,25 +23,35 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
-class QPaintDevice;
+class QPainter;
 
-class TForm1 : public QMainWindow, private Ui::TForm1, public TPathSearch<TForm1> {
+class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* Parent = nullptr);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // Runs once, when the window first becomes active: shows the built-in
     // board and seeds the random generator.
     void FormActivate(QObject* Sender);
 
+    // Starts the search of the board on show beside the window; each record
+    // comes to ShowRecord, and the search ends in SearchEnded.
     void SearchBtnClick(QObject* Sender);
     void ResetBtnClick(QObject* Sender);
     void NewBtnClick(QObject* Sender);
     void PrintBtnClick(QObject* Sender);
-    void StringGrid1DrawCell(QObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
+    void StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State);
 
-    // The record display, called by the search at each new record.
+    // The record display: the list, the trail on the board and the notice for
+    // the record that the model holds.
     void ShowRecord();
+
+    // During a search: the pauses left are skipped and the search runs on to
+    // its end, where its final record shows.
+    void FinishSearch();
 
     // ---- Boards in and out (BoardTransfer.cpp) ----
     // A board file, the clipboard in the board text form of the solver, and
@@ -81,6 +93,16 @@ private:
     class TSearchRun;
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
+    bool Searching() const { return FSearchRun != nullptr; }
+    // The search's reports, on the window's thread.
+    void FoundRecord(const TSearchThread::TRecord& Record);
+    void SearchEnded(const TSearchThread::TEnd& End);
+    // The end of a search, however it ended: the commands back, the
+    // hourglass gone.
+    void EndSearchRun();
+    // Paints the sheet that Print Grid prints, for a page whose printable
+    // area is PageWidth pixels wide, with its origin at the area's corner.
+    void PaintSheet(QPainter& Painter, int PageWidth) const;
 
     // Tells screen readers the outcome of commands and records.
     TAnnouncer* FAnnouncer;
@@ -91,14 +113,19 @@ private:
     void ShowBoard(const TBoardValues& Values, QObject* Sender);
     // The one board file of a drag, or an empty name when it holds none.
     QString DroppedBoardFile(const QMimeData* Data) const;
-    // Paints the sheet that Print Grid prints onto a page of the device.
-    void PaintSheet(QPaintDevice& Page);
     QList<QAction*> FBoardTransfer;
     QString FStartBoardFile;
     QString FSheetFolder;
 
+    // The board on show and its record: what the grid shows, Search reads
+    // and printing paints.
+    TBoardModel Model;
     std::mt19937 FRandom;
     bool FActivated = false;
-    bool FSearching = false;
-    bool FCloseRequested = false;
+
+    // The running search (none: idle). Each search has its own number, so
+    // that what an earlier one left on its way to the window is dropped.
+    TSearchThread FSearch;
+    std::unique_ptr<TSearchRun> FSearchRun;
+    unsigned FSearchNumber = 0;
 };

@@ -14,16 +14,18 @@ struct SeenRecord {
     bool StateConsistent;        // Depth == MaxDepth and Path agrees with BestPath
 };
 
-class RecordingSearch : public TPathSearch<RecordingSearch> {
+class RecordingSearch : public TPathSearch, private TSearchListener {
 public:
     std::vector<SeenRecord> Records;
 
-    void ShowRecord()
+    void RunSearch(int Jobs = 1) { TPathSearch::RunSearch(*this, Jobs); }
+
+    void FoundRecord(const TPathSearch& Search) override
     {
-        SeenRecord seen{MaxDepth, {}, Depth == MaxDepth};
-        for (int i = 0; i <= MaxDepth; ++i) {
-            seen.Squares.push_back(BestPath[i]);
-            seen.StateConsistent = seen.StateConsistent && Path[i] == BestPath[i];
+        SeenRecord seen{Search.MaxDepth, {}, Search.Depth == Search.MaxDepth};
+        for (int i = 0; i <= Search.MaxDepth; ++i) {
+            seen.Squares.push_back(Search.BestPath[i]);
+            seen.StateConsistent = seen.StateConsistent && Search.Path[i] == Search.BestPath[i];
         }
         Records.push_back(seen);
     }

@@ -2,7 +2,6 @@
 // the heavy: the same records, one by one, and the same number of moves, on
 // one thread and on several.
 #include "CraftedBoard.h"
-#include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "PlainSearch.h"
 
@@ -37,22 +36,33 @@ std::ostream& operator<<(std::ostream& Out, const SeenRecord& Record)
     return Out;
 }
 
-template <template <class> class TSearch>
-class Recorder : public TSearch<Recorder<TSearch>> {
+// A record as the search's fields hold it when it is reported.
+template <class TSearch>
+SeenRecord Seen(const TSearch& Search)
+{
+    SeenRecord seen{Search.MaxDepth, {}, {}, Search.Depth == Search.MaxDepth};
+    for (int i = 0; i <= Search.MaxDepth; ++i) {
+        seen.Squares.push_back(Search.BestPath[i]);
+        seen.PathIsBestPath = seen.PathIsBestPath && Search.Path[i] == Search.BestPath[i];
+    }
+    for (int v = 0; v < ValueCount; ++v)
+        seen.Used.push_back(Search.Used[v]);
+    return seen;
+}
+
+class Recorder : public TPathSearch, private TSearchListener {
 public:
     std::vector<SeenRecord> Records;
 
-    void ShowRecord()
-    {
-        SeenRecord seen{this->MaxDepth, {}, {}, this->Depth == this->MaxDepth};
-        for (int i = 0; i <= this->MaxDepth; ++i) {
-            seen.Squares.push_back(this->BestPath[i]);
-            seen.PathIsBestPath = seen.PathIsBestPath && this->Path[i] == this->BestPath[i];
-        }
-        for (int v = 0; v < ValueCount; ++v)
-            seen.Used.push_back(this->Used[v]);
-        Records.push_back(seen);
-    }
+    void RunSearch(int Jobs = 1) { TPathSearch::RunSearch(*this, Jobs); }
+    void FoundRecord(const TPathSearch& Search) override { Records.push_back(Seen(Search)); }
+};
+
+class PlainRecorder : public TPlainSearch<PlainRecorder> {
+public:
+    std::vector<SeenRecord> Records;
+
+    void ShowRecord() { Records.push_back(Seen(*this)); }
 };
 
 struct BoardCase {
@@ -121,7 +131,7 @@ const PlainResult& PlainSearchOf(const BoardCase& Case)
     for (const auto& [name, result] : done)
         if (name == Case.Name)
             return result;
-    Recorder<TPlainSearch> plain;
+    PlainRecorder plain;
     plain.Board = MakeBoard(Case);
     plain.RunSearch();
     done.push_back({Case.Name, {plain.Records, plain.Extensions}});
@@ -141,7 +151,7 @@ void ExpectSameAsPlain(const PlainResult& Plain, const std::vector<SeenRecord>& 
 TEST_P(SearchEquivalenceTest, OneThreadSetsThePlainSearchesRecordsAndMoves)
 {
     const PlainResult& plain = PlainSearchOf(GetParam());
-    Recorder<TPathSearch> fast;
+    Recorder fast;
     fast.Board = MakeBoard(GetParam());
     fast.RunSearch();
     ExpectSameAsPlain(plain, fast.Records, fast.Extensions);
@@ -155,7 +165,7 @@ TEST_P(SearchEquivalenceTest, SeveralThreadsSetThePlainSearchesRecordsAndMoves)
     const PlainResult& plain = PlainSearchOf(GetParam());
     for (int jobs : {2, 3, 8}) {
         SCOPED_TRACE("jobs " + std::to_string(jobs));
-        Recorder<TParallelSearch> fast;
+        Recorder fast;
         fast.Board = MakeBoard(GetParam());
         fast.MaxDepth = 9; // left from an earlier search, and forgotten
         fast.RunSearch(jobs);
@@ -171,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Boards, SearchEquivalenceTest, ::testing::ValuesIn(Boar
 
 // The owner hears of every start square once, in search order, on one thread
 // and on several.
-class StartSquares : public TParallelSearch<StartSquares> {
+class StartSquares : public TSearchListener {
 public:
     std::vector<int32_t> Done;
-    void ShowRecord() {}
-    void StartSquareDone(int32_t Square) { Done.push_back(Square); }
+    void FoundRecord(const TPathSearch&) override {}
+    void StartSquareDone(int32_t Square) override { Done.push_back(Square); }
 };
 
 TEST(SearchEquivalenceTest, EveryStartSquareIsReportedDoneInOrder)
@@ -184,10 +194,11 @@ TEST(SearchEquivalenceTest, EveryStartSquareIsReportedDoneInOrder)
     for (int32_t s = 0; s < SquareCount; ++s)
         all.push_back(s);
     for (int jobs : {1, 4}) {
-        StartSquares search;
+        StartSquares listener;
+        TPathSearch search;
         search.Board = DefaultBoard;
-        search.RunSearch(jobs);
-        EXPECT_EQ(search.Done, all) << "jobs " << jobs;
+        search.RunSearch(listener, jobs);
+        EXPECT_EQ(listener.Done, all) << "jobs " << jobs;
     }
 }
 

@@ -90,7 +90,6 @@ protected:
         EXPECT_EQ(Grid()->size(), QSize(ScreenGridSide, ScreenGridSide));
         EXPECT_EQ(Grid()->DefaultColWidth(), ScreenGrid.Cell);
         EXPECT_EQ(Grid()->DefaultRowHeight(), ScreenGrid.Cell);
-        EXPECT_EQ(Grid()->Canvas().Font.Height, -11);
         EXPECT_EQ(Grid()->grab().toImage(), Before) << "the grid on screen looks different";
     }
 

@@ -8,14 +8,23 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+
+#include <utility>
 
 void WindowTest::SetUp()
 {
     App().ErrorDisplay = [this](const QString& Message) { Errors.push_back(Message.toStdString()); };
-    App().Pause = [this](unsigned Ms) {
+    // The pause as the window lives it: the record on show (the repaints it
+    // asked for done), then the search goes on.
+    App().Pause = [this](unsigned Ms, std::function<void()> Then) {
         Pauses.push_back(Ms);
-        if (OnPause)
-            OnPause();
+        QTimer::singleShot(0, &Form, [this, Then = std::move(Then)] {
+            HandlePendingEvents();
+            if (OnPause)
+                OnPause();
+            Then();
+        });
     };
     Form.show();
     Form.activateWindow();
@@ -30,8 +39,19 @@ void WindowTest::TearDown()
 
 void WindowTest::Click(const char* Name)
 {
+    const bool idle = Button("SearchBtn")->isEnabled();
     QTest::mouseClick(Button(Name), Qt::LeftButton);
-    // What the window does next on its own: its pending repaints.
+    // What the window does next on its own: its pending repaints, and a
+    // search that the click started, to its end.
+    HandlePendingEvents();
+    if (idle)
+        WaitUntilIdle();
+}
+
+void WindowTest::WaitUntilIdle()
+{
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Button("SearchBtn")->isEnabled(); }, 60000))
+        << "the search did not end";
     HandlePendingEvents();
 }
 

@@ -38,8 +38,11 @@ protected:
     QPushButton* Button(const char* Name) { return Control<QPushButton>(Name); }
 
     // A left click on the button, as the user makes it, and the events that
-    // it leaves waiting (the repaints it asked for) handled.
+    // it leaves waiting (the repaints it asked for) handled; when the window
+    // was idle, a search that it starts is waited for to its end.
     void Click(const char* Name);
+    // Waits until no search runs (Search is enabled again).
+    void WaitUntilIdle();
     static void HandlePendingEvents();
 
     // The widget as the window shows it now, without painting it again.
@@ -56,6 +59,7 @@ protected:
     // The messages the error display was given, and the pauses asked for.
     std::vector<std::string> Errors;
     std::vector<unsigned> Pauses;
-    // Called at each pause, while the window shows the record.
+    // Called at each pause, while the window shows the record, before the
+    // search goes on.
     std::function<void()> OnPause;
 };

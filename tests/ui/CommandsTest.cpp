@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <new>
@@ -146,26 +147,44 @@ TEST_F(CommandsTest, CommandsClickedDuringARecordChangeNothing)
     EXPECT_EQ(Grid()->CellText(0, 0), "6") << "Random Board changed the board during the search";
 }
 
-TEST_F(CommandsTest, ClosingDuringASearchWaitsForItsEndThenTheProgramEnds)
+// A close at every moment of a search (while it computes, during a pause, at
+// the last record, while an error box is open) closes the window within a
+// second and abandons the search: no record after it, no hourglass left.
+TEST_F(CommandsTest, ClosingDuringASearchClosesAtOnceAndAbandonsIt)
 {
-    bool stillOpen = true;
-    std::size_t records = 0;
-    DuringPause = [&](std::size_t record) {
-        records = record;
-        if (record == 2) {
-            EXPECT_FALSE(Form.close()) << "the window closed in the middle of the search";
+    enum class TAt { Computing, Pause, LastRecord, ErrorBox };
+    for (const TAt at : {TAt::Computing, TAt::Pause, TAt::LastRecord, TAt::ErrorBox}) {
+        SCOPED_TRACE("case " + std::to_string(static_cast<int>(at)));
+        TForm1 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        std::size_t records = 0;
+        bool closed = false;
+        OnPause = [&] {
+            ++records;
+            if ((at == TAt::Pause && records == 2) || (at == TAt::LastRecord && records == BuiltInRecordCount))
+                closed = form.close();
+        };
+        if (at == TAt::ErrorBox)
+            App().ErrorDisplay = [&](const QString&) { closed = form.close(); };
+        QTest::mouseClick(form.findChild<QPushButton*>("SearchBtn"), Qt::LeftButton);
+        if (at == TAt::Computing)
+            closed = form.close();
+        if (at == TAt::ErrorBox) {
+            qputenv("CUPS_SERVER", "/nonexistent/print-server.sock");
+            QTest::mouseClick(form.findChild<QPushButton*>("PrintBtn"), Qt::LeftButton);
+            qunsetenv("CUPS_SERVER");
         }
-        if (record > 2)
-            stillOpen = stillOpen && Form.isVisible();
-    };
-    // The program's message loop, as it runs: Search is clicked from it, and
-    // it ends when the window has closed.
-    QTimer::singleShot(0, &Form, [this] { SearchAndWatch(); });
-    QTimer::singleShot(20000, &Form, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QCoreApplication::exec(), 0) << "the program did not end";
-    EXPECT_EQ(records, BuiltInRecordCount) << "the records after the close request still show";
-    EXPECT_TRUE(stillOpen);
-    EXPECT_FALSE(Form.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 1000)) << "the window is still open";
+        EXPECT_TRUE(closed);
+        const std::size_t shown = records;
+        QTest::qWait(300);
+        EXPECT_EQ(records, shown) << "a record came after the close";
+        EXPECT_LT(records, at == TAt::LastRecord ? BuiltInRecordCount + 1 : BuiltInRecordCount);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
+        App().ErrorDisplay = [this](const QString& Message) { Errors.push_back(Message.toStdString()); };
+        OnPause = nullptr;
+    }
 }
 
 TEST_F(CommandsTest, ClosingWhenIdleClosesAtOnce)
@@ -174,16 +193,13 @@ TEST_F(CommandsTest, ClosingWhenIdleClosesAtOnce)
     EXPECT_FALSE(Form.isVisible());
 }
 
-TEST_F(CommandsTest, ABoardTextThatIsNoNumberIsReportedAndTheWindowStaysInUse)
+TEST_F(CommandsTest, ATextThatIsNoNumberNeverReachesTheBoard)
 {
-    Grid()->SetCellText(2, 3, "x7");
-    EXPECT_TRUE(SearchAndWatch().empty());
-    EXPECT_EQ(Errors, std::vector<std::string>{"'x7' is not a valid integer value"});
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(Button("SearchBtn")->isEnabled() && Button("ResetBtn")->isEnabled() && Button("NewBtn")->isEnabled());
-
-    Click("NewBtn");
-    EXPECT_EQ(SearchAndWatch().empty(), false) << "a new board searches again";
+    EXPECT_THROW(Grid()->SetCellText(2, 3, "x7"), EConvertError);
+    EXPECT_THROW(Grid()->SetCellText(2, 3, "26"), ERangeError);
+    EXPECT_EQ(Grid()->CellText(2, 3), "6") << "the board changed";
+    EXPECT_EQ(SearchAndWatch().size(), BuiltInRecordCount);
+    EXPECT_TRUE(Errors.empty());
 }
 
 // Running out of memory in a command: the error display says so in words,

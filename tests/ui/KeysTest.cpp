@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -20,11 +22,15 @@ namespace {
 class KeysTest : public WindowTest {
 protected:
     // A key to the window, as the user presses it; a button's key presses it
-    // a moment later, so the events are handled until then.
+    // a moment later, so the events are handled until then, and a search it
+    // starts from an idle window to its end.
     void Press(Qt::Key Key)
     {
+        const bool idle = Button("SearchBtn")->isEnabled();
         QTest::keyClick(&Form, Key, Qt::ControlModifier);
         QTest::qWait(250);
+        if (idle && Form.isVisible())
+            WaitUntilIdle();
     }
 
     // The texts that screen readers were given as notices, oldest first.
@@ -97,7 +103,7 @@ TEST_F(KeysTest, TheCurrentCellIsFramedOnceTheKeysMoveItWhileTheBoardHasTheFocus
     paper.fill(Qt::black);
     {
         QPainter painter(&paper);
-        Grid()->PaintTo(painter, 0, 0);
+        Grid()->PaintTo(painter, 0, 0, Grid()->ScreenLayout());
     }
     EXPECT_EQ(DescribePixel(paper.pixel(ScreenGrid.CellStart(7), ScreenGrid.CellStart(1) + 12)),
               DescribePixel(White.rgb()))
@@ -188,21 +194,45 @@ TEST_F(KeysTest, AKeyPressedJustBeforeASearchDoesNothingWhenItsPressComesDuringI
     EXPECT_EQ(ListLines().size(), 21u);
 }
 
-TEST_F(KeysTest, CtrlQDuringASearchClosesTheWindowAfterItsEnd)
+TEST_F(KeysTest, CtrlQDuringASearchClosesTheWindowAtOnceAndAbandonsTheSearch)
 {
     std::size_t records = 0;
-    bool open = true;
     OnPause = [&] {
         if (++records == 2)
             QTest::keyClick(&Form, Qt::Key_Q, Qt::ControlModifier);
-        open = open && Form.isVisible();
     };
-    Click("SearchBtn");
+    QTest::mouseClick(Button("SearchBtn"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Form.isVisible(); }, 1000)) << "the window is still open";
+    EXPECT_EQ(records, 2u);
+    QTest::qWait(300);
+    EXPECT_EQ(Pauses.size(), 2u) << "the search went on after the close";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
     OnPause = nullptr;
-    QTest::qWait(50);
-    EXPECT_EQ(records, BuiltInRecordCount);
-    EXPECT_TRUE(open) << "the window closed during the search";
-    EXPECT_FALSE(Form.isVisible()) << "the window did not close after the search";
+}
+
+TEST_F(KeysTest, EscapeFinishesASearchAtOnceWithItsFinalRecord)
+{
+    // In the computing before the first record, and in the pauses after the
+    // first and the third.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+        SCOPED_TRACE("Escape after record " + std::to_string(at));
+        Pauses.clear();
+        std::size_t records = 0;
+        OnPause = [&] {
+            if (++records == at)
+                QTest::keyClick(&Form, Qt::Key_Escape);
+        };
+        QTest::mouseClick(Button("SearchBtn"), Qt::LeftButton);
+        if (at == 0)
+            QTest::keyClick(&Form, Qt::Key_Escape);
+        WaitUntilIdle();
+        OnPause = nullptr;
+        EXPECT_EQ(Pauses.size(), at) << "pauses after Escape";
+        EXPECT_EQ(ListLines().size(), 21u) << "the final record is not on show";
+        EXPECT_EQ(SilverCells(), CellsFromOne(FinalRecordSquares));
+        EXPECT_EQ(Notices().back(), "Search finished: the longest path has 20 squares");
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(KeysTest, SearchDisabledUnderTheFocusGivesItToTheResultList)
@@ -211,6 +241,7 @@ TEST_F(KeysTest, SearchDisabledUnderTheFocusGivesItToTheResultList)
     OnPause = [&] { focusDuringSearch = QApplication::focusWidget(); };
     Button("SearchBtn")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Button("SearchBtn"), Qt::Key_Space);
+    WaitUntilIdle();
     OnPause = nullptr;
     EXPECT_EQ(focusDuringSearch, List());
     EXPECT_EQ(QApplication::focusWidget(), List()) << "the focus stays where the search put it";
@@ -250,14 +281,24 @@ TEST_F(KeysTest, ScreenReadersAreToldEachRecordTheEndAndEachCommandsOutcome)
     EXPECT_EQ(Notices().back(), "Search finished: no path found");
 }
 
-TEST(PauseTest, ThePauseHandlesTheWindowsEventsUntilItsTimeHasPassed)
+TEST(PauseTest, ThePauseLetsTheWindowsEventsRunUntilItsTimeHasPassed)
 {
-    // The real pause, no seam: a timer due meanwhile fires inside it.
+    // The real pause, no seam: a timer due meanwhile fires before its end.
     bool fired = false;
     QTimer::singleShot(100, [&] { fired = true; });
     QElapsedTimer clock;
     clock.start();
-    TApplication::Instance().Sleep(400);
-    EXPECT_TRUE(fired) << "the window's events waited for the end of the pause";
-    EXPECT_GE(clock.elapsed(), 400) << "the pause was cut short";
+    QObject context;
+    QEventLoop loop;
+    qint64 endedAt = -1;
+    bool firedBefore = false;
+    TApplication::Instance().After(400, context, [&] {
+        endedAt = clock.elapsed();
+        firedBefore = fired;
+        loop.quit();
+    });
+    EXPECT_EQ(endedAt, -1) << "the pause blocked the window";
+    loop.exec();
+    EXPECT_TRUE(firedBefore) << "the window's events waited for the end of the pause";
+    EXPECT_GE(endedAt, 400) << "the pause was cut short";
 }

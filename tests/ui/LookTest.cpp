@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
+
+#include <algorithm>
 #include <QStyle>
 #include <QTest>
 
@@ -105,7 +107,15 @@ TEST_P(LookTest, FixedBackgroundsKeepTheirTextsTheRestFollowsThePalette)
     EXPECT_EQ(Background(window, Layout::MemoText), QColor(255, 255, 0));
     EXPECT_EQ(Control<QPlainTextEdit>("Memo1")->palette().color(QPalette::Text), QColor(0, 0, 0));
     EXPECT_EQ(Background(window, GridCell), QColor(255, 255, 255));
-    EXPECT_EQ(Grid()->Canvas().Font.Color, QColor(0, 0, 0));
+    // The darkest ink of a number, in the top-left cell (6).
+    int darkest = 255;
+    const QRect digits = GridCell;
+    for (int x = digits.left(); x <= digits.right(); ++x)
+        for (int y = digits.top(); y <= digits.bottom(); ++y)
+            darkest = std::min(darkest, qGray(window.pixel(x, y)));
+    // Smoothed small digits never quite reach black; light ink (a dark
+    // palette's text colour) would stay far above this.
+    EXPECT_LT(darkest, 64) << "the numbers are not black";
     // Window, status bar and list follow the palette, text and background.
     const QColor window240 = GetParam() == TScheme::Standard ? QColor(240, 240, 240) : palette.color(QPalette::Window);
     EXPECT_EQ(Background(window, {300, 400, 100, 30}), window240) << "window";
@@ -208,7 +218,7 @@ TEST_F(WindowTest, GridLinesAndCellsAreEvenAtEveryScaleFactor)
         image.setDevicePixelRatio(scale);
         {
             QPainter painter(&image);
-            Grid()->PaintTo(painter, 0, 0);
+            Grid()->PaintTo(painter, 0, 0, Grid()->ScreenLayout());
         }
         // Along a line through the cells below their numbers: white cells
         // between silver lines, all of one width each.

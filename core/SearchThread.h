@@ -1,0 +1,62 @@
+// The search beside the window: TPathSearch on a thread of its own, which
+// can hold after each record until the window has shown it, be told to run
+// on to its end without holding, or be stopped at once.
+#pragma once
+
+#include "Board.h"
+#include "SearchEngine.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class TSearchThread {
+public:
+    // A record as the search hands it over.
+    struct TRecord {
+        int32_t MaxDepth = 0; // moves; 0: no record
+        TPath BestPath{};
+    };
+    // How a search ended: its last record, its moves, or what stopped it.
+    struct TEnd {
+        TRecord Final;
+        uint64_t Extensions = 0;
+        std::exception_ptr Error; // set when the search failed
+    };
+    using TOnRecord = std::function<void(const TRecord& Record)>;
+    using TOnEnd = std::function<void(const TEnd& End)>;
+
+    TSearchThread() = default;
+    // Stops a search that still runs.
+    ~TSearchThread();
+    TSearchThread(const TSearchThread&) = delete;
+    TSearchThread& operator=(const TSearchThread&) = delete;
+
+    // Starts searching Board on Jobs threads, after stopping a search that
+    // still runs. OnRecord (may be empty) is called at each new record, on
+    // the search's thread; with Hold the search then waits until Release(),
+    // Finish() or Stop(). OnEnd is called on the search's thread when the
+    // search has run to its end or failed, never after Stop().
+    void Start(const TBoardValues& Board, int Jobs, bool Hold, TOnRecord OnRecord, TOnEnd OnEnd);
+    // The search goes on after the record it holds.
+    void Release();
+    // The search runs on to its end without holding or telling of records.
+    void Finish();
+    // Abandons the search and returns once its threads have ended.
+    void Stop();
+
+private:
+    class TListener;
+    void Run(TBoardValues Board, int Jobs, bool Hold, const TOnRecord& OnRecord, const TOnEnd& OnEnd);
+
+    std::mutex FMutex; // guards FReleased and FFinishing
+    std::condition_variable FWake;
+    bool FReleased = false;
+    bool FFinishing = false;
+    std::atomic<bool> FStop{false};
+    std::thread FThread;
+};
