@@ -2,14 +2,14 @@
 // comes: the window system's close request (a window manager's close button),
 // that request while a message box is open, that request sent right behind a
 // click on Print Grid (the box opens before the request is handled), or
-// another X client destroying the window (xdotool windowclose). During a search the program ends only
-// after the search has run to its end, its records still shown.
+// another X client destroying the window (xdotool windowclose). During a
+// search the search is abandoned: the window goes within a second of the
+// close (of the message box's end, while a box holds it).
 #include "DesktopFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <algorithm>
 #include <ostream>
 
 using namespace Layout;
@@ -68,38 +68,29 @@ TEST_P(CloseTest, EndsTheProgram)
     } else {
         ASSERT_EQ(X.RequestClose(FWindow), "");
     }
+    qint64 closedAt = clock.elapsed();
     if (c.By == TCloseBy::RequestWhileAMessageIsOpen || c.By == TCloseBy::RequestRightAfterPrintGrid) {
         // The close comes first; then the box is closed with Enter.
         if (FProgram->Running()) {
             ASSERT_EQ(X.Key("Return"), "");
         }
+        closedAt = clock.elapsed();
         EXPECT_TRUE(QTest::qWaitFor([this] { return MessageBoxes().empty() || !FProgram->Running(); }, 5000))
             << "the message box did not close";
     }
 
-    // While the program runs on, what its window shows (when it still has one).
-    int longestTrail = 0;
-    const bool ended = QTest::qWaitFor(
-        [&] {
-            if (c.By != TCloseBy::DestroyingTheWindow)
-                longestTrail = std::max(longestTrail, ReadWindow(X.Grab(FWindow)).SilverCount());
-            return !FProgram->Running();
-        },
-        20000);
-    const qint64 endedAt = clock.elapsed();
+    const bool gone = QTest::qWaitFor([&] { return X.WindowsOf(pid).empty(); }, 20000);
+    const qint64 goneAt = clock.elapsed();
+    const bool ended = QTest::qWaitFor([&] { return !FProgram->Running(); }, 20000);
     ASSERT_TRUE(ended) << "the program still runs 20 s after the close";
     ASSERT_TRUE(FProgram->Process().WaitForExit(5000));
     const TProcessResult result = FProgram->Process().Result();
     EXPECT_FALSE(result.Crashed);
     EXPECT_EQ(result.Status, 0);
     EXPECT_TRUE(X.WindowsOf(pid).empty()) << "a window of the program is still on the screen";
-    if (c.DuringSearch) {
-        // Six records with a one-second pause after each: the search ran on.
-        EXPECT_GE(endedAt, 5000) << "the program ended before the search could have";
-        if (c.By != TCloseBy::DestroyingTheWindow) {
-            EXPECT_EQ(longestTrail, static_cast<int>(FinalRecordSquareCount)) << "the last record was not shown before the program ended";
-        }
-    }
+    ASSERT_TRUE(gone);
+    // The search is abandoned: the close is as prompt as when idle.
+    EXPECT_LE(goneAt - closedAt, 1000) << "the window went " << goneAt - closedAt << " ms after the close";
 }
 
 INSTANTIATE_TEST_SUITE_P(

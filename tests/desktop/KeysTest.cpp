@@ -2,6 +2,7 @@
 // as the screen shows it, and each command's key against its button.
 #include "DesktopFixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -137,25 +138,36 @@ TEST_F(DesktopTest, CtrlPPrintsAsPrintGridDoes)
     Keep(X.Screenshot(), "ctrl-p-message.png");
 }
 
-TEST_F(DesktopTest, CtrlQClosesTheWindowAfterARunningSearch)
+TEST_F(DesktopTest, CtrlQDuringASearchClosesTheWindowWithinASecond)
 {
     ASSERT_TRUE(StartProgram("ctrl-q-program.log"));
+    const qint64 pid = FProgram->Pid();
     ClickButton(SearchTop);
     ASSERT_TRUE(QTest::qWaitFor([&] { return State().Lines > 0; }, 10000));
+    QElapsedTimer clock;
     ASSERT_EQ(X.Key("ctrl+q"), "");
-    // The search goes on to its last record, then the program ends.
-    bool sawFinal = false;
-    const bool ended = QTest::qWaitFor(
-        [&] {
-            if (!FProgram->Running())
-                return true;
-            const QImage shot = X.Grab(FWindow);
-            if (!shot.isNull() && ReadWindow(shot).Silver == CellsOf(FinalRecordSquares))
-                sawFinal = true;
-            return false;
-        },
-        30000);
-    EXPECT_TRUE(ended) << "the program did not end after Ctrl+Q";
-    EXPECT_TRUE(sawFinal) << "the window closed before the search had shown its last record";
+    clock.start();
+    // The search is abandoned: the window goes at once and the program ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return X.WindowsOf(pid).empty(); }, 1000))
+        << "the window is still on the screen a second after Ctrl+Q";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FProgram->Running(); }, 5000)) << "the program did not end after Ctrl+Q";
     EXPECT_EQ(FProgram->Process().Result().Status, 0);
+}
+
+TEST_F(DesktopTest, EscapeDuringASearchShowsTheFinalRecordAtOnce)
+{
+    ASSERT_TRUE(StartProgram("escape-program.log"));
+    ClickButton(SearchTop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State().Lines > 0; }, 10000));
+    ASSERT_EQ(X.Key("Escape"), "");
+    // Six records a second apart would take five seconds more.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shot = X.Grab(FWindow);
+            return !shot.isNull() && ReadWindow(shot).Silver == CellsOf(FinalRecordSquares);
+        },
+        1500))
+        << "the final record did not show at once after Escape";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return State().SearchEnabled; }, 2000))
+        << "the search did not end after Escape";
 }
