@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -382,12 +383,15 @@ int main(int argc, char** argv)
     // StartupWMClass names.
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
-    TApplication::setWindowIcon(ProgramIcon());
     TForm1 Form1;
     if (boardFile)
         Form1.SetStartBoardFile(QFile::decodeName(boardFile->c_str()));
     Form1.show();
     Form1.activateWindow();
+    // The icon once the window is on its way to the screen: reading it
+    // makes Qt load every image format it has, which would hold the window
+    // back.
+    QTimer::singleShot(0, &Form1, [] { TApplication::setWindowIcon(ProgramIcon()); });
     startup.reset();
     SayIfNoSuchStyle(style);
     return TApplication::exec();
