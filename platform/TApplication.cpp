@@ -202,7 +202,7 @@ private:
         return shown != widgets.end() ? *shown : nullptr;
     }
 
-    bool ClientMessage(const xcb_client_message_event_t& Message)
+    bool ClientMessage(const xcb_client_message_event_t& Message) const
     {
         if (Message.format != 32)
             return false;
@@ -267,7 +267,7 @@ namespace {
 
 // Runs Then once the clock has reached End, with Context still there; a
 // timer that comes early is set again for the time left.
-void RunAt(std::chrono::steady_clock::time_point End, QPointer<QObject> Context, std::function<void()> Then)
+void RunAt(std::chrono::steady_clock::time_point End, const QPointer<QObject>& Context, std::function<void()> Then)
 {
     if (!Context)
         return;
@@ -282,7 +282,7 @@ void RunAt(std::chrono::steady_clock::time_point End, QPointer<QObject> Context,
 
 } // namespace
 
-void TApplication::After(unsigned Milliseconds, QObject& Context, std::function<void()> Then)
+void TApplication::After(unsigned Milliseconds, QObject& Context, std::function<void()> Then) const
 {
     if (Pause) {
         Pause(Milliseconds, std::move(Then));

@@ -43,7 +43,7 @@ public:
     // The pause: Then runs on this thread once at least Milliseconds have
     // passed, unless Context has gone by then. It returns at once; the
     // window goes on handling its events all the while.
-    void After(unsigned Milliseconds, QObject& Context, std::function<void()> Then);
+    void After(unsigned Milliseconds, QObject& Context, std::function<void()> Then) const;
 
     // Seams: what shows an error message, and what pauses (it is given the
     // time and what to run after it). Tests put in their own to watch them;
