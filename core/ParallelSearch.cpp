@@ -81,9 +81,23 @@ struct TSubtreeResult {
     std::exception_ptr Error; // what stopped its search, if anything did
 };
 
+void ThrowIfStopped(const std::atomic<bool>* Stop)
+{
+    if (Stop && Stop->load(std::memory_order_relaxed))
+        throw ESearchStopped();
+}
+
+// Deep enough that the check costs nothing beside the search, shallow enough
+// that a search told to stop ends within a moment on the heaviest boards.
+constexpr int32_t StopCheckMoves = 8;
+
 class TSubtreeRecords {
 public:
     std::vector<TPathState>& Records;
+    const std::atomic<bool>* Stop;
+
+    static constexpr int32_t StopCheckDepth = StopCheckMoves;
+    void CheckStop() const { ThrowIfStopped(Stop); }
 
     void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
     {
@@ -92,14 +106,15 @@ public:
 };
 
 // Its records longer than Threshold, and its longest path (or Threshold).
-TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, int32_t Threshold, int32_t& Longest)
+TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, int32_t Threshold, int32_t& Longest,
+                             const std::atomic<bool>* Stop)
 {
     TSubtreeResult result;
     // Never so (a subtree starts at SplitDepth), but said here so that the compiler
     // knows that the indices into the path stay inside it.
     if (Start.Depth < 0 || Start.Depth + 2 > MaxPathMoves)
         return result;
-    TSubtreeRecords sink{result.Records};
+    TSubtreeRecords sink{result.Records, Stop};
     TSearchEngine<TSubtreeRecords> engine(Board, sink);
     engine.Squares = Start.Squares;
     engine.BestDepth = Threshold;
@@ -198,7 +213,7 @@ private:
                 if (StopAsked && StopAsked->load(std::memory_order_relaxed))
                     throw ESearchStopped();
                 int32_t longest = 0;
-                Results[i] = SearchSubtree(Board, Split.Subtrees[i], threshold, longest);
+                Results[i] = SearchSubtree(Board, Split.Subtrees[i], threshold, longest, StopAsked);
                 Longest[i].store(longest, std::memory_order_relaxed);
             } catch (...) {
                 Results[i].Error = std::current_exception();
@@ -225,6 +240,10 @@ private:
 class TListenerRecords {
 public:
     TEngineListener& Listener;
+    const std::atomic<bool>* Stop;
+
+    static constexpr int32_t StopCheckDepth = StopCheckMoves;
+    void CheckStop() const { ThrowIfStopped(Stop); }
 
     void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
     {
@@ -232,15 +251,9 @@ public:
     }
 };
 
-void ThrowIfStopped(const std::atomic<bool>* Stop)
-{
-    if (Stop && Stop->load(std::memory_order_relaxed))
-        throw ESearchStopped();
-}
-
 uint64_t SearchFlatOnCallingThread(const TFlatBoard& Board, TEngineListener& Listener, const std::atomic<bool>* Stop)
 {
-    TListenerRecords sink{Listener};
+    TListenerRecords sink{Listener, Stop};
     TSearchEngine<TListenerRecords> engine(Board, sink);
     return engine.SearchEveryStart([&](int32_t Square) {
         ThrowIfStopped(Stop);

@@ -151,7 +151,10 @@ inline TValueSet StartSet(const TFlatBoard& Board, int32_t Square) { return Edge
 // - the splitting hook, optional: a sink with a constant SplitDepth gets
 //   TakeSubtree(Squares, Depth, Used) for each path that reaches that many
 //   moves and can go on, instead of the search following it (the search on
-//   threads splits its work so).
+//   threads splits its work so);
+// - the stop hook, optional: a sink with a constant StopCheckDepth gets
+//   CheckStop() each time a path reaches that many moves or one more, and
+//   ends the search by raising an exception from it when it is to stop.
 template <class TSink, class = void>
 struct TTakesRecords : std::false_type {};
 template <class TSink>
@@ -162,6 +165,12 @@ template <class TSink, class = void>
 struct THasSplitDepth : std::false_type {};
 template <class TSink>
 struct THasSplitDepth<TSink, std::void_t<decltype(TSink::SplitDepth)>> : std::true_type {};
+
+template <class TSink, class = void>
+struct THasStopCheck : std::false_type {};
+template <class TSink>
+struct THasStopCheck<TSink, std::void_t<decltype(TSink::StopCheckDepth), decltype(std::declval<TSink&>().CheckStop())>>
+    : std::true_type {};
 
 template <class TSink, class = void>
 struct TTakesSubtrees : std::false_type {};
@@ -178,6 +187,7 @@ class TSearchEngine {
     static constexpr bool Splits = THasSplitDepth<TSink>::value;
     static_assert(!Splits || TTakesSubtrees<TSink>::value,
                   "a sink with a SplitDepth takes the subtrees: TakeSubtree(Squares, Depth, Used)");
+    static constexpr bool Stoppable = THasStopCheck<TSink>::value;
 
 public:
     TSearchEngine(const TFlatBoard& ABoard, TSink& ASink) : Board(ABoard), Sink(ASink) {}
@@ -208,6 +218,11 @@ public:
     // result, so they stay in registers.
     uint64_t ExtendPath(int32_t Square, int32_t Depth, TValueSet Used)
     {
+        // Two moves at a time skip a depth, so the check is at two.
+        if constexpr (Stoppable) {
+            if ((Depth | 1) == (TSink::StopCheckDepth | 1))
+                Sink.CheckStop();
+        }
         const int32_t next = Depth + 1;
         // Where no path ending at the next two depths can be a record, two
         // moves are made at a time, without a record test.

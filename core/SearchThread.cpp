@@ -3,101 +3,141 @@
 
 #include "PathSearch.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
+
+// One search: its thread and what the window tells it.
+struct TSearchThread::TRun {
+    std::mutex Mutex; // guards Released and Finishing
+    std::condition_variable Wake;
+    bool Released = false;
+    bool Finishing = false;
+    std::atomic<bool> Stop{false};
+    std::atomic<bool> Ended{false};
+    std::thread Thread;
+
+    void Tell(bool TRun::*Flag)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(Mutex);
+            this->*Flag = true;
+        }
+        Wake.notify_all();
+    }
+    void TellStop()
+    {
+        {
+            // Under the lock, so that a search about to wait sees it.
+            const std::lock_guard<std::mutex> lock(Mutex);
+            Stop = true;
+        }
+        Wake.notify_all();
+    }
+};
 
 class TSearchThread::TListener final : public TSearchListener {
 public:
-    TListener(TSearchThread& AThread, bool AHold, const TOnRecord& AOnRecord)
-        : Thread(AThread), Hold(AHold), OnRecord(AOnRecord)
-    {
-    }
+    TListener(TRun& ARun, bool AHold, const TOnRecord& AOnRecord) : Run(ARun), Hold(AHold), OnRecord(AOnRecord) {}
 
     void FoundRecord(const TPathSearch& Search) override
     {
         {
-            const std::lock_guard<std::mutex> lock(Thread.FMutex);
-            if (Thread.FFinishing)
+            const std::lock_guard<std::mutex> lock(Run.Mutex);
+            if (Run.Finishing)
                 return;
         }
         if (OnRecord)
             OnRecord(TRecord{Search.MaxDepth, Search.BestPath});
         if (!Hold)
             return;
-        std::unique_lock<std::mutex> lock(Thread.FMutex);
-        Thread.FWake.wait(lock, [this] { return Thread.FReleased || Thread.FFinishing || Thread.FStop.load(); });
-        Thread.FReleased = false;
-        if (Thread.FStop)
+        std::unique_lock<std::mutex> lock(Run.Mutex);
+        Run.Wake.wait(lock, [this] { return Run.Released || Run.Finishing || Run.Stop.load(); });
+        Run.Released = false;
+        if (Run.Stop)
             throw ESearchStopped();
     }
 
 private:
-    TSearchThread& Thread;
+    TRun& Run;
     const bool Hold;
     const TOnRecord& OnRecord;
 };
 
-TSearchThread::~TSearchThread() { Stop(); }
+TSearchThread::TSearchThread() = default;
+
+TSearchThread::~TSearchThread()
+{
+    Stop();
+    Reap(true);
+}
 
 void TSearchThread::Start(const TBoardValues& Board, int Jobs, bool Hold, TOnRecord OnRecord, TOnEnd OnEnd)
 {
-    Stop();
-    {
-        const std::lock_guard<std::mutex> lock(FMutex);
-        FReleased = false;
-        FFinishing = false;
+    if (FRun) {
+        FRun->TellStop();
+        FStopping.push_back(std::move(FRun));
     }
-    FStop = false;
-    FThread = std::thread([this, Board, Jobs, Hold, OnRecord = std::move(OnRecord), OnEnd = std::move(OnEnd)] {
-        Run(Board, Jobs, Hold, OnRecord, OnEnd);
-    });
+    Reap(false);
+    auto run = std::make_unique<TRun>();
+    TRun& started = *run;
+    started.Thread = std::thread([&started, Board, Jobs, Hold, OnRecord = std::move(OnRecord),
+                                  OnEnd = std::move(OnEnd)] { Run(started, Board, Jobs, Hold, OnRecord, OnEnd); });
+    FRun = std::move(run);
 }
 
-void TSearchThread::Run(TBoardValues Board, int Jobs, bool Hold, const TOnRecord& OnRecord, const TOnEnd& OnEnd)
+void TSearchThread::Run(TRun& Run, TBoardValues Board, int Jobs, bool Hold, const TOnRecord& OnRecord,
+                        const TOnEnd& OnEnd)
 {
     TPathSearch search;
     search.Board = Board;
-    TListener listener(*this, Hold, OnRecord);
+    TListener listener(Run, Hold, OnRecord);
     TEnd end;
     try {
-        search.RunSearch(listener, Jobs, &FStop);
+        search.RunSearch(listener, Jobs, &Run.Stop);
         end.Final = TRecord{search.MaxDepth, search.BestPath};
         end.Extensions = search.Extensions;
     } catch (const ESearchStopped&) {
+        Run.Ended = true;
         return;
     } catch (...) {
         end.Error = std::current_exception();
     }
-    if (!FStop && OnEnd)
+    if (!Run.Stop && OnEnd)
         OnEnd(end);
+    Run.Ended = true;
 }
 
 void TSearchThread::Release()
 {
-    {
-        const std::lock_guard<std::mutex> lock(FMutex);
-        FReleased = true;
-    }
-    FWake.notify_all();
+    if (FRun)
+        FRun->Tell(&TRun::Released);
 }
 
 void TSearchThread::Finish()
 {
-    {
-        const std::lock_guard<std::mutex> lock(FMutex);
-        FFinishing = true;
-    }
-    FWake.notify_all();
+    if (FRun)
+        FRun->Tell(&TRun::Finishing);
 }
 
 void TSearchThread::Stop()
 {
-    if (!FThread.joinable())
+    if (!FRun)
         return;
-    {
-        // Under the lock, so that a search about to wait sees it.
-        const std::lock_guard<std::mutex> lock(FMutex);
-        FStop = true;
-    }
-    FWake.notify_all();
-    FThread.join();
+    FRun->TellStop();
+    FRun->Thread.join();
+    FRun.reset();
+}
+
+void TSearchThread::Reap(bool Wait)
+{
+    const auto ended = [Wait](const std::unique_ptr<TRun>& Run) {
+        if (!Wait && !Run->Ended)
+            return false;
+        Run->Thread.join();
+        return true;
+    };
+    FStopping.erase(std::remove_if(FStopping.begin(), FStopping.end(), ended), FStopping.end());
 }

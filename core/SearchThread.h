@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
+#include <vector>
 
 class TSearchThread {
 public:
@@ -30,14 +30,14 @@ public:
     using TOnRecord = std::function<void(const TRecord& Record)>;
     using TOnEnd = std::function<void(const TEnd& End)>;
 
-    TSearchThread() = default;
+    TSearchThread();
     // Stops a search that still runs.
     ~TSearchThread();
     TSearchThread(const TSearchThread&) = delete;
     TSearchThread& operator=(const TSearchThread&) = delete;
 
-    // Starts searching Board on Jobs threads, after stopping a search that
-    // still runs. OnRecord (may be empty) is called at each new record, on
+    // Starts searching Board on Jobs threads; a search that still runs is
+    // told to stop and left to end beside it. OnRecord (may be empty) is called at each new record, on
     // the search's thread; with Hold the search then waits until Release(),
     // Finish() or Stop(). OnEnd is called on the search's thread when the
     // search has run to its end or failed, never after Stop().
@@ -46,17 +46,18 @@ public:
     void Release();
     // The search runs on to its end without holding or telling of records.
     void Finish();
-    // Abandons the search and returns once its threads have ended.
+    // Abandons the search and returns once its threads have ended (within
+    // a moment: the search looks at the stop often).
     void Stop();
 
 private:
+    struct TRun;
     class TListener;
-    void Run(TBoardValues Board, int Jobs, bool Hold, const TOnRecord& OnRecord, const TOnEnd& OnEnd);
+    static void Run(TRun& Run, TBoardValues Board, int Jobs, bool Hold, const TOnRecord& OnRecord,
+                    const TOnEnd& OnEnd);
+    // Joins the searches told to stop that have ended; with Wait, all.
+    void Reap(bool Wait);
 
-    std::mutex FMutex; // guards FReleased and FFinishing
-    std::condition_variable FWake;
-    bool FReleased = false;
-    bool FFinishing = false;
-    std::atomic<bool> FStop{false};
-    std::thread FThread;
+    std::unique_ptr<TRun> FRun;
+    std::vector<std::unique_ptr<TRun>> FStopping;
 };
