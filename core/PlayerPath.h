@@ -1,0 +1,69 @@
+// The player's own path on the board, with the puzzle's rule: each step goes
+// to a horizontal or vertical neighbour of the path's end, never onto a
+// number that is already on the path. Every change can be undone and redone;
+// a step against the rule is refused, with its reason, and changes nothing.
+#pragma once
+
+#include "Board.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Why a step was refused; None: it was not.
+struct TRefusal {
+    enum class TReason { None, ValueOnPath, NotNextToEnd };
+    TReason Reason = TReason::None;
+    int32_t Value = 0; // the number already on the path, for ValueOnPath
+
+    explicit operator bool() const { return Reason != TReason::None; }
+};
+
+class TPlayerPath {
+public:
+    // The squares, the start first.
+    const std::vector<TPoint>& Squares() const { return FHistory[FAt]; }
+    int32_t Size() const { return static_cast<int32_t>(Squares().size()); }
+    bool Empty() const { return Squares().empty(); }
+    // The square's step on the path, 1 for the start, or 0 when it is not on it.
+    int32_t StepOf(TPoint Square) const;
+    // Whether the step to Square is allowed (on Board), and if not, why.
+    TRefusal CheckStep(const TBoardValues& Board, TPoint Square) const;
+
+    // The changes. Each one that changes the path can be undone.
+    // A new path of the one square (the old one can be had back with Undo).
+    void Start(TPoint Square);
+    // One step from the end to Square, or its refusal.
+    TRefusal Extend(const TBoardValues& Board, TPoint Square);
+    // Back to Square, which is on the path: the squares after it go.
+    void CutBackTo(TPoint Square);
+    // The last square goes.
+    void RemoveLast();
+    // No path.
+    void Clear();
+
+    bool CanUndo() const { return FAt > 0; }
+    bool CanRedo() const { return FAt + 1 < FHistory.size(); }
+    void Undo();
+    void Redo();
+
+    // What a click (or Space or Enter) on Square does: on a board with no
+    // path it starts one; on a neighbour of the end it extends the path (or
+    // is refused); on the end it removes it; on an earlier square it cuts
+    // back to it; on any other square it starts a new path there.
+    TRefusal Click(const TBoardValues& Board, TPoint Square);
+
+    // Forgets the path and its history (a new board).
+    void Reset();
+
+private:
+    void Change(std::vector<TPoint> Squares);
+
+    // Every state the path has had that can be gone back or forth to, and
+    // the one it is in.
+    std::vector<std::vector<TPoint>> FHistory{{}};
+    std::size_t FAt = 0;
+};
+
+// Whether A and B are horizontal or vertical neighbours.
+bool Neighbours(TPoint A, TPoint B);
