@@ -1,9 +1,10 @@
-// The board as the window shows it: its 64 values and the record shown on
-// it. The window owns one; its grid shows it, Search reads it, and printing
-// and the saved sheet paint it.
+// The board as the window shows it: its 64 values, the record shown on it
+// and the player's own path. The window owns one; its grid shows it, Search
+// reads it, and printing and the saved sheet paint it.
 #pragma once
 
 #include "Board.h"
+#include "PlayerPath.h"
 #include "SearchEngine.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ public:
     // BestPath[0..MaxDepth]; 0: none.
     int32_t MaxDepth = 0;
     TPath BestPath{};
+    // The path the player traces.
+    TPlayerPath Player;
 
     // The cell texts, as the transfers and the grid read and write them: the
     // plain decimal text of the value. Setting a text that is not a number

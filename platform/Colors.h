@@ -15,3 +15,9 @@ inline const TColor cl3DDkShadow{105, 105, 105};
 inline const TColor cl3DLight{227, 227, 227};
 inline const TColor clWindow{255, 255, 255};
 inline const TColor clWindowText{0, 0, 0};
+
+// The player's path on the board: a blue that stands out from the white and
+// the silver cells (contrast 6.6:1 and 3.6:1), and the red that marks a
+// refused square for a moment.
+inline const TColor clPlayerPath{0, 90, 190};
+inline const TColor clRefused{200, 0, 0};

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QStringList>
 
 #include <algorithm>
@@ -44,6 +45,32 @@ QPainter& TCanvas::Painter() const
 void TCanvas::FillRect(const TRect& Rect)
 {
     Painter().fillRect(ToQRect(Rect), Brush.Color);
+}
+
+void TCanvas::Line(int X1, int Y1, int X2, int Y2)
+{
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(X1, Y1, X2, Y2);
+    painter.restore();
+}
+
+void TCanvas::Circle(int X, int Y, int Radius, bool Filled)
+{
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (Filled) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Brush.Color);
+    } else {
+        painter.setPen(QPen(Pen.Color, Pen.Width));
+        painter.setBrush(Qt::NoBrush);
+    }
+    painter.drawEllipse(QPoint(X, Y), Radius, Radius);
+    painter.restore();
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text)

@@ -49,6 +49,12 @@ public:
     TColor Color = clWhite;
 };
 
+class TPen {
+public:
+    TColor Color = clWindowText;
+    int Width = 1; // in device pixels
+};
+
 class TCanvas {
 public:
     TBrush Brush;
@@ -61,8 +67,15 @@ public:
     // for any positive length.
     int Scaled(int ScreenPixels) const { return ScaledPixels(ScreenPixels, PixelScale); }
 
+    TPen Pen;
+
     // Fills the rectangle with the brush colour.
     void FillRect(const TRect& Rect);
+    // A smoothed line with the pen, with round ends.
+    void Line(int X1, int Y1, int X2, int Y2);
+    // A smoothed circle round (X, Y): filled with the brush colour, or its
+    // outline drawn with the pen.
+    void Circle(int X, int Y, int Radius, bool Filled);
     // Writes the text with its top-left corner at (X, Y), on the brush colour.
     void TextOut(int X, int Y, const QString& Text);
 

@@ -2,6 +2,7 @@
 #include "TStringGrid.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -53,6 +54,8 @@ void TStringGrid::SetCellText(int Col, int Row, const std::string& Text)
     // where its rectangle says (see PaintControl).
     update();
     FAnnouncer.CellsChanged(*this, Col, Row, Col, Row);
+    if (OnCellTextChanged)
+        OnCellTextChanged();
 }
 
 void TStringGrid::Invalidate()
@@ -77,16 +80,19 @@ void TStringGrid::SetCurrentCell(int Col, int Row)
 
 void TStringGrid::keyPressEvent(QKeyEvent* Event)
 {
-    const bool ctrl = Event->modifiers() & Qt::ControlModifier;
+    const Qt::KeyboardModifiers modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
     const int lastCol = FColCount - 1;
     const int lastRow = FRowCount - 1;
     int col = FCol;
     int row = FRow;
+    int dCol = 0;
+    int dRow = 0;
     switch (Event->key()) {
-    case Qt::Key_Left: --col; break;
-    case Qt::Key_Right: ++col; break;
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Left: dCol = -1; break;
+    case Qt::Key_Right: dCol = 1; break;
+    case Qt::Key_Up: dRow = -1; break;
+    case Qt::Key_Down: dRow = 1; break;
     case Qt::Key_Home:
         col = 0;
         if (ctrl)
@@ -97,21 +103,106 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
         if (ctrl)
             row = lastRow;
         break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier)
+            break;
+        if (OnCellActivate)
+            OnCellActivate(FCol, FRow);
+        Event->accept();
+        return;
+    case Qt::Key_Backspace:
+        if (modifiers != Qt::NoModifier)
+            break;
+        if (OnBackKey)
+            OnBackKey();
+        Event->accept();
+        return;
     default:
+        break;
+    }
+    if (dCol != 0 || dRow != 0) {
+        if (modifiers == Qt::ShiftModifier) {
+            if (OnStepKey)
+                OnStepKey(dCol, dRow);
+            Event->accept();
+            return;
+        }
+        col += dCol;
+        row += dRow;
+    } else if (col == FCol && row == FRow && Event->key() != Qt::Key_Home && Event->key() != Qt::Key_End) {
         QWidget::keyPressEvent(Event);
         return;
     }
-    if (!FCursorShown) {
-        FCursorShown = true;
-        update();
-    }
     SetCurrentCell(std::clamp(col, 0, lastCol), std::clamp(row, 0, lastRow));
+    Event->accept();
+}
+
+bool TStringGrid::CellAt(QPoint Point, int& Col, int& Row) const
+{
+    for (int col = 0; col < FColCount; ++col)
+        for (int row = 0; row < FRowCount; ++row) {
+            const TRect r = CellRect(col, row);
+            if (Point.x() >= r.Left && Point.x() < r.Right && Point.y() >= r.Top && Point.y() < r.Bottom) {
+                Col = col;
+                Row = row;
+                return true;
+            }
+        }
+    return false;
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* Event)
+{
+    int col = 0;
+    int row = 0;
+    if (Event->button() != Qt::LeftButton || !CellAt(Event->position().toPoint(), col, row)) {
+        QWidget::mousePressEvent(Event);
+        return;
+    }
+    FDragCol = col;
+    FDragRow = row;
+    SetCurrentCell(col, row);
+    if (OnCellPress)
+        OnCellPress(col, row);
+    Event->accept();
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* Event)
+{
+    int col = 0;
+    int row = 0;
+    if (FDragCol < 0 || !(Event->buttons() & Qt::LeftButton) || !CellAt(Event->position().toPoint(), col, row) ||
+        (col == FDragCol && row == FDragRow)) {
+        QWidget::mouseMoveEvent(Event);
+        return;
+    }
+    FDragCol = col;
+    FDragRow = row;
+    SetCurrentCell(col, row);
+    if (OnCellDrag)
+        OnCellDrag(col, row);
+    Event->accept();
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton || FDragCol < 0) {
+        QWidget::mouseReleaseEvent(Event);
+        return;
+    }
+    FDragCol = -1;
+    FDragRow = -1;
+    if (OnCellRelease)
+        OnCellRelease();
     Event->accept();
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* Event)
 {
     QWidget::focusInEvent(Event);
+    update(); // the focus frame
     // The window tells screen readers of the grid's focus only after this
     // handler; the current cell's focus must come after that, or the grid's
     // own would hide it.
@@ -127,10 +218,7 @@ void TStringGrid::focusInEvent(QFocusEvent* Event)
 void TStringGrid::focusOutEvent(QFocusEvent* Event)
 {
     QWidget::focusOutEvent(Event);
-    if (FCursorShown) {
-        FCursorShown = false;
-        update();
-    }
+    update(); // the focus frame goes
 }
 
 void TStringGrid::SetDefaultColWidth(int Width)
@@ -161,7 +249,7 @@ void TStringGrid::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
     painter.setClipRegion(Event->region());
-    PaintControl(painter, ScreenLayout(), FCursorShown && hasFocus());
+    PaintControl(painter, ScreenLayout(), true);
 }
 
 void TStringGrid::PaintTo(QPainter& Painter, int X, int Y, const TGridLayout& Layout) const
@@ -173,8 +261,10 @@ void TStringGrid::PaintTo(QPainter& Painter, int X, int Y, const TGridLayout& La
     Painter.restore();
 }
 
-void TStringGrid::PaintControl(QPainter& Painter, const TGridLayout& Layout, bool Cursor) const
+void TStringGrid::PaintControl(QPainter& Painter, const TGridLayout& Layout, bool OnScreen) const
 {
+    // The focus frame: on the screen only, never on paper.
+    const bool cursor = OnScreen && hasFocus();
     // Frame, lines and cells are laid out in whole pixels of the device, so
     // that at a fractional scale factor every line is as wide as every other
     // and every cell as every other; what that leaves at the right and the
@@ -235,12 +325,12 @@ void TStringGrid::PaintControl(QPainter& Painter, const TGridLayout& Layout, boo
             Painter.translate(cell.left() - r.Left * scale, cell.top() - r.Top * scale);
             Painter.scale(scale, scale);
             const bool current = col == FCol && row == FRow;
-            OnDrawCell(canvas, col, row, r, TGridDrawState{current, current && focused, false});
+            OnDrawCell(canvas, col, row, r, TGridDrawState{current, current && focused, false, OnScreen});
             Painter.restore();
         }
     // The focus frame: two lines just inside the current cell, in the
     // desktop's highlight colour.
-    if (Cursor) {
+    if (cursor) {
         const QRect cell(cellLeft(FCol), cellTop(FRow), colWidth, rowHeight);
         const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
         const int frame = 2 * line;

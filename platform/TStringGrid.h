@@ -21,6 +21,7 @@ struct TGridDrawState {
     bool Selected = false;
     bool Focused = false;
     bool Fixed = false;
+    bool OnScreen = true; // false on a printed sheet
 };
 
 // The sizes a grid is painted at: those of the grid on the screen, or those
@@ -43,6 +44,8 @@ struct TGridLayout {
     int Scaled(int ScreenPixels) const;
     // The rectangle of a cell inside the control.
     TRect CellRect(int Col, int Row) const;
+    // The cell under a point of the control; false when there is none.
+    bool CellAt(QPoint Point, int& Col, int& Row) const;
 };
 
 class TStringGrid : public QWidget, public TCellTexts {
@@ -84,17 +87,35 @@ public:
     std::function<int(int Col, int Row)> OnCellPathStep;
     // And how many cells that path has (0: none, or no handler is set).
     std::function<int()> OnPathSquareCount;
+    // The same for the player's own path.
+    std::function<int(int Col, int Row)> OnCellPlayerStep;
+    std::function<int()> OnPlayerSquareCount;
+
+    // The player's gestures on the cells: a press of the left button on a
+    // cell; the pointer moved onto another cell with the button held; the
+    // button released; Space or Enter at the current cell; Shift and an
+    // arrow key (a step that way); Backspace.
+    std::function<void(int Col, int Row)> OnCellPress;
+    std::function<void(int Col, int Row)> OnCellDrag;
+    std::function<void()> OnCellRelease;
+    std::function<void(int Col, int Row)> OnCellActivate;
+    std::function<void(int DCol, int DRow)> OnStepKey;
+    std::function<void()> OnBackKey;
+    // A cell's text was set through the grid.
+    std::function<void()> OnCellTextChanged;
 
     // The current cell: the top-left one at first; with the grid focused the
-    // arrow keys, Home, End, Ctrl+Home and Ctrl+End move it. From the first
-    // such key until the grid loses the focus a focus frame stands round it
-    // (on the screen only, never on paper).
+    // arrow keys, Home, End, Ctrl+Home and Ctrl+End move it, and a click
+    // puts it where it clicks. While the grid has the focus a focus frame
+    // stands round it (on the screen only, never on paper).
     int Col() const { return FCol; }
     int Row() const { return FRow; }
     void SetCurrentCell(int Col, int Row);
 
     // The rectangle of a cell inside the control.
     TRect CellRect(int Col, int Row) const;
+    // The cell under a point of the control; false when there is none.
+    bool CellAt(QPoint Point, int& Col, int& Row) const;
 
     // Marks the whole control for a repaint; screen readers hear of the
     // cells that changed.
@@ -108,12 +129,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
 
 private:
-    // With the focus frame round the current cell, or without.
-    void PaintControl(QPainter& Painter, const TGridLayout& Layout, bool Cursor) const;
+    // On the screen (with the focus frame round the current cell while the
+    // grid has the focus), or on paper.
+    void PaintControl(QPainter& Painter, const TGridLayout& Layout, bool OnScreen) const;
     void CheckCell(int Col, int Row) const;
 
     int FColCount = BoardSize;
@@ -123,6 +148,8 @@ private:
     TCellTexts* FCells = nullptr;
     int FCol = 0;
     int FRow = 0;
-    bool FCursorShown = false; // the keys have moved the cell since the focus came
+    // The cell the pointer was last dragged onto while the button is held.
+    int FDragCol = -1;
+    int FDragRow = -1;
     TGridAnnouncer FAnnouncer;
 };

@@ -25,11 +25,23 @@ int PathStep(const TStringGrid& Grid, int Col, int Row)
 
 int PathLength(const TStringGrid& Grid) { return Grid.OnPathSquareCount ? Grid.OnPathSquareCount() : 0; }
 
-QString Describe(int Col, int Row, int Step, int PathCells)
+int PlayerStep(const TStringGrid& Grid, int Col, int Row)
 {
-    QString text = QStringLiteral("column %1, row %2").arg(Col + 1).arg(Row + 1);
-    if (Step > 0)
-        text += QStringLiteral(", on the path, step %1 of %2").arg(Step).arg(PathCells);
+    return Grid.OnCellPlayerStep ? Grid.OnCellPlayerStep(Col, Row) : 0;
+}
+
+int PlayerLength(const TStringGrid& Grid) { return Grid.OnPlayerSquareCount ? Grid.OnPlayerSquareCount() : 0; }
+
+// The cell's place, its step on the record's path and on the player's.
+QString Describe(const TStringGrid& Grid, int Col, int Row, int PathCells, int PlayerCells)
+{
+    QString text = TStringGrid::tr("column %1, row %2").arg(Col + 1).arg(Row + 1);
+    const int step = PathStep(Grid, Col, Row);
+    if (step > 0)
+        text += TStringGrid::tr(", on the path, step %1 of %2").arg(step).arg(PathCells);
+    const int playerStep = PlayerStep(Grid, Col, Row);
+    if (playerStep > 0)
+        text += TStringGrid::tr(", on your path, step %1 of %2").arg(playerStep).arg(PlayerCells);
     return text;
 }
 
@@ -217,8 +229,7 @@ void InstallStringGridAccessibleFactory() { QAccessible::installFactory(&StringG
 
 QString CellDescription(const TStringGrid& Grid, int Col, int Row)
 {
-    const int step = PathStep(Grid, Col, Row);
-    return Describe(Col, Row, step, step > 0 ? PathLength(Grid) : 0);
+    return Describe(Grid, Col, Row, PathLength(Grid), PlayerLength(Grid));
 }
 
 void TGridAnnouncer::CellsChanged(TStringGrid& Grid, int Col1, int Row1, int Col2, int Row2)
@@ -227,13 +238,14 @@ void TGridAnnouncer::CellsChanged(TStringGrid& Grid, int Col1, int Row1, int Col
         return;
     FTold.resize(static_cast<std::size_t>(CellCount(Grid)));
     const int pathCells = PathLength(Grid);
+    const int playerCells = PlayerLength(Grid);
     bool changed = false;
     for (int row = Row1; row <= Row2; ++row)
         for (int col = Col1; col <= Col2; ++col) {
             const int index = ChildIndex(Grid, col, row);
             TTold& told = FTold[static_cast<std::size_t>(index)];
             const QString name = QString::fromStdString(Grid.CellText(col, row));
-            const QString description = Describe(col, row, PathStep(Grid, col, row), pathCells);
+            const QString description = Describe(Grid, col, row, pathCells, playerCells);
             if (name != told.Name || told.Description.isEmpty()) {
                 told.Name = name;
                 Send(Grid, QAccessible::NameChanged, index);

@@ -13,8 +13,9 @@ class TStringGrid;
 // interface. Installing it again changes nothing.
 void InstallStringGridAccessibleFactory();
 
-// What a cell says of itself: "column C, row R", counted from 1, and while
-// it lies on the path ", on the path, step k of n".
+// What a cell says of itself: "column C, row R", counted from 1, while it
+// lies on the record's path ", on the path, step k of n", and while it lies
+// on the player's ", on your path, step k of n".
 QString CellDescription(const TStringGrid& Grid, int Col, int Row);
 
 // Tells accessibility clients what changed in the grid's cells since it last

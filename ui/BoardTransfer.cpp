@@ -52,12 +52,14 @@ QPageSize LocalePaper()
     return {QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4};
 }
 
-// The keys that copy and paste: in the memo they are its own, for its text.
+// The keys that copy and paste, undo and redo: in the memo they are its own,
+// for its text.
 bool IsCopyOrPasteKey(const QKeyEvent& Key)
 {
     const QKeyCombination key = Key.keyCombination();
     return key == (Qt::CTRL | Qt::Key_C) || key == (Qt::CTRL | Qt::Key_V) || key == (Qt::CTRL | Qt::Key_Insert) ||
-           key == (Qt::SHIFT | Qt::Key_Insert);
+           key == (Qt::SHIFT | Qt::Key_Insert) || key == (Qt::CTRL | Qt::Key_Z) ||
+           key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || key == (Qt::CTRL | Qt::Key_Y);
 }
 
 // The sheet's margins on every side: those of a usual printer's printable
@@ -121,6 +123,7 @@ void TForm1::OpenStartBoardFile()
 void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
 {
     Model.Board = Values;
+    BoardChanged();
     ResetBtnClick(Sender);
     // One notice for the whole board, as for a dealt one.
     FAnnouncer->Say(QStringLiteral("New board"));
@@ -141,6 +144,13 @@ void TForm1::CopyBoard(QObject*)
     std::string text = BoardText(Model.Board);
     for (int i = 0; i < ListBox1->count(); ++i)
         text += "# " + ListBox1->item(i)->text().toStdString() + "\n";
+    if (!Model.Player.Empty()) {
+        const std::vector<TPoint>& squares = Model.Player.Squares();
+        text += "# Your path: " + std::to_string(squares.size()) + (squares.size() == 1 ? " square:" : " squares:");
+        for (const TPoint p : squares)
+            text += " (" + std::to_string(p.X + 1) + ", " + std::to_string(p.Y + 1) + ")";
+        text += "\n";
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
 }
 

@@ -11,7 +11,11 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeySequence>
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -81,9 +85,15 @@ private:
 };
 
 TForm1::TForm1(QWidget* Parent)
-    : QMainWindow(Parent), FAnnouncer(new TAnnouncer(*this)) // owned by the window
+    : QMainWindow(Parent), FRefusedMark(new QTimer(this)), PlayPanel(new QLabel(this)),
+      FAnnouncer(new TAnnouncer(*this)) // all owned by the window
 {
     setupUi(this);
+    // At the left of the status bar, what the player's path comes to; the
+    // credit keeps the rest.
+    PlayPanel->setObjectName(QStringLiteral("PlayPanel"));
+    PlayPanel->setFixedWidth(240);
+    StatusBar1->addWidget(PlayPanel);
     StatusBar1->addWidget(StatusPanel, 1);
     // The status bar stands outside the client area, whose style sheet gives
     // the controls the window's font; it takes the same font, not the
@@ -99,6 +109,25 @@ TForm1::TForm1(QWidget* Parent)
     // Screen readers hear where a cell lies on the record path.
     StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Model.RecordStep(ACol, ARow); };
     StringGrid1->OnPathSquareCount = [this] { return Model.RecordSquareCount(); };
+    StringGrid1->OnCellPlayerStep = [this](int ACol, int ARow) { return Model.Player.StepOf(TPoint{ACol, ARow}); };
+    StringGrid1->OnPlayerSquareCount = [this] { return Model.Player.Size(); };
+    // The player's moves on the board.
+    const auto run = [](auto Handler) {
+        return [Handler](auto... Args) { TApplication::Instance().Run([&] { Handler(Args...); }); };
+    };
+    StringGrid1->OnCellActivate = run([this](int ACol, int ARow) { PlayCellActivate(ACol, ARow); });
+    StringGrid1->OnCellPress = run([this](int ACol, int ARow) { PlayCellPress(ACol, ARow); });
+    StringGrid1->OnCellDrag = run([this](int ACol, int ARow) { PlayCellDrag(ACol, ARow); });
+    StringGrid1->OnCellRelease = run([this] { PlayCellRelease(); });
+    StringGrid1->OnStepKey = run([this](int DCol, int DRow) { PlayStep(DCol, DRow); });
+    StringGrid1->OnBackKey = run([this] { PlayBack(); });
+    StringGrid1->OnCellTextChanged = [this] { BoardChanged(); };
+    FRefusedMark->setSingleShot(true);
+    FRefusedMark->setInterval(700);
+    connect(FRefusedMark, &QTimer::timeout, this, [this] {
+        FRefusedSquare = TPoint{-1, -1};
+        StringGrid1->update();
+    });
     // The result lines are data, read left to right whatever the layout's
     // direction (Qt's -reverse, a right-to-left language).
     ListBox1->setLayoutDirection(Qt::LeftToRight);
@@ -120,8 +149,19 @@ TForm1::TForm1(QWidget* Parent)
     PrintBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &QWidget::close); // the shortcut is owned by the window
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &TForm1::FinishSearch); // the shortcut is owned by the window
+    // Escape finishes a search, or clears the player's path; undo and redo
+    // the path's changes (in the memo the keys are its own); F1 helps.
+    const auto key = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)()) {
+        auto* action = new QAction(this); // owned by the window
+        action->setShortcuts(Keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(); }); });
+        addAction(action);
+    };
+    key({QKeySequence(Qt::Key_Escape)}, &TForm1::EscapeKey);
+    key({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::PlayUndo);
+    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &TForm1::PlayRedo);
+    key({QKeySequence(Qt::Key_F1)}, &TForm1::HelpClick);
 
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
@@ -153,8 +193,9 @@ bool TForm1::event(QEvent* Event)
 
 TForm1::~TForm1()
 {
-    // The search's threads end before the window they report to.
+    // The searches' threads end before the window they report to.
     FSearch.Stop();
+    FTarget.Stop();
 }
 
 void TForm1::closeEvent(QCloseEvent* Event)
@@ -170,6 +211,7 @@ void TForm1::closeEvent(QCloseEvent* Event)
 void TForm1::FormActivate(QObject*)
 {
     LoadDefaultBoard(Model);
+    BoardChanged();
     StringGrid1->Invalidate();
     FRandom.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
@@ -177,13 +219,54 @@ void TForm1::FormActivate(QObject*)
     OpenStartBoardFile();
 }
 
-void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState)
+void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State)
 {
     Canvas.Brush.Color = clWhite;
     if (Model.RecordStep(ACol, ARow) > 0)
         Canvas.Brush.Color = clSilver;
     Canvas.FillRect(Rect);
+    const TColor background = Canvas.Brush.Color;
+
+    // The player's path: a line through the centres of its squares, drawn
+    // in this cell as the halves towards the squares before and after it; a
+    // dot at its start and a ring at its end.
+    const TPoint square{ACol, ARow};
+    const int step = Model.Player.StepOf(square);
+    if (step > 0) {
+        const std::vector<TPoint>& path = Model.Player.Squares();
+        const int cx = (Rect.Left + Rect.Right) / 2;
+        const int cy = (Rect.Top + Rect.Bottom) / 2;
+        const int width = Rect.Right - Rect.Left;
+        const int height = Rect.Bottom - Rect.Top;
+        Canvas.Pen.Color = clPlayerPath;
+        Canvas.Pen.Width = Canvas.Scaled(3);
+        for (const int neighbour : {step - 2, step}) {
+            if (neighbour < 0 || neighbour >= static_cast<int>(path.size()))
+                continue;
+            const TPoint other = path[static_cast<std::size_t>(neighbour)];
+            Canvas.Line(cx, cy, cx + (other.X - ACol) * width / 2, cy + (other.Y - ARow) * height / 2);
+        }
+        if (step == 1) {
+            Canvas.Brush.Color = clPlayerPath;
+            Canvas.Circle(cx, cy, Canvas.Scaled(4), true);
+            Canvas.Brush.Color = background;
+        }
+        if (step == static_cast<int>(path.size()) && step > 1) {
+            Canvas.Pen.Width = Canvas.Scaled(2);
+            Canvas.Circle(cx, cy, Canvas.Scaled(7), false);
+        }
+    }
+    // A refused square, for a moment, on the screen.
+    if (State.OnScreen && square == FRefusedSquare) {
+        Canvas.Pen.Color = clRefused;
+        Canvas.Pen.Width = Canvas.Scaled(2);
+        const int inset = Canvas.Scaled(2);
+        Canvas.Line(Rect.Left + inset, Rect.Top + inset, Rect.Right - inset, Rect.Bottom - inset);
+        Canvas.Line(Rect.Left + inset, Rect.Bottom - inset, Rect.Right - inset, Rect.Top + inset);
+    }
+
     // Two pixels in from the corner; on paper two of the enlarged pixels.
+    // The number's own background keeps it readable over the path.
     const int offset = Canvas.Scaled(2);
     Canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(Model.CellText(ACol, ARow)));
 }
@@ -191,6 +274,8 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
 void TForm1::SearchBtnClick(QObject*)
 {
     FSearchRun = std::make_unique<TSearchRun>(*this);
+    FSearchNote = tr("Search running");
+    ShowPlayPanel();
     // The old record stays on show until the first new one.
     Model.MaxDepth = 0;
     const unsigned number = ++FSearchNumber;
@@ -268,11 +353,14 @@ void TForm1::SearchEnded(const TSearchThread::TEnd& End)
         ShowRecord();
     }
     EndSearchRun();
-    if (End.Final.MaxDepth > 0)
-        FAnnouncer->Say(
-            QStringLiteral("Search finished: the longest path has %1 squares").arg(PathSquares(End.Final.MaxDepth)));
-    else
-        FAnnouncer->Say(QStringLiteral("Search finished: no path found"));
+    QString finished = End.Final.MaxDepth > 0
+        ? tr("Search finished: the longest path has %1 squares").arg(PathSquares(End.Final.MaxDepth))
+        : tr("Search finished: no path found");
+    if (!Model.Player.Empty())
+        finished += tr("; yours has %1").arg(Model.Player.Size());
+    FSearchNote = finished;
+    ShowPlayPanel();
+    FAnnouncer->Say(finished);
 }
 
 void TForm1::EndSearchRun()
@@ -284,6 +372,10 @@ void TForm1::EndSearchRun()
 void TForm1::ResetBtnClick(QObject*)
 {
     Model.MaxDepth = 0;
+    Model.Player.Reset();
+    FRefusal = {};
+    FSearchNote.clear();
+    ShowPlayPanel();
     StringGrid1->Invalidate();
     ListBox1->clear();
     FAnnouncer->Say(QStringLiteral("Result cleared"));
@@ -292,6 +384,7 @@ void TForm1::ResetBtnClick(QObject*)
 void TForm1::NewBtnClick(QObject* Sender)
 {
     MakeRandomBoard(Model, FRandom);
+    BoardChanged();
     ResetBtnClick(Sender);
     // Heard instead of what Reset says.
     FAnnouncer->Say(QStringLiteral("New board"));
@@ -309,4 +402,245 @@ void TForm1::PrintBtnClick(QObject*)
 void TForm1::PaintSheet(QPainter& Painter, int PageWidth) const
 {
     StringGrid1->PaintTo(Painter, 10, 10, SheetLayout(PageWidth, StringGrid1->DefaultColWidth()));
+}
+
+// ---- Play ----
+
+namespace {
+
+// "N squares", or "1 square".
+QString Squares(int Count)
+{
+    return Count == 1 ? TForm1::tr("1 square") : TForm1::tr("%1 squares").arg(Count);
+}
+
+} // namespace
+
+void TForm1::BoardChanged()
+{
+    Model.Player.Reset();
+    FRefusal = {};
+    FSearchNote.clear();
+    StartTargetSearch();
+    ShowPlayPanel();
+}
+
+void TForm1::StartTargetSearch()
+{
+    FTargetSquares = 0;
+    const unsigned board = ++FBoardNumber;
+    // Beside the window on every core; only the length comes back, and only
+    // for the board that is still on show.
+    FTarget.Start(Model.Board, SearchJobs(), false, nullptr, [this, board](const TSearchThread::TEnd& End) {
+        if (End.Error)
+            return; // the player simply has no target
+        const int squares = End.Final.MaxDepth > 0 ? PathSquares(End.Final.MaxDepth) : 1;
+        QMetaObject::invokeMethod(
+            this,
+            [this, board, squares] {
+                if (board != FBoardNumber)
+                    return;
+                FTargetSquares = squares;
+                ShowPlayPanel();
+                if (PlayerFoundLongest())
+                    FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool TForm1::PlayerFoundLongest() const
+{
+    return FTargetSquares > 0 && Model.Player.Size() == FTargetSquares;
+}
+
+void TForm1::ShowPlayPanel()
+{
+    QString text;
+    const int squares = Model.Player.Size();
+    if (!FSearchNote.isEmpty())
+        text = FSearchNote;
+    else if (FRefusal.Reason == TRefusal::TReason::ValueOnPath)
+        text = tr("%1 is already on your path").arg(FRefusal.Value);
+    else if (FRefusal.Reason == TRefusal::TReason::NotNextToEnd)
+        text = tr("Not next to the end of your path");
+    else if (PlayerFoundLongest())
+        text = tr("You found a longest path: %1").arg(Squares(FTargetSquares));
+    else if (squares > 0 && FTargetSquares > 0)
+        text = tr("Your path: %1 of %2").arg(squares).arg(Squares(FTargetSquares));
+    else if (squares > 0)
+        text = tr("Your path: %1").arg(Squares(squares));
+    else if (FTargetSquares > 0)
+        text = tr("Longest path: %1").arg(Squares(FTargetSquares));
+    PlayPanel->setText(text);
+}
+
+void TForm1::PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square)
+{
+    FRefusal = Refusal;
+    FSearchNote.clear();
+    if (Refusal) {
+        FRefusedSquare = Square;
+        FRefusedMark->start();
+    }
+    StringGrid1->Invalidate();
+    ShowPlayPanel();
+    // One notice for each change.
+    const std::vector<TPoint>& after = Model.Player.Squares();
+    if (Refusal) {
+        FAnnouncer->Say(PlayPanel->text());
+    } else if (after != Before) {
+        if (PlayerFoundLongest())
+            FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
+        else if (after.empty())
+            FAnnouncer->Say(tr("Your path cleared"));
+        else if (after.size() > Before.size())
+            FAnnouncer->Say(tr("Your path: %1, %2 added")
+                                .arg(Squares(static_cast<int>(after.size())))
+                                .arg(Model.Board[after.back().X][after.back().Y]));
+        else
+            FAnnouncer->Say(tr("Your path: %1").arg(Squares(static_cast<int>(after.size()))));
+    }
+}
+
+void TForm1::PlayCellActivate(int ACol, int ARow)
+{
+    if (!CanPlay())
+        return;
+    const std::vector<TPoint> before = Model.Player.Squares();
+    const TPoint square{ACol, ARow};
+    PlayerPathChanged(before, Model.Player.Click(Model.Board, square), square);
+}
+
+void TForm1::PlayCellPress(int ACol, int ARow)
+{
+    FDrag = TDrag{};
+    if (!CanPlay())
+        return;
+    FDrag.Active = true;
+    const TPoint square{ACol, ARow};
+    // A press on the end removes it only if the pointer does not move on:
+    // a drag from the end goes on from there.
+    FDrag.PressedEnd = !Model.Player.Empty() && Model.Player.Squares().back() == square;
+    if (!FDrag.PressedEnd)
+        PlayCellActivate(ACol, ARow);
+    FDrag.Stopped = static_cast<bool>(FRefusal);
+}
+
+void TForm1::PlayCellDrag(int ACol, int ARow)
+{
+    if (!FDrag.Active || FDrag.Stopped || !CanPlay())
+        return;
+    FDrag.Moved = true;
+    const TPoint square{ACol, ARow};
+    const std::vector<TPoint> before = Model.Player.Squares();
+    // Back over the square before the end takes the end away; over another
+    // square of the path nothing changes.
+    if (before.size() >= 2 && before[before.size() - 2] == square) {
+        Model.Player.RemoveLast();
+        PlayerPathChanged(before, {}, square);
+        return;
+    }
+    if (Model.Player.StepOf(square) > 0)
+        return;
+    const TRefusal refusal = Model.Player.Extend(Model.Board, square);
+    FDrag.Stopped = static_cast<bool>(refusal);
+    PlayerPathChanged(before, refusal, square);
+}
+
+void TForm1::PlayCellRelease()
+{
+    const TDrag drag = std::exchange(FDrag, TDrag{});
+    if (drag.Active && drag.PressedEnd && !drag.Moved && CanPlay()) {
+        const std::vector<TPoint> before = Model.Player.Squares();
+        Model.Player.RemoveLast();
+        PlayerPathChanged(before, {}, before.back());
+    }
+}
+
+void TForm1::PlayStep(int DCol, int DRow)
+{
+    if (!CanPlay())
+        return;
+    const std::vector<TPoint> before = Model.Player.Squares();
+    const TPoint current{StringGrid1->Col(), StringGrid1->Row()};
+    if (before.empty()) {
+        // The path starts at the current cell.
+        Model.Player.Start(current);
+    }
+    const TPoint end = Model.Player.Squares().back();
+    const TPoint next{end.X + DCol, end.Y + DRow};
+    TRefusal refusal;
+    if (InRange(next.X) && InRange(next.Y)) {
+        const std::vector<TPoint>& squares = Model.Player.Squares();
+        if (squares.size() >= 2 && squares[squares.size() - 2] == next)
+            Model.Player.RemoveLast(); // a step back
+        else
+            refusal = Model.Player.Extend(Model.Board, next);
+    }
+    const std::vector<TPoint>& after = Model.Player.Squares();
+    if (!after.empty())
+        StringGrid1->SetCurrentCell(after.back().X, after.back().Y);
+    PlayerPathChanged(before, refusal, next);
+}
+
+void TForm1::PlayBack()
+{
+    if (!CanPlay() || Model.Player.Empty())
+        return;
+    const std::vector<TPoint> before = Model.Player.Squares();
+    Model.Player.RemoveLast();
+    PlayerPathChanged(before, {}, before.back());
+}
+
+void TForm1::EscapeKey()
+{
+    if (Searching()) {
+        FinishSearch();
+        return;
+    }
+    if (Model.Player.Empty())
+        return;
+    const std::vector<TPoint> before = Model.Player.Squares();
+    Model.Player.Clear();
+    PlayerPathChanged(before, {}, TPoint{-1, -1});
+}
+
+void TForm1::PlayUndo()
+{
+    if (!CanPlay() || !Model.Player.CanUndo())
+        return;
+    const std::vector<TPoint> before = Model.Player.Squares();
+    Model.Player.Undo();
+    PlayerPathChanged(before, {}, TPoint{-1, -1});
+}
+
+void TForm1::PlayRedo()
+{
+    if (!CanPlay() || !Model.Player.CanRedo())
+        return;
+    const std::vector<TPoint> before = Model.Player.Squares();
+    Model.Player.Redo();
+    PlayerPathChanged(before, {}, TPoint{-1, -1});
+}
+
+void TForm1::HelpClick()
+{
+    QMessageBox box(QMessageBox::Information, tr("Dravosh Paths: how to play"),
+                    tr("Find the longest path through the board: it moves one square at a time, "
+                       "horizontally or vertically, never diagonally, and never visits two squares "
+                       "holding the same number."),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(tr(
+        "Trace your own path: click a square to start, then click or drag over its neighbours. "
+        "A click on the end of your path takes it back, a click on an earlier square cuts back to it, "
+        "a click elsewhere starts anew. The status bar says how long your path is and how long the "
+        "longest one is.\n\n"
+        "Keys on the board: the arrow keys move the current square; Space or Enter clicks it; "
+        "Shift+arrow extends your path that way (or steps back); Backspace removes its last square; "
+        "Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.\n\n"
+        "Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, "
+        "Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, "
+        "Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help."));
+    box.exec();
 }

@@ -17,8 +17,11 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 class QAction;
+class QLabel;
+class QTimer;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -52,6 +55,23 @@ public:
     // During a search: the pauses left are skipped and the search runs on to
     // its end, where its final record shows.
     void FinishSearch();
+
+    // ---- Play: the player's own path (U_Dravoshpaths.cpp) ----
+    // A click, Space or Enter on a square (TPlayerPath::Click); a press, the
+    // squares dragged over and the release; Shift+arrow; Backspace; Escape
+    // (which finishes a search instead while one runs); undo and redo. None
+    // of them changes the path during a search.
+    void PlayCellActivate(int ACol, int ARow);
+    void PlayCellPress(int ACol, int ARow);
+    void PlayCellDrag(int ACol, int ARow);
+    void PlayCellRelease();
+    void PlayStep(int DCol, int DRow);
+    void PlayBack();
+    void EscapeKey();
+    void PlayUndo();
+    void PlayRedo();
+    // F1: the rules and the keys.
+    void HelpClick();
 
     // ---- Boards in and out (BoardTransfer.cpp) ----
     // A board file, the clipboard in the board text form of the solver, and
@@ -103,6 +123,39 @@ private:
     // Paints the sheet that Print Grid prints, for a page whose printable
     // area is PageWidth pixels wide, with its origin at the area's corner.
     void PaintSheet(QPainter& Painter, int PageWidth) const;
+
+    // Play.
+    // A new board is on show: the player's path and the target go, and the
+    // target is searched anew beside the window.
+    void BoardChanged();
+    void StartTargetSearch();
+    // After a change of the player's path (or its refusal): the board
+    // repainted, the panel, and the screen readers' notice.
+    void PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square);
+    // The squares of the player's path that the target's length is.
+    bool PlayerFoundLongest() const;
+    void ShowPlayPanel();
+    bool CanPlay() const { return !Searching(); }
+    // The drag that a press started, until the release.
+    struct TDrag {
+        bool Active = false;
+        bool Moved = false;
+        bool Stopped = false;  // a refused square ended the trace
+        bool PressedEnd = false; // the press was on the path's end
+    } FDrag;
+    // The last refusal, said in the panel until the next move, and its
+    // square, marked on the board for a moment.
+    TRefusal FRefusal;
+    TPoint FRefusedSquare{-1, -1};
+    QTimer* FRefusedMark;
+    // What the panel says of a search, until the next move.
+    QString FSearchNote;
+    QLabel* PlayPanel;
+    // The longest path's squares on the board on show, searched beside the
+    // window (0: not known yet); each board shown has its own number.
+    TSearchThread FTarget;
+    int FTargetSquares = 0;
+    unsigned FBoardNumber = 0;
 
     // Tells screen readers the outcome of commands and records.
     TAnnouncer* FAnnouncer;

@@ -55,7 +55,7 @@ TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
     const QImage before = Shot();
     OfferOnClipboard(CountingBoard);
 
-    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
     ASSERT_EQ(X.Key("ctrl+v"), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
         << "the board did not change";
@@ -147,7 +147,7 @@ TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
         5000));
     ExpectPlainBoard(Shot(), "after the message");
     // The keys go to the window again once it has the focus back.
-    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
     ExpectCopied(BuiltInBoardText);
 }
 
@@ -176,7 +176,7 @@ TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
     ExpectPlainBoard(Shot(), "after the drop");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
 
-    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
     ExpectCopied(CountingBoard);
 }
 
@@ -190,6 +190,6 @@ TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
     Keep(Shot(), "start-board.png");
     ExpectPlainBoard(Shot(), "at start-up");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
-    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
     ExpectCopied(CountingBoard);
 }

@@ -34,16 +34,17 @@ int FramePixelsOnBoard(const QImage& Client)
 
 } // namespace
 
-TEST_F(DesktopTest, TheBoardsCurrentCellIsFramedAfterAnArrowKeyAndNotAfterTheFocusLeft)
+TEST_F(DesktopTest, TheBoardsCurrentCellIsFramedWhileTheBoardHasTheFocus)
 {
     ASSERT_TRUE(StartProgram("cursor-program.log"));
-    // At start the board has the focus, but nothing is framed.
-    const QImage start = Shot();
-    Keep(start, "cursor-at-start.png");
-    EXPECT_EQ(FramePixelsOnBoard(start), 0) << "a frame at start-up";
+    // At start the board has the focus, and its first cell is framed.
+    const int ring = 4 * (CellSize - 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FramePixels(Shot(), 0, 0) == ring; }, 5000))
+        << "no frame round column 1, row 1 at start-up: " << FramePixels(FLastShot, 0, 0) << " of " << ring;
+    Keep(FLastShot, "cursor-at-start.png");
+    EXPECT_EQ(FramePixelsOnBoard(FLastShot), ring) << "a frame round another cell too";
 
     ASSERT_EQ(X.Key("Right"), "");
-    const int ring = 4 * (CellSize - 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FramePixels(Shot(), 1, 0) == ring; }, 5000))
         << "no frame round column 2, row 1: " << FramePixels(FLastShot, 1, 0) << " of " << ring << " pixels";
     Keep(FLastShot, "cursor-after-right.png");
@@ -53,7 +54,7 @@ TEST_F(DesktopTest, TheBoardsCurrentCellIsFramedAfterAnArrowKeyAndNotAfterTheFoc
     EXPECT_TRUE(QTest::qWaitFor([&] { return FramePixelsOnBoard(Shot()) == 0; }, 5000))
         << "the frame stayed after the focus left the board";
     Keep(FLastShot, "cursor-after-tab.png");
-    EXPECT_EQ(FLastShot.copy(Grid), start.copy(Grid)) << "the board is as it was at start";
+    ExpectPlainBoard(FLastShot, "after the focus left");
 }
 
 namespace {

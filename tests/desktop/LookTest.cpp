@@ -153,6 +153,8 @@ TEST_P(DesktopScale, GridLinesAndCellsAreEven)
     ASSERT_TRUE(FProgram->Started());
     FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);
     ASSERT_NE(FWindow, 0u) << "no window of the program appeared";
+    // The keyboard's frame round the first cell goes with the focus.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return X.Key("Tab").empty(); }, 5000));
 
     // The grid in screen pixels; a line through the first row of cells and
     // one through the first column, below and right of their numbers.

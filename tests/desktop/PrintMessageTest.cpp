@@ -14,6 +14,10 @@ TEST_F(DesktopTest, PrintGridWithoutAPrinterShowsAMessageAndTheWindowStaysInUse)
     launch.SetEnv = {{"CUPS_SERVER", Artefact("no-print-server.sock")}};
     launch.UnsetEnv = {"PRINTER", "LPDEST"};
     ASSERT_TRUE(StartProgram("no-printer-program.log", launch));
+    // Without the board's keyboard frame, which the click on Print Grid
+    // takes away.
+    ASSERT_EQ(X.Key("Tab"), "");
+    QTest::qWait(200);
     const QImage before = Shot();
 
     ClickButton(PrintTop);

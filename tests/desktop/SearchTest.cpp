@@ -39,6 +39,10 @@ std::string Timeline(const std::vector<TFrame>& Frames)
 TEST_F(DesktopTest, SearchShowsEachRecordAndResetClearsThem)
 {
     ASSERT_TRUE(StartProgram("search-program.log"));
+    // The board has the keyboard focus at start-up, and its frame with it;
+    // the click on Search takes the focus, so the board is compared without.
+    ASSERT_EQ(X.Key("Tab"), "");
+    QTest::qWait(200);
     const QImage before = Shot();
     Keep(before, "search-before.png");
     ExpectPlainBoard(before, "before the search");

@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -93,8 +95,15 @@ TEST(WindowIcon, IsTheProgramsIconOnTheXServer)
     ASSERT_TRUE(program.Find(window));
     const TProcessOptions quick = TProgramWindow::Quick();
 
-    const TProcessResult xprop =
-        RunProcess("xprop", {"-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, quick);
+    // The icon comes a moment after the window: it is read once the window
+    // is on its way to the screen.
+    TProcessResult xprop;
+    for (int tries = 0; tries < 50; ++tries) {
+        xprop = RunProcess("xprop", {"-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, quick);
+        if (xprop.Status != 0 || xprop.Out.rfind("_NET_WM_ICON = ", 0) == 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     ASSERT_EQ(xprop.Status, 0) << xprop.Err;
     ASSERT_EQ(xprop.Out.rfind("_NET_WM_ICON = ", 0), 0u) << "the window has no icon: " << xprop.Out.substr(0, 200);
 

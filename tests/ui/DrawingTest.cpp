@@ -30,6 +30,8 @@ QPoint FirstInk(const QImage& image, QRect area)
 
 TEST_F(WindowTest, NumbersStandTwoPixelsInFromTheCellCorner)
 {
+    // Without the keyboard's frame round the current cell.
+    Button("SearchBtn")->setFocus(Qt::TabFocusReason);
     const QImage image = Grid()->grab().toImage();
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row) {

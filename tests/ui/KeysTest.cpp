@@ -86,10 +86,11 @@ protected:
 
 } // namespace
 
-TEST_F(KeysTest, TheCurrentCellIsFramedOnceTheKeysMoveItWhileTheBoardHasTheFocus)
+TEST_F(KeysTest, TheCurrentCellIsFramedWheneverTheBoardHasTheFocus)
 {
-    Grid()->setFocus(Qt::TabFocusReason);
-    ExpectNoFrame("at start, focused");
+    // From start-up on: the board has the focus first.
+    ASSERT_EQ(QApplication::focusWidget(), Grid());
+    ExpectFramed(0, 0, "at start");
 
     QTest::keyClick(Grid(), Qt::Key_Right);
     QTest::keyClick(Grid(), Qt::Key_Down);
@@ -109,11 +110,11 @@ TEST_F(KeysTest, TheCurrentCellIsFramedOnceTheKeysMoveItWhileTheBoardHasTheFocus
               DescribePixel(White.rgb()))
         << "the frame on paper";
 
-    // Gone with the focus, and not back with it until a key moves the cell.
+    // Gone with the focus, and back with it.
     Button("SearchBtn")->setFocus(Qt::TabFocusReason);
     ExpectNoFrame("after the focus left");
     Grid()->setFocus(Qt::BacktabFocusReason);
-    ExpectNoFrame("with the focus back");
+    ExpectFramed(7, 1, "with the focus back");
     QTest::keyClick(Grid(), Qt::Key_Home);
     ExpectFramed(0, 1, "after Home");
 }

@@ -43,10 +43,13 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
     QStatusBar* status = Control<QStatusBar>("StatusBar1");
     EXPECT_EQ(InClientArea(Form, *status), Layout::StatusBar);
     EXPECT_TRUE(status->isSizeGripEnabled());
+    // The player's panel at the left, the credit in the rest.
+    QLabel* play = Control<QLabel>("PlayPanel");
+    EXPECT_LE(play->x(), 4);
     QLabel* panel = Control<QLabel>("StatusPanel");
     EXPECT_TRUE(panel->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(panel->text(), StatusText);
-    EXPECT_LE(panel->x(), 4);
+    EXPECT_GT(panel->x(), play->geometry().right());
     EXPECT_GE(panel->geometry().right(), status->width() - 30) << "the panel reaches the size grip";
 
     EXPECT_EQ(Grid()->DefaultColWidth(), ScreenGrid.Cell);
