@@ -227,33 +227,36 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
     Canvas.FillRect(Rect);
     const TColor background = Canvas.Brush.Color;
 
-    // The player's path: a line through the centres of its squares, drawn
-    // in this cell as the halves towards the squares before and after it; a
-    // dot at its start and a ring at its end.
+    // The player's path: a line from square to square through the same
+    // point of each, below and right of the centre, where the number
+    // (written from the top-left corner) never stands; drawn in this cell as
+    // the halves towards the squares before and after it, with a dot at its
+    // start and a ring at its end.
     const TPoint square{ACol, ARow};
     const int step = Model.Player.StepOf(square);
     if (step > 0) {
         const std::vector<TPoint>& path = Model.Player.Squares();
-        const int cx = (Rect.Left + Rect.Right) / 2;
-        const int cy = (Rect.Top + Rect.Bottom) / 2;
         const int width = Rect.Right - Rect.Left;
         const int height = Rect.Bottom - Rect.Top;
+        const int x = Rect.Left + width * 17 / 24;
+        const int y = Rect.Top + height * 17 / 24;
         Canvas.Pen.Color = clPlayerPath;
         Canvas.Pen.Width = Canvas.Scaled(3);
         for (const int neighbour : {step - 2, step}) {
             if (neighbour < 0 || neighbour >= static_cast<int>(path.size()))
                 continue;
             const TPoint other = path[static_cast<std::size_t>(neighbour)];
-            Canvas.Line(cx, cy, cx + (other.X - ACol) * width / 2, cy + (other.Y - ARow) * height / 2);
+            // Half-way to the other square's point: the edge between them.
+            Canvas.Line(x, y, x + (other.X - ACol) * (width + 1) / 2, y + (other.Y - ARow) * (height + 1) / 2);
         }
         if (step == 1) {
             Canvas.Brush.Color = clPlayerPath;
-            Canvas.Circle(cx, cy, Canvas.Scaled(4), true);
+            Canvas.Circle(x, y, Canvas.Scaled(4), true);
             Canvas.Brush.Color = background;
         }
         if (step == static_cast<int>(path.size()) && step > 1) {
             Canvas.Pen.Width = Canvas.Scaled(2);
-            Canvas.Circle(cx, cy, Canvas.Scaled(7), false);
+            Canvas.Circle(x, y, Canvas.Scaled(5), false);
         }
     }
     // A refused square, for a moment, on the screen.
@@ -266,7 +269,6 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
     }
 
     // Two pixels in from the corner; on paper two of the enlarged pixels.
-    // The number's own background keeps it readable over the path.
     const int offset = Canvas.Scaled(2);
     Canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(Model.CellText(ACol, ARow)));
 }
