@@ -225,40 +225,8 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
     if (Model.RecordStep(ACol, ARow) > 0)
         Canvas.Brush.Color = clSilver;
     Canvas.FillRect(Rect);
-    const TColor background = Canvas.Brush.Color;
-
-    // The player's path: a line from square to square through the same
-    // point of each, below and right of the centre, where the number
-    // (written from the top-left corner) never stands; drawn in this cell as
-    // the halves towards the squares before and after it, with a dot at its
-    // start and a ring at its end.
     const TPoint square{ACol, ARow};
-    const int step = Model.Player.StepOf(square);
-    if (step > 0) {
-        const std::vector<TPoint>& path = Model.Player.Squares();
-        const int width = Rect.Right - Rect.Left;
-        const int height = Rect.Bottom - Rect.Top;
-        const int x = Rect.Left + width * 17 / 24;
-        const int y = Rect.Top + height * 17 / 24;
-        Canvas.Pen.Color = clPlayerPath;
-        Canvas.Pen.Width = Canvas.Scaled(3);
-        for (const int neighbour : {step - 2, step}) {
-            if (neighbour < 0 || neighbour >= static_cast<int>(path.size()))
-                continue;
-            const TPoint other = path[static_cast<std::size_t>(neighbour)];
-            // Half-way to the other square's point: the edge between them.
-            Canvas.Line(x, y, x + (other.X - ACol) * (width + 1) / 2, y + (other.Y - ARow) * (height + 1) / 2);
-        }
-        if (step == 1) {
-            Canvas.Brush.Color = clPlayerPath;
-            Canvas.Circle(x, y, Canvas.Scaled(4), true);
-            Canvas.Brush.Color = background;
-        }
-        if (step == static_cast<int>(path.size()) && step > 1) {
-            Canvas.Pen.Width = Canvas.Scaled(2);
-            Canvas.Circle(x, y, Canvas.Scaled(5), false);
-        }
-    }
+
     // A refused square, for a moment, on the screen.
     if (State.OnScreen && square == FRefusedSquare) {
         Canvas.Pen.Color = clRefused;
@@ -271,6 +239,37 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
     // Two pixels in from the corner; on paper two of the enlarged pixels.
     const int offset = Canvas.Scaled(2);
     Canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(Model.CellText(ACol, ARow)));
+
+    // The player's path, over the number's background: a line from square
+    // to square through the same point of each, near the lower right corner,
+    // clear of the number (written from the top-left corner); drawn in this
+    // cell as the halves towards the squares before and after it, with a dot
+    // at its start and a ring at its end.
+    const int step = Model.Player.StepOf(square);
+    if (step > 0) {
+        const std::vector<TPoint>& path = Model.Player.Squares();
+        const int width = Rect.Right - Rect.Left;
+        const int height = Rect.Bottom - Rect.Top;
+        const int x = Rect.Left + width * 20 / 24;
+        const int y = Rect.Top + height * 20 / 24;
+        Canvas.Pen.Color = clPlayerPath;
+        Canvas.Pen.Width = Canvas.Scaled(3);
+        for (const int neighbour : {step - 2, step}) {
+            if (neighbour < 0 || neighbour >= static_cast<int>(path.size()))
+                continue;
+            const TPoint other = path[static_cast<std::size_t>(neighbour)];
+            // Half-way to the other square's point: the edge between them.
+            Canvas.Line(x, y, x + (other.X - ACol) * (width + 1) / 2, y + (other.Y - ARow) * (height + 1) / 2);
+        }
+        if (step == 1) {
+            Canvas.Brush.Color = clPlayerPath;
+            Canvas.Circle(x, y, Canvas.Scaled(3), true);
+        }
+        if (step == static_cast<int>(path.size()) && step > 1) {
+            Canvas.Pen.Width = Canvas.Scaled(2);
+            Canvas.Circle(x, y, Canvas.Scaled(4), false);
+        }
+    }
 }
 
 void TForm1::SearchBtnClick(QObject*)

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -545,4 +546,63 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
     const TRunResult images = RunProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), sheet});
     EXPECT_EQ(images.Output.split('\n', Qt::SkipEmptyParts).size(), 2) << "images in the page:\n"
                                                                        << images.Output.toStdString();
+}
+
+namespace {
+
+// The cells of the printed grid that carry the player's blue line.
+TSquares BlueCells(const QImage& Page, const TPrintedGrid& G)
+{
+    TSquares cells;
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row) {
+            int blue = 0;
+            for (int y = Px(G.Y(G.Left(row))) + 1; y < Px(G.Y(G.Left(row) + G.Cell)); ++y)
+                for (int x = Px(G.X(G.Left(col))) + 1; x < Px(G.X(G.Left(col) + G.Cell)); ++x) {
+                    const QColor c = Page.pixelColor(x, y);
+                    blue += c.blue() > 120 && c.red() < 90 && c.blue() - c.red() > 90 ? 1 : 0;
+                }
+            if (blue >= 10)
+                cells.insert({col, row});
+        }
+    return cells;
+}
+
+} // namespace
+
+// The player's own path is on the printed page and on the saved sheet as on
+// the screen; after Reset, neither shows it.
+TEST_F(PrintGridTest, ThePlayersPathIsOnThePageAndOnTheSavedSheet)
+{
+    const std::vector<std::pair<int, int>> path = {{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}};
+    for (const auto& [col, row] : path) {
+        const QPoint centre(ScreenGrid.CellStart(col - 1) + 12, ScreenGrid.CellStart(row - 1) + 12);
+        QTest::mouseClick(Grid(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    HandlePendingEvents();
+    const TSquares expected = CellsFromOne(path);
+    const TPrintedGrid g(PageCases[0]);
+    const QImage page = PrintPage(Server, QStringLiteral("player-path"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(BlueCells(page, g), expected) << "on the printed page";
+
+    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/player-path-sheet")));
+    artefacts.removeRecursively();
+    QDir().mkpath(artefacts.path());
+    const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
+    Form.WriteSheetPdf(sheet);
+    const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
+                                         {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
+                                          sheet, artefacts.filePath(QStringLiteral("page"))});
+    ASSERT_EQ(render.ExitCode, 0) << render.Errors.toStdString();
+    const QImage saved = QImage(artefacts.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(saved.isNull());
+    // The saved sheet stands on the page as the standard queue prints it
+    // where the locale's paper is A4; its grid is found the same way on
+    // Letter, whose margins are the same.
+    EXPECT_EQ(BlueCells(saved, g), expected) << "on the saved sheet";
+
+    Click("ResetBtn");
+    const QImage clean = PrintPage(Server, QStringLiteral("player-path-reset"));
+    EXPECT_TRUE(BlueCells(clean, g).empty()) << "after Reset";
 }
