@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -115,9 +116,48 @@ TEST_F(OrcaTest, OrcaSpeaksTheMovesTheRecordsTheEndAndTheCommands)
     ASSERT_EQ(X.Key("End"), "");
     EXPECT_EQ(SpokenUntil("column 8, row 2."), (std::vector<std::string>{"7.", "column 8, row 2."}));
 
+    // Play: a step, a refusal, another step, the path cleared, each one
+    // notice; then a longest path clicked, and its notice.
+    ASSERT_EQ(X.Key("ctrl+Home"), "");
+    SpokenUntil("column 1, row 1.");
+    ASSERT_EQ(X.Key("space"), "");
+    EXPECT_EQ(Notifications(SpokenUntil("notification Your path: 1 square, 6 added.")),
+              std::vector<std::string>{"notification Your path: 1 square, 6 added."});
+    ASSERT_EQ(X.Key("shift+Down"), "");
+    EXPECT_EQ(Notifications(SpokenUntil("notification 6 is already on your path.")),
+              std::vector<std::string>{"notification 6 is already on your path."});
+    ASSERT_EQ(X.Key("shift+Right"), "");
+    EXPECT_EQ(Notifications(SpokenUntil("notification Your path: 2 squares, 8 added.")),
+              std::vector<std::string>{"notification Your path: 2 squares, 8 added."});
+    ASSERT_EQ(X.Key("Escape"), "");
+    EXPECT_EQ(Notifications(SpokenUntil("notification Your path cleared.")),
+              std::vector<std::string>{"notification Your path cleared."});
+    // The longest path as a blind player plays it: to its start, then one
+    // step at a time, each heard before the next.
+    ASSERT_EQ(X.Key("ctrl+Home Right Right Right Right Down Down Down Down"), "");
+    SpokenUntil("column 5, row 5.");
+    ASSERT_EQ(X.Key("space"), "");
+    SpokenUntil("notification Your path: 1 square, 3 added.");
+    const char* steps[] = {"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Down", "Down", "Left",
+                           "Down", "Down", "Down", "Down", "Right", "Down", "Right", "Right", "Right"};
+    std::vector<std::string> heard;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        ASSERT_EQ(X.Key(std::string("shift+") + steps[i]), "");
+        const auto [col, row] = FinalRecordSquares[i + 1];
+        const std::string notice =
+            i + 1 < std::size(steps)
+                ? "notification Your path: " + std::to_string(i + 2) + " squares, " +
+                      std::to_string(DefaultBoard[col - 1][row - 1]) + " added."
+                : std::string("notification You found a longest path: 20 squares.");
+        const std::vector<std::string> said = SpokenUntil(notice);
+        heard.insert(heard.end(), said.begin(), said.end());
+    }
+    std::cout << "Orca said for the last three steps:\n"
+              << Joined(std::vector<std::string>(heard.end() - std::min<std::size_t>(heard.size(), 6), heard.end()));
+
     // Search, clicked: each record as it is found, then the end.
     ClickButton(SearchTop);
-    const std::string finished = "notification Search finished: the longest path has 20 squares.";
+    const std::string finished = "notification Search finished: the longest path has 20 squares; yours has 20.";
     const std::vector<std::string> search = SpokenUntil(finished, 60000);
     std::vector<std::string> expected;
     for (std::size_t squares : RecordSquareCounts)

@@ -220,6 +220,24 @@ std::string TXSession::Drag(TXWindow From, QPoint InFrom, TXWindow To, QPoint In
                 "0.3", "mouseup", "1"});
 }
 
+std::string TXSession::Trace(TXWindow Window, const std::vector<QPoint>& InClient) const
+{
+    const QRect client = ClientRect(Window);
+    if (client.isNull())
+        return "window " + std::to_string(Window) + " is not on the screen";
+    if (InClient.empty())
+        return "no points to trace";
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < InClient.size(); ++i) {
+        const QPoint at = client.topLeft() + InClient[i];
+        args.insert(args.end(), {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "sleep", "0.05"});
+        if (i == 0)
+            args.insert(args.end(), {"mousedown", "1"});
+    }
+    args.insert(args.end(), {"mouseup", "1"});
+    return Run(args);
+}
+
 std::string TXSession::RequestClose(TXWindow Window) const
 {
     if (!FConnection)

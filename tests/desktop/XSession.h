@@ -99,6 +99,9 @@ public:
     std::string Key(const std::string& Keys) const;
     std::string Type(const std::string& Text) const;
     std::string Drag(TXWindow From, QPoint InFrom, TXWindow To, QPoint InTo) const;
+    // The left button pressed at the first point of the window's client
+    // area, the pointer moved to each further one, released at the last.
+    std::string Trace(TXWindow Window, const std::vector<QPoint>& InClient) const;
     std::string RequestClose(TXWindow Window) const;
     std::string DestroyFromOutside(TXWindow Window) const;
     std::string EmptyClipboards() const;
