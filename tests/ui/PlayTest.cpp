@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -292,3 +293,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TTargetCase{"HeavyThenNoMoves", {Crafted, Fives()}, 5, "Longest path: 1 square"},
                     TTargetCase{"TheHeavyOneToItsEnd", {BuiltIn, Crafted}, 0, "Longest path: 26 squares"}),
     [](const testing::TestParamInfo<TTargetCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PlayTest, F1ShowsTheRulesAndEveryKey)
+{
+    std::string text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = (box->text() + "\n" + box->informativeText()).toStdString();
+            box->accept();
+        }
+    });
+    Key(Qt::Key_F1);
+    for (const char* key : {"Space or Enter", "Shift+arrow", "Backspace", "Escape", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y",
+                            "Ctrl+F", "Ctrl+R", "Ctrl+N", "Ctrl+P", "Ctrl+C", "Ctrl+V", "Ctrl+S", "Ctrl+Q", "F1"})
+        EXPECT_NE(text.find(key), std::string::npos) << key;
+    EXPECT_NE(text.find("never visits two squares holding the same number"), std::string::npos) << text;
+}
