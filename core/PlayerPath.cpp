@@ -19,9 +19,9 @@ TRefusal TPlayerPath::CheckStep(const TBoardValues& Board, TPoint Square) const
     if (Empty() || !Neighbours(Squares().back(), Square))
         return {TRefusal::TReason::NotNextToEnd, 0};
     const int32_t value = Board.at(Square.X).at(Square.Y);
-    for (const TPoint p : Squares())
-        if (Board[p.X][p.Y] == value)
-            return {TRefusal::TReason::ValueOnPath, value};
+    const std::vector<TPoint>& squares = Squares();
+    if (std::any_of(squares.begin(), squares.end(), [&](TPoint p) { return Board[p.X][p.Y] == value; }))
+        return {TRefusal::TReason::ValueOnPath, value};
     return {};
 }
 
