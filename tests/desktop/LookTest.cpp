@@ -153,14 +153,14 @@ TEST_P(DesktopScale, GridLinesAndCellsAreEven)
     ASSERT_TRUE(FProgram->Started());
     FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);
     ASSERT_NE(FWindow, 0u) << "no window of the program appeared";
-    // The keyboard's frame round the first cell goes with the focus.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return X.Key("Tab").empty(); }, 5000));
 
     // The grid in screen pixels; a line through the first row of cells and
     // one through the first column, below and right of their numbers.
     auto device = [scale](int logical) { return static_cast<int>(std::lround(logical * scale)); };
     QImage grid;
     TRuns across, down;
+    const int cellWidth = static_cast<int>(CellSize * scale);
+    int tabs = 0;
     const bool even = QTest::qWaitFor(
         [&] {
             const QPoint client = X.ClientRect(FWindow).topLeft();
@@ -170,7 +170,16 @@ TEST_P(DesktopScale, GridLinesAndCellsAreEven)
                 return false;
             across = RunsAlong(grid, device(22), false);
             down = RunsAlong(grid, device(22), true);
-            return across.Silver.size() == 8 && down.Silver.size() == 8;
+            if (across.Silver.size() != 8 || down.Silver.size() != 8)
+                return false;
+            // The board has the keyboard focus at start, and its first cell
+            // the frame that goes with it: Tab takes the focus on.
+            if (!across.White.empty() && across.White[0] != cellWidth && tabs < 3) {
+                ++tabs;
+                X.Key("Tab");
+                return false;
+            }
+            return true;
         },
         15000);
     Keep(grid, "grid-at-" + QString::number(scale).toStdString() + ".png");

@@ -70,8 +70,9 @@ bool IsInk(QRgb C) { return qGray(C) < 128; }
 
 TCellColour CellColour(const QImage& Client, int Col, int Row)
 {
-    // Clear of the two pixels at the edges where the focus frame may stand.
-    const QRect corner(CellLeft(Col) + 17, CellTop(Row) + 16, 5, 6);
+    // Below the number, clear of the two pixels at the edges where the focus
+    // frame may stand and of the player's line near the lower right corner.
+    const QRect corner(CellLeft(Col) + 2, CellTop(Row) + 14, 5, 4);
     const int area = corner.width() * corner.height();
     if (CountIn(Client, corner, IsWhite) == area)
         return TCellColour::White;

@@ -84,8 +84,8 @@ TSquares WindowTest::SilverCells()
     TSquares silver;
     for (int col = 0; col < BoardSize; ++col)
         for (int row = 0; row < BoardSize; ++row) {
-            // Low in the cell, right of where its number could reach.
-            const QColor c = image.pixelColor(ScreenGrid.CellStart(col) + 20, ScreenGrid.CellStart(row) + 20);
+            // Below the number, left of the player's line.
+            const QColor c = image.pixelColor(ScreenGrid.CellStart(col) + 4, ScreenGrid.CellStart(row) + 16);
             if (c == Silver)
                 silver.insert({col, row});
             else

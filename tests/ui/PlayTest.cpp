@@ -10,6 +10,8 @@
 //   row 4:  6  2  6 13  4 17 20 16
 #include "BoardText.h"
 #include "BuiltInRecords.h"
+#include "Colours.h"
+#include "Contrast.h"
 #include "CraftedBoard.h"
 #include "GridGeometry.h"
 #include "TAnnouncer.h"
@@ -24,6 +26,7 @@
 #include <QTimer>
 
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -308,4 +311,37 @@ TEST_F(PlayTest, F1ShowsTheRulesAndEveryKey)
                             "Ctrl+F", "Ctrl+R", "Ctrl+N", "Ctrl+P", "Ctrl+C", "Ctrl+V", "Ctrl+S", "Ctrl+Q", "F1"})
         EXPECT_NE(text.find(key), std::string::npos) << key;
     EXPECT_NE(text.find("never visits two squares holding the same number"), std::string::npos) << text;
+}
+
+// The line stands out from the white and the silver cells (3:1), and the
+// numbers under and beside it still read (4.5:1), in both palettes' board
+// (the board's colours are its own in any palette).
+TEST_F(PlayTest, TheLineStandsOutAndTheNumbersStillRead)
+{
+    Click("SearchBtn"); // the final record's cells silver
+    // Along the record's first squares, silver, then on to white ones.
+    for (const auto& [col, row] : {std::pair{5, 5}, {5, 4}, {6, 4}, {7, 4}, {7, 5}})
+        ClickCell(col, row);
+    const QImage image = OnScreen(*Grid());
+    for (const auto& [col, row, background] : {std::tuple{5, 4, Silver}, {7, 4, White}}) {
+        SCOPED_TRACE("cell " + std::to_string(col) + "," + std::to_string(row));
+        const QRect cell(ScreenGrid.CellStart(col - 1), ScreenGrid.CellStart(row - 1), ScreenGrid.Cell, ScreenGrid.Cell);
+        double line = 1;   // the line's strongest pixel against the cell
+        double number = 21; // the number's strongest ink against the cell
+        int darkest = 255;
+        QRgb ink = background.rgb();
+        for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y)
+            for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (IsPathBlue(QColor(p)))
+                    line = std::max(line, Contrast(p, background.rgb()));
+                else if (qGray(p) < darkest) {
+                    darkest = qGray(p);
+                    ink = p;
+                }
+            }
+        number = Contrast(ink, background.rgb());
+        EXPECT_GE(line, 3.0) << "the line against the cell";
+        EXPECT_GE(number, ReadableContrast) << "the number against the cell";
+    }
 }
