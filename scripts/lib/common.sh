@@ -28,7 +28,9 @@ DRAVOSH_RUN_PACKAGES=(
 # accessibility bus and a client that reads the window as a screen reader does
 # (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI), the
 # screen reader Orca with speech-dispatcher (whose generic module the test
-# makes write each utterance into a file), and what the package checks run.
+# makes write each utterance into a file), what the package checks run, and
+# sudo, with which a test installs a package as a user whose sudo allows
+# apt-get alone.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     clang libclang-rt-14-dev
@@ -37,7 +39,7 @@ DRAVOSH_TEST_PACKAGES=(
     cups cups-client cups-filters printer-driver-cups-pdf
     cups-ipp-utils avahi-daemon iproute2 ghostscript poppler-utils
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher util-linux
-    lintian debootstrap appstream desktop-file-utils man-db
+    lintian debootstrap appstream desktop-file-utils man-db sudo
 )
 
 # What making the Debian package needs on top of the build: dpkg-shlibdeps,
@@ -68,19 +70,32 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     say "Installing: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null; then
-            sudo=(sudo)
-        else
-            say "These packages are missing and this user cannot install them: ${missing[*]}"
-            return 1
-        fi
+    # Another installation that is under way is waited for, not failed on;
+    # dpkg keeps a changed configuration file without asking.
+    local apt=(apt-get -q -o DPkg::Lock::Timeout=600
+               -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold)
+    local run=()
+    if [ "$(id -u)" -eq 0 ]; then
+        run=(env DEBIAN_FRONTEND=noninteractive)
+    elif command -v sudo >/dev/null; then
+        # Nothing but apt-get itself goes through sudo, so that a sudo rule
+        # that allows /usr/bin/apt-get alone is enough: sudo resets the
+        # environment and allows neither env nor a DEBIAN_FRONTEND of ours
+        # under such a rule. At a terminal debconf asks its questions there,
+        # if a package has any; elsewhere it reads its answers from nothing
+        # and takes each question's default.
+        run=(sudo)
+    else
+        say "These packages are missing and this user cannot install them: ${missing[*]}"
+        return 1
     fi
-    # Another installation that is under way is waited for, not failed on.
-    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" "${apt[@]}" update -q || return 1
-    "${sudo[@]}" "${apt[@]}" install -y -q "${missing[@]}" || return 1
+    if [ -t 0 ]; then
+        "${run[@]}" "${apt[@]}" update || return 1
+        "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
+    else
+        "${run[@]}" "${apt[@]}" update </dev/null || return 1
+        "${run[@]}" "${apt[@]}" install -y "${missing[@]}" </dev/null || return 1
+    fi
 }
 
 # configure_and_build BUILD_DIR [cmake options...]
