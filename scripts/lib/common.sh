@@ -28,7 +28,9 @@ DRAVOSH_RUN_PACKAGES=(
 # accessibility bus and a client that reads the window as a screen reader does
 # (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI), the
 # screen reader Orca with speech-dispatcher (whose generic module the test
-# makes write each utterance into a file), what the package checks run, and
+# makes write each utterance into a file), what the package checks run (gio,
+# in libglib2.0-bin, is the launcher that opens a file through the desktop
+# entry), and
 # sudo, with which a test installs a package as a user whose sudo allows
 # apt-get alone.
 DRAVOSH_TEST_PACKAGES=(
@@ -39,7 +41,7 @@ DRAVOSH_TEST_PACKAGES=(
     cups cups-client cups-filters printer-driver-cups-pdf
     cups-ipp-utils avahi-daemon iproute2 ghostscript poppler-utils
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher util-linux
-    lintian debootstrap appstream desktop-file-utils man-db sudo
+    lintian debootstrap appstream desktop-file-utils man-db libglib2.0-bin sudo
 )
 
 # What making the Debian package needs on top of the build: dpkg-shlibdeps,
