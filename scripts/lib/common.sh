@@ -61,6 +61,25 @@ DRAVOSH_WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine)
 
 say() { printf '%s\n' "$*" >&2; }
 
+# With DRAVOSH_QUIET_LOG set to a file, the installation and the build are
+# quiet: their output goes to the end of that file, and is shown only when
+# they fail (./scripts/run sets it). Without it, they say all as they go.
+# quietly COMMAND...: runs COMMAND so.
+quietly() {
+    if [ -z "${DRAVOSH_QUIET_LOG:-}" ]; then
+        "$@"
+        return
+    fi
+    local start status=0
+    start=$(($(wc -l <"$DRAVOSH_QUIET_LOG" 2>/dev/null || echo 0) + 1))
+    "$@" >>"$DRAVOSH_QUIET_LOG" 2>&1 </dev/null || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n +"$start" "$DRAVOSH_QUIET_LOG" >&2
+        say "(This output is also in $DRAVOSH_QUIET_LOG.)"
+    fi
+    return "$status"
+}
+
 # Installs whichever of the named Debian packages are missing; does nothing,
 # and asks for nothing, when all are present.
 ensure_packages() {
@@ -71,7 +90,7 @@ ensure_packages() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    say "Installing: ${missing[*]}"
+    say "Installing the missing packages with apt-get: ${missing[*]}"
     # Another installation that is under way is waited for, not failed on;
     # dpkg keeps a changed configuration file without asking.
     local apt=(apt-get -q -o DPkg::Lock::Timeout=600
@@ -91,7 +110,11 @@ ensure_packages() {
         say "These packages are missing and this user cannot install them: ${missing[*]}"
         return 1
     fi
-    if [ -t 0 ]; then
+    if [ -n "${DRAVOSH_QUIET_LOG:-}" ]; then
+        # (sudo asks for a password, if it needs one, on the terminal itself.)
+        quietly "${run[@]}" "${apt[@]}" update || return 1
+        quietly "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
+    elif [ -t 0 ]; then
         "${run[@]}" "${apt[@]}" update || return 1
         "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
     else
@@ -104,6 +127,6 @@ ensure_packages() {
 configure_and_build() {
     local dir="$1"
     shift
-    cmake -S "$DRAVOSH_ROOT" -B "$dir" -G Ninja "$@" || return 1
-    cmake --build "$dir" --parallel "$(nproc)" || return 1
+    quietly cmake -S "$DRAVOSH_ROOT" -B "$dir" -G Ninja "$@" || return 1
+    quietly cmake --build "$dir" --parallel "$(nproc)" || return 1
 }
