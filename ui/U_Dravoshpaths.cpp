@@ -255,3 +255,19 @@ void TForm1::PaintSheet(QPaintDevice& Page)
         throw std::runtime_error("The sheet could not be drawn");
     StringGrid1->PaintTo(painter, 10, 10);
 }
+
+void TForm1::SetStartSeed(std::uint32_t Seed)
+{
+    // Once the event loop runs: by then the window's first activation has
+    // shown the built-in board, and the numbered board takes its place.
+    QMetaObject::invokeMethod(
+        this,
+        [this, Seed] {
+            if (!FActivated) {
+                FActivated = true;
+                FormActivate(this);
+            }
+            DealBoard(*StringGrid1, Seed);
+        },
+        Qt::QueuedConnection);
+}

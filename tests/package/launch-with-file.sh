@@ -16,17 +16,10 @@ for tool in gio xdotool xclip; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
+source "$(dirname "${BASH_SOURCE[0]}")/window-board.sh"
 work="$(mktemp -d)"
-pid=
-stop() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
-    fi
-    pid=
-}
 cleanup() {
-    stop
+    window_close
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,22 +42,12 @@ BOARD
 expected="$(cat "$board")"
 # The window that HOW started shows the board of the file.
 check_window() {
-    local how="$1" window copied=
-    window="$(timeout 30 xdotool search --sync --onlyvisible --classname dravoshpaths | head -n 1)" \
-        || fail "$how: no window of the program appeared"
-    pid="$(xdotool getwindowpid "$window")"
-    xdotool windowfocus --sync "$window"
-    for _ in $(seq 50); do
-        xdotool key --clearmodifiers ctrl+c
-        copied="$(xclip -o -selection clipboard 2>/dev/null || true)"
-        [ -n "$copied" ] && break
-        sleep 0.2
-    done
-    [ "$copied" = "$expected" ] || fail "$how: the window does not show the file's board; Ctrl+C copied:
-$copied"
+    local how="$1"
+    window_board || fail "$how: $WINDOW_BOARD"
+    [ "$WINDOW_BOARD" = "$expected" ] || fail "$how: the window does not show the file's board; Ctrl+C copied:
+$WINDOW_BOARD"
     echo "ok: $how opened $board"
-    # (The clipboard goes with the window, which owned it.)
-    stop
+    window_close
 }
 export PATH="$work/bin:$PATH"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
