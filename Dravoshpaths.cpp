@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "SafeText.h"
 #include "TApplication.h"
+#include "Translations.h"
 #include "U_Dravoshpaths.h"
 
 #include <QByteArray>
@@ -410,7 +411,10 @@ int main(int argc, char** argv)
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
     TApplication::setWindowIcon(ProgramIcon());
+    // The window and Qt's dialogs in the user's language.
+    InstallTranslations(Application, QStringLiteral(DRAVOSH_TRANSLATIONS_BESIDE_PROGRAM));
     TForm1 Form1;
+    MirrorFixedControls(*Form1.centralWidget(), Form1.width());
     if (boardFile)
         Form1.SetStartBoardFile(QFile::decodeName(boardFile->c_str()));
     if (seed)

@@ -161,9 +161,9 @@ void TForm1::SearchBtnClick(QObject*)
     ReadBoard(*StringGrid1, Board);
     RunSearch();
     if (MaxDepth > 0)
-        FAnnouncer->Say(QStringLiteral("Search finished: the longest path has %1 squares").arg(MaxDepth + 1));
+        FAnnouncer->Say(tr("Search finished: the longest path has %1 squares").arg(MaxDepth + 1));
     else
-        FAnnouncer->Say(QStringLiteral("Search finished: no path found"));
+        FAnnouncer->Say(tr("Search finished: no path found"));
 }
 
 void TForm1::ShowRecord()
@@ -172,7 +172,7 @@ void TForm1::ShowRecord()
     for (const std::string& line : RecordLines(Board, Path, MaxDepth))
         ListBox1->addItem(QString::fromStdString(line));
     StringGrid1->Invalidate();
-    FAnnouncer->Say(QStringLiteral("Longest path so far: %1 squares").arg(MaxDepth + 1));
+    FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(MaxDepth + 1));
     TApplication::Instance().ProcessMessages();
     TApplication::Instance().Sleep(1000);
 }
@@ -183,7 +183,7 @@ void TForm1::ResetBtnClick(QObject*)
     MaxDepth = 0;
     StringGrid1->Invalidate();
     ListBox1->clear();
-    FAnnouncer->Say(QStringLiteral("Result cleared"));
+    FAnnouncer->Say(tr("Result cleared"));
 }
 
 void TForm1::NewBtnClick(QObject* Sender)
@@ -191,7 +191,7 @@ void TForm1::NewBtnClick(QObject* Sender)
     MakeRandomBoard(*StringGrid1, FRandom);
     ResetBtnClick(Sender);
     // Heard instead of what Reset says.
-    FAnnouncer->Say(QStringLiteral("New board"));
+    FAnnouncer->Say(tr("New board"));
 }
 
 namespace {

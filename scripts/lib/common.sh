@@ -8,11 +8,15 @@ DRAVOSH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # CUPS printing (libqt6printsupport6, and libcups2-dev for the program's own
 # first question to the print service), the X library the program also talks
 # to the X server with, and a sans-serif font that takes the place of the
-# window's "MS Sans Serif".
+# window's "MS Sans Serif"; Qt's translation tools, lupdate and lrelease
+# (qt6-l10n-tools, with their CMake functions in qt6-tools-dev), which make
+# the window's translations, and Qt's own translations of its dialogs
+# (qt6-translations-l10n).
 DRAVOSH_RUN_PACKAGES=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland libcups2-dev libxcb1-dev
     fonts-liberation fontconfig
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
