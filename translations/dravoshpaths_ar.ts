@@ -90,7 +90,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Search finished: the longest path has %1 squares</source>
-        <translation>انتهى البحث: عدد مربعات أطول مسار: %1</translation>
+        <translation>انتهى البحث. عدد مربعات أطول مسار: %1</translation>
     </message>
     <message>
         <source>Search finished: no path found</source>

@@ -60,11 +60,11 @@ longest path for any grid. The
 Print Grid button prints the grid
 on the default printer, for those
 who want to try it by hand.</source>
-        <translation>Ce programme résout une énigme tirée d’un livre de casse-tête chiffrés, un recueil de jeux d’esprit pour les curieux.
+        <translation>Ce programme résout une énigme tirée d’un livre de casse-tête numériques, un recueil de jeux d’esprit pour les curieux.
 
 «&#xa0;La grille de nombres est la ville de Dravosh, et chaque Dravosh qui y vit porte une bombe. La bombe note le nombre de chaque case où son porteur pose le pied, et quand elle rencontre un nombre pour la deuxième fois, elle explose et le tue. Un Dravosh doit donc choisir avec soin son chemin à travers la ville.
 
-Vous pouvez avancer horizontalement ou verticalement, mais pas en diagonale. Quel est le plus long chemin que vous pouvez parcourir dans la ville sans mourir&#xa0;?&#xa0;»
+Vous pouvez avancer horizontalement ou verticalement, mais pas en diagonale. Quel est le plus long chemin que vous puissiez parcourir dans la ville sans mourir&#xa0;?&#xa0;»
 
 Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le bouton Imprimer imprime la grille sur l’imprimante par défaut, pour ceux qui veulent s’y essayer à la main.</translation>
     </message>

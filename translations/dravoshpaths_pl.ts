@@ -90,7 +90,7 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
     </message>
     <message>
         <source>Search finished: the longest path has %1 squares</source>
-        <translation>Wyszukiwanie zakończone: liczba pól najdłuższej ścieżki: %1</translation>
+        <translation>Wyszukiwanie zakończone. Liczba pól najdłuższej ścieżki: %1</translation>
     </message>
     <message>
         <source>Search finished: no path found</source>

@@ -90,7 +90,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Search finished: the longest path has %1 squares</source>
-        <translation>Поиск завершён: самый длинный путь, клеток: %1</translation>
+        <translation>Поиск завершён. Клеток в самом длинном пути: %1</translation>
     </message>
     <message>
         <source>Search finished: no path found</source>
@@ -98,7 +98,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Longest path so far: %1 squares</source>
-        <translation>Самый длинный путь пока что, клеток: %1</translation>
+        <translation>Клеток в самом длинном пути пока что: %1</translation>
     </message>
     <message>
         <source>Result cleared</source>
