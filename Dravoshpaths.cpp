@@ -1,7 +1,9 @@
 // Dravosh Paths: the program entry.
+#include "Board.h"
 #include "Console.h"
 #include "SafeText.h"
 #include "TApplication.h"
+#include "Translations.h"
 #include "U_Dravoshpaths.h"
 
 #include <QByteArray>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,7 @@ namespace {
 
 constexpr const char* HelpText =
     "Usage: dravoshpaths [QT-OPTION...] [FILE]\n"
+    "       dravoshpaths [QT-OPTION...] --seed N\n"
     "       dravoshpaths --help | --version\n"
     "\n"
     "Opens the Dravosh Paths window. On an 8 x 8 board of numbers its Search\n"
@@ -51,6 +55,8 @@ constexpr const char* HelpText =
     "in that form, Ctrl+C copies the board (with the result as comments), Ctrl+S\n"
     "saves the sheet as a PDF file, and a board file dropped on the window opens.\n"
     "\n"
+    "  --seed N   start with the random board number N (0 to 4294967295), the\n"
+    "             board that dravoshpaths-solve --random --seed N deals\n"
     "  -h, --help print this help and exit\n"
     "  --version  print the program's name and version and exit\n"
     "\n"
@@ -60,7 +66,8 @@ constexpr const char* HelpText =
     "\n"
     "Exit status: 0 when the window has been closed, and after --help and\n"
     "--version; 1 when no display can be opened or Qt has no such platform; 2 for\n"
-    "an unknown option, more than one FILE or a style sheet that cannot be used.\n";
+    "an unknown option, more than one FILE, a bad board number, --seed with a\n"
+    "FILE or a style sheet that cannot be used.\n";
 
 // Qt's own command-line options, which the application object takes: those
 // whose value is the next argument, those given as "-name=value", and those
@@ -136,10 +143,27 @@ std::string StyleSheetFault(const std::string& File)
 // is refused, and so is a style sheet that cannot be used. Returns the exit
 // status when the program has answered, nothing when the window is to open;
 // BoardFile is the one argument that is no option, if any.
-std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::string>& BoardFile)
+std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::string>& BoardFile,
+                                     std::optional<std::uint32_t>& Seed)
 {
+    const auto refuse = [](const std::string& Message) {
+        UseParentConsole();
+        std::fprintf(stderr, "dravoshpaths: %s\n", Message.c_str());
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        // --seed N or --seed=N: the board number to start with.
+        if (arg == "--seed" || arg.compare(0, 7, "--seed=") == 0) {
+            if (arg == "--seed" && i + 1 >= argc)
+                return refuse("--seed needs a board number from 0 to 4294967295 (see --help)");
+            const std::string text = arg == "--seed" ? argv[++i] : arg.substr(7);
+            Seed = ParseBoardNumber(text);
+            if (!Seed)
+                return refuse("--seed needs a board number from 0 to 4294967295, not " +
+                              Quoted(text, MaxShownArgumentBytes));
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             UseParentConsole();
             std::fputs(HelpText, stdout);
@@ -175,6 +199,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
         }
         i += taken - 1;
     }
+    if (Seed && BoardFile)
+        return refuse("--seed deals a board of its own; it takes no board file, but " +
+                      Quoted(*BoardFile, MaxShownArgumentBytes) + " was given");
     return std::nullopt;
 }
 
@@ -366,7 +393,8 @@ private:
 int main(int argc, char** argv)
 {
     std::optional<std::string> boardFile;
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, boardFile))
+    std::optional<std::uint32_t> seed;
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, boardFile, seed))
         return *answered;
     if (!DisplayNamed(argc, argv)) {
         SayNoWindow("no display found");
@@ -383,9 +411,14 @@ int main(int argc, char** argv)
     // StartupWMClass names.
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
+    // The window and Qt's dialogs in the user's language.
+    InstallTranslations(Application, QStringLiteral(DRAVOSH_TRANSLATIONS_BESIDE_PROGRAM));
     TForm1 Form1;
+    MirrorFixedControls(*Form1.centralWidget(), Form1.width());
     if (boardFile)
         Form1.SetStartBoardFile(QFile::decodeName(boardFile->c_str()));
+    if (seed)
+        Form1.SetStartSeed(*seed);
     Form1.show();
     Form1.activateWindow();
     // The icon once the window is on its way to the screen: reading it

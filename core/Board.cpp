@@ -59,6 +59,27 @@ void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator)
             Grid.SetCellText(col, row, IntToStr(static_cast<int32_t>(DrawBelow(Generator, MaxBoardValue)) + 1));
 }
 
+void DealBoard(TCellTexts& Grid, uint32_t Number)
+{
+    std::mt19937 generator(Number);
+    MakeRandomBoard(Grid, generator);
+}
+
+std::optional<uint32_t> ParseBoardNumber(const std::string& Text)
+{
+    if (Text.empty())
+        return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : Text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > 0xffffffffu)
+            return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
 void CheckBoardValue(int32_t Value, int Col, int Row)
 {
     if (Value < 0 || Value > MaxBoardValue)

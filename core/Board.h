@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -128,6 +129,16 @@ uint32_t DrawBelow(TGenerator& Generator, uint32_t Count)
 // column by column, top to bottom: from the same seed, the same board on every
 // machine.
 void MakeRandomBoard(TCellTexts& Grid, std::mt19937& Generator);
+
+// Random boards by number: the board numbered Number (0 to 4294967295) is
+// the one MakeRandomBoard deals from std::mt19937 seeded with Number. Both
+// programs deal it so: dravoshpaths-solve --random --seed N and the window's
+// --seed N show the same board, which a player can have again by its number.
+void DealBoard(TCellTexts& Grid, uint32_t Number);
+
+// The board number that Text is: decimal digits only (no sign, blank or other
+// character), its value within 0 to 4294967295; nothing otherwise.
+std::optional<uint32_t> ParseBoardNumber(const std::string& Text);
 
 // The one check of a board value: a value outside 0 to 25 raises ERangeError
 // naming the value and its square (Col, Row from 0).

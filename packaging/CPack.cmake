@@ -17,9 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${DRAVOSH_HOMEPAGE})
 # The libraries the two programs link with, as dpkg-shlibdeps finds them;
-# the Wayland windowing of Qt is loaded at run time, so it is named here.
+# the Wayland windowing of Qt is loaded at run time, so it is named here, and
+# so are Qt's own translations, with which Qt's dialogs speak the window's
+# language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The synopsis is the project's description; this is the long description.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")

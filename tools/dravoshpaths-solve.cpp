@@ -209,16 +209,17 @@ TBoardValues ReadBoardFrom(const std::string& Name, const std::string& Where)
 TBoardValues ChosenBoard(const TOptions& Options)
 {
     if (Options.Random) {
-        // From the seed, or without one from the clock.
-        std::mt19937 generator(Options.Seed);
-        if (!Options.HasSeed) {
+        // The board numbered by the seed, or without one a board from the clock.
+        TTextGrid grid;
+        if (Options.HasSeed) {
+            DealBoard(grid, Options.Seed);
+        } else {
             std::random_device device;
             const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
             std::seed_seq seed{device(), device(), static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32)};
-            generator.seed(seed);
+            std::mt19937 generator(seed);
+            MakeRandomBoard(grid, generator);
         }
-        TTextGrid grid;
-        MakeRandomBoard(grid, generator);
         TBoardValues board{};
         ReadBoard(grid, board);
         return board;

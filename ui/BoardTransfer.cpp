@@ -126,7 +126,7 @@ void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
     BoardChanged();
     ResetBtnClick(Sender);
     // One notice for the whole board, as for a dealt one.
-    FAnnouncer->Say(QStringLiteral("New board"));
+    FAnnouncer->Say(tr("New board"));
 }
 
 void TForm1::OpenBoardFile(const QString& FileName)
@@ -161,10 +161,10 @@ void TForm1::SaveSheetClick(QObject*)
         if (FSheetFolder.isEmpty() || !QDir(FSheetFolder).exists())
             FSheetFolder = QDir::homePath();
     }
-    QFileDialog dialog(this, QStringLiteral("Save Sheet as PDF"), FSheetFolder);
+    QFileDialog dialog(this, tr("Save Sheet as PDF"), FSheetFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setNameFilter(tr("PDF documents (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(QStringLiteral("Dravosh Paths.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

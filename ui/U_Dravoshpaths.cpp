@@ -329,7 +329,7 @@ void TForm1::ShowRecord()
     for (const std::string& line : RecordLines(Model.Board, Model.BestPath, Model.MaxDepth))
         ListBox1->addItem(QString::fromStdString(line));
     StringGrid1->Invalidate();
-    FAnnouncer->Say(QStringLiteral("Longest path so far: %1 squares").arg(Model.RecordSquareCount()));
+    FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(Model.RecordSquareCount()));
 }
 
 void TForm1::FinishSearch()
@@ -379,7 +379,7 @@ void TForm1::ResetBtnClick(QObject*)
     ShowPlayPanel();
     StringGrid1->Invalidate();
     ListBox1->clear();
-    FAnnouncer->Say(QStringLiteral("Result cleared"));
+    FAnnouncer->Say(tr("Result cleared"));
 }
 
 void TForm1::NewBtnClick(QObject* Sender)
@@ -388,7 +388,7 @@ void TForm1::NewBtnClick(QObject* Sender)
     BoardChanged();
     ResetBtnClick(Sender);
     // Heard instead of what Reset says.
-    FAnnouncer->Say(QStringLiteral("New board"));
+    FAnnouncer->Say(tr("New board"));
 }
 
 void TForm1::PrintBtnClick(QObject*)
@@ -644,4 +644,22 @@ void TForm1::HelpClick()
         "Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, "
         "Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help."));
     box.exec();
+}
+
+void TForm1::SetStartSeed(std::uint32_t Seed)
+{
+    // Once the event loop runs: by then the window's first activation has
+    // shown the built-in board, and the numbered board takes its place.
+    QMetaObject::invokeMethod(
+        this,
+        [this, Seed] {
+            if (!FActivated) {
+                FActivated = true;
+                FormActivate(this);
+            }
+            DealBoard(Model, Seed);
+            BoardChanged();
+            StringGrid1->Invalidate();
+        },
+        Qt::QueuedConnection);
 }

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -85,6 +86,9 @@ public:
     // its message goes to standard error and into a message box, and the
     // built-in board stays.
     void SetStartBoardFile(const QString& FileName);
+    // The random board numbered Seed (DealBoard) in place of the built-in
+    // board at start-up; set before the window is first shown.
+    void SetStartSeed(std::uint32_t Seed);
     // Shows the board from the file, the record and the list cleared as by
     // Random Board; raises EBoardFileError, changing nothing, when it cannot.
     void OpenBoardFile(const QString& FileName);

@@ -8,11 +8,15 @@ DRAVOSH_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # CUPS printing (libqt6printsupport6, and libcups2-dev for the program's own
 # first question to the print service), the X library the program also talks
 # to the X server with, and a sans-serif font that takes the place of the
-# window's "MS Sans Serif".
+# window's "MS Sans Serif"; Qt's translation tools, lupdate and lrelease
+# (qt6-l10n-tools, with their CMake functions in qt6-tools-dev), which make
+# the window's translations, and Qt's own translations of its dialogs
+# (qt6-translations-l10n).
 DRAVOSH_RUN_PACKAGES=(
     g++ make cmake ninja-build pkg-config
     qt6-base-dev libqt6gui6 libqt6printsupport6 qt6-wayland libcups2-dev libxcb1-dev
     fonts-liberation fontconfig
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 # What the tests need on top of that: test and benchmark libraries, an X server
@@ -28,7 +32,11 @@ DRAVOSH_RUN_PACKAGES=(
 # accessibility bus and a client that reads the window as a screen reader does
 # (Debian's own /usr/bin/python3 with GObject introspection and AT-SPI), the
 # screen reader Orca with speech-dispatcher (whose generic module the test
-# makes write each utterance into a file), and what the package checks run.
+# makes write each utterance into a file), what the package checks run (gio,
+# in libglib2.0-bin, is the launcher that opens a file through the desktop
+# entry), and
+# sudo, with which a test installs a package as a user whose sudo allows
+# apt-get alone.
 DRAVOSH_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-tidy cppcheck
     clang libclang-rt-14-dev
@@ -37,7 +45,7 @@ DRAVOSH_TEST_PACKAGES=(
     cups cups-client cups-filters printer-driver-cups-pdf
     cups-ipp-utils avahi-daemon iproute2 ghostscript poppler-utils
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher util-linux
-    lintian debootstrap appstream desktop-file-utils man-db
+    lintian debootstrap appstream desktop-file-utils man-db libglib2.0-bin sudo
 )
 
 # What making the Debian package needs on top of the build: dpkg-shlibdeps,
@@ -57,6 +65,25 @@ DRAVOSH_WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine)
 
 say() { printf '%s\n' "$*" >&2; }
 
+# With DRAVOSH_QUIET_LOG set to a file, the installation and the build are
+# quiet: their output goes to the end of that file, and is shown only when
+# they fail (./scripts/run sets it). Without it, they say all as they go.
+# quietly COMMAND...: runs COMMAND so.
+quietly() {
+    if [ -z "${DRAVOSH_QUIET_LOG:-}" ]; then
+        "$@"
+        return
+    fi
+    local start status=0
+    start=$(($(wc -l <"$DRAVOSH_QUIET_LOG" 2>/dev/null || echo 0) + 1))
+    "$@" >>"$DRAVOSH_QUIET_LOG" 2>&1 </dev/null || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n +"$start" "$DRAVOSH_QUIET_LOG" >&2
+        say "(This output is also in $DRAVOSH_QUIET_LOG.)"
+    fi
+    return "$status"
+}
+
 # Installs whichever of the named Debian packages are missing; does nothing,
 # and asks for nothing, when all are present.
 ensure_packages() {
@@ -67,26 +94,43 @@ ensure_packages() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    say "Installing: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null; then
-            sudo=(sudo)
-        else
-            say "These packages are missing and this user cannot install them: ${missing[*]}"
-            return 1
-        fi
+    say "Installing the missing packages with apt-get: ${missing[*]}"
+    # Another installation that is under way is waited for, not failed on;
+    # dpkg keeps a changed configuration file without asking.
+    local apt=(apt-get -q -o DPkg::Lock::Timeout=600
+               -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold)
+    local run=()
+    if [ "$(id -u)" -eq 0 ]; then
+        run=(env DEBIAN_FRONTEND=noninteractive)
+    elif command -v sudo >/dev/null; then
+        # Nothing but apt-get itself goes through sudo, so that a sudo rule
+        # that allows /usr/bin/apt-get alone is enough: sudo resets the
+        # environment and allows neither env nor a DEBIAN_FRONTEND of ours
+        # under such a rule. At a terminal debconf asks its questions there,
+        # if a package has any; elsewhere it reads its answers from nothing
+        # and takes each question's default.
+        run=(sudo)
+    else
+        say "These packages are missing and this user cannot install them: ${missing[*]}"
+        return 1
     fi
-    # Another installation that is under way is waited for, not failed on.
-    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" "${apt[@]}" update -q || return 1
-    "${sudo[@]}" "${apt[@]}" install -y -q "${missing[@]}" || return 1
+    if [ -n "${DRAVOSH_QUIET_LOG:-}" ]; then
+        # (sudo asks for a password, if it needs one, on the terminal itself.)
+        quietly "${run[@]}" "${apt[@]}" update || return 1
+        quietly "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
+    elif [ -t 0 ]; then
+        "${run[@]}" "${apt[@]}" update || return 1
+        "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
+    else
+        "${run[@]}" "${apt[@]}" update </dev/null || return 1
+        "${run[@]}" "${apt[@]}" install -y "${missing[@]}" </dev/null || return 1
+    fi
 }
 
 # configure_and_build BUILD_DIR [cmake options...]
 configure_and_build() {
     local dir="$1"
     shift
-    cmake -S "$DRAVOSH_ROOT" -B "$dir" -G Ninja "$@" || return 1
-    cmake --build "$dir" --parallel "$(nproc)" || return 1
+    quietly cmake -S "$DRAVOSH_ROOT" -B "$dir" -G Ninja "$@" || return 1
+    quietly cmake --build "$dir" --parallel "$(nproc)" || return 1
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +99,49 @@ TEST(BoardTest, TheSameSeedDealsTheSameBoardOnEveryMachine)
     for (int r = 0; r < BoardSize; ++r)
         EXPECT_EQ(grid.CellText(0, r), firstColumn[r]) << "row " << r + 1;
     EXPECT_EQ(grid.CellText(7, 7), "11");
+}
+
+TEST(BoardTest, TheBoardNumberedNIsTheBoardOfSeedN)
+{
+    // Board 42 is the board of seed 42 above, the same fixed numbers.
+    TTextGrid grid;
+    DealBoard(grid, 42);
+    const char* firstColumn[BoardSize] = {"18", "18", "2", "15", "2", "11", "21", "25"};
+    for (int r = 0; r < BoardSize; ++r)
+        EXPECT_EQ(grid.CellText(0, r), firstColumn[r]) << "row " << r + 1;
+    EXPECT_EQ(grid.CellText(7, 7), "11");
+    // The numbers at both ends deal boards of their own.
+    TTextGrid zero, last;
+    DealBoard(zero, 0);
+    DealBoard(last, 4294967295u);
+    int differ = 0;
+    for (int c = 0; c < BoardSize; ++c)
+        for (int r = 0; r < BoardSize; ++r)
+            differ += zero.CellText(c, r) != last.CellText(c, r);
+    EXPECT_GT(differ, 0);
+}
+
+TEST(BoardTest, BoardNumbersAreDecimalDigitsWithin32Bits)
+{
+    const std::pair<const char*, std::optional<uint32_t>> cases[] = {
+        {"0", 0u},
+        {"1", 1u},
+        {"42", 42u},
+        {"0042", 42u},
+        {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1x", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(ParseBoardNumber(text), number) << "'" << text << "'";
 }
 
 TEST(BoardTest, DrawsBelowACountCoverItEvenly)

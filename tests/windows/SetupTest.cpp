@@ -96,9 +96,11 @@ TEST(WineSetup, InstallsSilentlyRunsAndUninstallsWithoutATrace)
     ASSERT_TRUE(setup.Started && !setup.TimedOut);
     EXPECT_EQ(setup.Status, 0) << setup.Err;
 
-    // The programs, Qt, its plugins and the uninstaller in Program Files.
+    // The programs, Qt, its plugins, the translations (the program's and
+    // Qt's own) and the uninstaller in Program Files.
     for (const char* file : {"dravoshpaths.exe", "dravoshpaths-solve.exe", "Qt6Core.dll", "Qt6Widgets.dll",
-                             "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll", "Uninstall.exe"})
+                             "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll",
+                             "translations/dravoshpaths_ar.qm", "translations/qtbase_ar.qm", "Uninstall.exe"})
         EXPECT_TRUE(fs::exists(folder / file)) << file << " was not installed";
     const std::vector<fs::path> shortcuts = Named(drive / "ProgramData", "Dravosh Paths.lnk");
     ASSERT_EQ(shortcuts.size(), 1u) << "no Start-menu entry for the program";
