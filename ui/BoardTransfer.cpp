@@ -141,7 +141,8 @@ void TForm1::PasteBoard(QObject* Sender)
 
 void TForm1::CopyBoard(QObject*)
 {
-    std::string text = BoardText(Model.Board);
+    std::string text = FBoardNumberShown ? "# Board " + std::to_string(*FBoardNumberShown) + "\n" : std::string();
+    text += BoardText(Model.Board);
     for (int i = 0; i < ListBox1->count(); ++i)
         text += "# " + ListBox1->item(i)->text().toStdString() + "\n";
     if (!Model.Player.Empty()) {

@@ -25,6 +25,12 @@
 
 namespace {
 
+// "N squares", or "1 square".
+QString Squares(int Count)
+{
+    return Count == 1 ? TForm1::tr("1 square") : TForm1::tr("%1 squares").arg(Count);
+}
+
 // How many threads a search runs on: one for each core.
 int SearchJobs()
 {
@@ -85,15 +91,19 @@ private:
 };
 
 TForm1::TForm1(QWidget* Parent)
-    : QMainWindow(Parent), FRefusedMark(new QTimer(this)), PlayPanel(new QLabel(this)),
+    : QMainWindow(Parent), FRefusedMark(new QTimer(this)), PlayPanel(new QLabel(this)), BoardPanel(new QLabel(this)),
       FAnnouncer(new TAnnouncer(*this)) // all owned by the window
 {
     setupUi(this);
     // At the left of the status bar, what the player's path comes to; the
     // credit keeps the rest.
     PlayPanel->setObjectName(QStringLiteral("PlayPanel"));
-    PlayPanel->setFixedWidth(240);
+    PlayPanel->setFixedWidth(225);
     StatusBar1->addWidget(PlayPanel);
+    // Beside it the random board's number, which deals it again.
+    BoardPanel->setObjectName(QStringLiteral("BoardPanel"));
+    BoardPanel->setFixedWidth(95);
+    StatusBar1->addWidget(BoardPanel);
     StatusBar1->addWidget(StatusPanel, 1);
     // The status bar stands outside the client area, whose style sheet gives
     // the controls the window's font; it takes the same font, not the
@@ -357,9 +367,13 @@ void TForm1::SearchEnded(const TSearchThread::TEnd& End)
     QString finished = End.Final.MaxDepth > 0
         ? tr("Search finished: the longest path has %1 squares").arg(PathSquares(End.Final.MaxDepth))
         : tr("Search finished: no path found");
-    if (!Model.Player.Empty())
+    // The panel says it in fewer words, to fit.
+    FSearchNote = End.Final.MaxDepth > 0 ? tr("Search found %1").arg(Squares(PathSquares(End.Final.MaxDepth)))
+                                         : tr("Search found no path");
+    if (!Model.Player.Empty()) {
         finished += tr("; yours has %1").arg(Model.Player.Size());
-    FSearchNote = finished;
+        FSearchNote += tr("; yours has %1").arg(Model.Player.Size());
+    }
     ShowPlayPanel();
     FAnnouncer->Say(finished);
 }
@@ -384,8 +398,12 @@ void TForm1::ResetBtnClick(QObject*)
 
 void TForm1::NewBtnClick(QObject* Sender)
 {
-    MakeRandomBoard(Model, FRandom);
+    // A fresh number, and the board dealt from it as the solver's
+    // --random --seed N deals it.
+    const auto number = static_cast<std::uint32_t>(FRandom());
+    DealBoard(Model, number);
     BoardChanged();
+    ShowBoardNumber(number);
     ResetBtnClick(Sender);
     // Heard instead of what Reset says.
     FAnnouncer->Say(tr("New board"));
@@ -407,18 +425,18 @@ void TForm1::PaintSheet(QPainter& Painter, int PageWidth) const
 
 // ---- Play ----
 
-namespace {
 
-// "N squares", or "1 square".
-QString Squares(int Count)
+void TForm1::ShowBoardNumber(std::optional<std::uint32_t> Number)
 {
-    return Count == 1 ? TForm1::tr("1 square") : TForm1::tr("%1 squares").arg(Count);
+    FBoardNumberShown = Number;
+    BoardPanel->setText(Number ? tr("Board %1").arg(*Number) : QString());
 }
-
-} // namespace
 
 void TForm1::BoardChanged()
 {
+    // A board that comes any other way has no number; Random Board and a
+    // numbered start give theirs after this.
+    ShowBoardNumber(std::nullopt);
     Model.Player.Reset();
     FRefusal = {};
     FSearchNote.clear();
@@ -659,6 +677,7 @@ void TForm1::SetStartSeed(std::uint32_t Seed)
             }
             DealBoard(Model, Seed);
             BoardChanged();
+            ShowBoardNumber(Seed);
             StringGrid1->Invalidate();
         },
         Qt::QueuedConnection);

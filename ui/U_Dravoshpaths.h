@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -155,6 +156,12 @@ private:
     // What the panel says of a search, until the next move.
     QString FSearchNote;
     QLabel* PlayPanel;
+    // The number of the random board on show (DealBoard), which deals it
+    // again; none for the built-in board and boards from a file, a drop or a
+    // paste.
+    std::optional<std::uint32_t> FBoardNumberShown;
+    QLabel* BoardPanel;
+    void ShowBoardNumber(std::optional<std::uint32_t> Number);
     // The longest path's squares on the board on show, searched beside the
     // window (0: not known yet); each board shown has its own number.
     TSearchThread FTarget;

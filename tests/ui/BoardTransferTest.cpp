@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -484,4 +485,30 @@ TEST_F(SaveSheetTest, AFileThatCannotBeWrittenGetsAMessageAndTheGridStaysAsItWas
     EXPECT_EQ(Errors[0].rfind("The sheet could not be saved as " + sheet.toStdString() + ": ", 0), 0u) << Errors[0];
     EXPECT_EQ(Grid()->grab().toImage(), screen);
     EXPECT_FALSE(QFile::exists(sheet));
+}
+
+// Random Board shows the board's number, Ctrl+C starts with it, and the
+// solver deals the same board from it; a pasted board has no number.
+TEST_F(BoardTransferTest, ARandomBoardsNumberDealsItAgainInTheSolver)
+{
+    Click("NewBtn");
+    const std::string shown = Control<QLabel>("BoardPanel")->text().toStdString();
+    ASSERT_EQ(shown.rfind("Board ", 0), 0u) << shown;
+    const std::string number = shown.substr(6);
+    ASSERT_FALSE(number.empty());
+    EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << shown;
+
+    Press(Grid(), Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied.rfind("# Board " + number + "\n", 0), 0u) << copied;
+
+    const TProcessResult dealt = RunProcess(DRAVOSH_SOLVER, {"--random", "--seed", number, "--final"}, {});
+    ASSERT_EQ(dealt.Status, 0) << dealt.Err;
+    // The solver prints the board first, then an empty line.
+    const std::string board = dealt.Out.substr(0, dealt.Out.find("\n\n") + 1);
+    EXPECT_EQ(copied.substr(copied.find('\n') + 1), board) << "the solver dealt another board from " << number;
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(board));
+    Press(Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Control<QLabel>("BoardPanel")->text().toStdString(), "") << "a pasted board has a number";
 }

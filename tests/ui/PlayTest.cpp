@@ -224,7 +224,7 @@ TEST_F(PlayTest, ResetAndANewBoardForgetThePathASearchLeavesItAlone)
     OnPause = nullptr;
     EXPECT_EQ(LineCells(), Set({{1, 1}, {2, 1}}));
     EXPECT_EQ(Notices().back(), "Search finished: the longest path has 20 squares; yours has 2");
-    EXPECT_EQ(Panel(), "Search finished: the longest path has 20 squares; yours has 2");
+    EXPECT_EQ(Panel(), "Search found 20 squares; yours has 2");
 
     // Ctrl+C tells the path after the board and the result.
     Form.CopyBoard(nullptr);
