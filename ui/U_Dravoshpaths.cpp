@@ -1,7 +1,6 @@
 // The main window's start-up, grid drawing, commands and result list.
 #include "U_Dravoshpaths.h"
 
-#include "ListAnnouncements.h"
 #include "RecordText.h"
 #include "TPrinter.h"
 #include "TScreenCentre.h"
@@ -141,8 +140,6 @@ TForm1::TForm1(QWidget* Parent)
     // The result lines are data, read left to right whatever the layout's
     // direction (Qt's -reverse, a right-to-left language).
     ListBox1->setLayoutDirection(Qt::LeftToRight);
-    // Screen readers hear each record's lines as the list shows them.
-    AnnounceListLines(*ListBox1);
     OnClick(SearchBtn, &TForm1::SearchBtnClick);
     OnClick(ResetBtn, &TForm1::ResetBtnClick);
     OnClick(NewBtn, &TForm1::NewBtnClick);
@@ -335,9 +332,12 @@ void TForm1::FoundRecord(const TSearchThread::TRecord& Record)
 
 void TForm1::ShowRecord()
 {
-    ListBox1->clear();
+    // The lines in one go: screen readers hear of one change of the list.
+    QStringList lines;
     for (const std::string& line : RecordLines(Model.Board, Model.BestPath, Model.MaxDepth))
-        ListBox1->addItem(QString::fromStdString(line));
+        lines << QString::fromStdString(line);
+    ListBox1->clear();
+    ListBox1->addItems(lines);
     StringGrid1->Invalidate();
     FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(Model.RecordSquareCount()));
 }

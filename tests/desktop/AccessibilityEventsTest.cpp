@@ -76,21 +76,25 @@ std::map<int, std::string> Of(const std::vector<TSeen>& Events, QAccessible::Eve
     return texts;
 }
 
+int Count(const std::vector<TSeen>& Events, QAccessible::Event Type, const std::string& Object);
+
+// The list tells of its new lines as one change of its rows (emptied, then
+// filled), not line by line.
+void ExpectOneListChange(const std::vector<TSeen>& Events)
+{
+    const int changes = Count(Events, QAccessible::TableModelChanged, "ListBox1");
+    EXPECT_GE(changes, 1) << "the list's change was not told";
+    EXPECT_LE(changes, 2) << "the list's change was told line by line";
+    EXPECT_EQ(Count(Events, QAccessible::ObjectCreated, "ListBox1"), 0);
+    EXPECT_EQ(Count(Events, QAccessible::ObjectDestroyed, "ListBox1"), 0);
+}
+
 int Count(const std::vector<TSeen>& Events, QAccessible::Event Type, const std::string& Object)
 {
     int n = 0;
     for (const TSeen& e : Events)
         n += e.Type == Type && e.Object == Object;
     return n;
-}
-
-// Lines by their index in the list.
-std::map<int, std::string> Numbered(const std::vector<std::string>& Lines)
-{
-    std::map<int, std::string> numbered;
-    for (std::size_t i = 0; i < Lines.size(); ++i)
-        numbered[static_cast<int>(i)] = Lines[i];
-    return numbered;
 }
 
 // The descriptions the cells of a record get, by child index.
@@ -140,18 +144,16 @@ TEST_F(AccessibilityEventsTest, EachRecordAnnouncesItsCellsAndItsLines)
     ASSERT_EQ(records.size(), BuiltInRecordCount);
 
     // The first record: exactly its 12 cells say they are on the path now,
-    // and the list's 13 lines come one by one.
+    // and the list tells of its 13 lines at once.
     const std::vector<TSeen>& first = records.front();
     EXPECT_EQ(Of(first, QAccessible::DescriptionChanged, "StringGrid1"), PathDescriptions(FirstRecordSquares));
     EXPECT_TRUE(Of(first, QAccessible::NameChanged, "StringGrid1").empty()) << "no number changed";
     EXPECT_GE(Count(first, QAccessible::TableModelChanged, "StringGrid1"), 1);
     ASSERT_EQ(Lines.front().size(), 13u);
-    EXPECT_EQ(Of(first, QAccessible::ObjectCreated, "ListBox1"), Numbered(Lines.front()));
-    EXPECT_EQ(Count(first, QAccessible::ObjectDestroyed, "ListBox1"), 0) << "the list was empty";
+    ExpectOneListChange(first);
 
     // The last record: each of its 20 cells is told with its new step, each
-    // cell that left the path with its place alone; the 20 lines of the
-    // record before go and 21 come.
+    // cell that left the path with its place alone; the list's change once.
     const std::vector<TSeen>& last = records.back();
     const std::map<int, std::string> changed = Of(last, QAccessible::DescriptionChanged, "StringGrid1");
     for (const auto& [index, text] : PathDescriptions(FinalRecordSquares))
@@ -161,9 +163,12 @@ TEST_F(AccessibilityEventsTest, EachRecordAnnouncesItsCellsAndItsLines)
             EXPECT_EQ(text, Place(index % BoardSize, index / BoardSize));
         }
     }
-    EXPECT_EQ(Count(last, QAccessible::ObjectDestroyed, "ListBox1"), 20);
     ASSERT_EQ(Lines.back().size(), 21u);
-    EXPECT_EQ(Of(last, QAccessible::ObjectCreated, "ListBox1"), Numbered(Lines.back()));
+    ExpectOneListChange(last);
+    // A screen reader (Orca) drops what a window shows while more than 50
+    // events wait: each record's notice must come within that.
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_LT(records[i].size(), 50u) << "events at record " << i + 1;
 }
 
 TEST_F(AccessibilityEventsTest, ResetTellsTheCellsThatLeaveThePathAndRandomBoardTheNewNumbers)
@@ -177,7 +182,7 @@ TEST_F(AccessibilityEventsTest, ResetTellsTheCellsThatLeaveThePathAndRandomBoard
     for (const auto& [col, row] : FinalRecordSquares)
         plain[CellIndex(col - 1, row - 1)] = Place(col - 1, row - 1);
     EXPECT_EQ(Of(reset, QAccessible::DescriptionChanged, "StringGrid1"), plain);
-    EXPECT_EQ(Count(reset, QAccessible::ObjectDestroyed, "ListBox1"), 21);
+    ExpectOneListChange(reset);
     EXPECT_GE(Count(reset, QAccessible::TableModelChanged, "StringGrid1"), 1);
 
     std::vector<std::string> before;
