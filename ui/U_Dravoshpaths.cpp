@@ -522,13 +522,19 @@ void TForm1::PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal
     }
 }
 
-void TForm1::PlayCellActivate(int ACol, int ARow)
+void TForm1::ChangePlayerPath(const std::function<TRefusal()>& Change, const TPoint& Square)
 {
     if (!CanPlay())
         return;
     const std::vector<TPoint> before = Model.Player.Squares();
+    const TRefusal refusal = Change();
+    PlayerPathChanged(before, refusal, Square);
+}
+
+void TForm1::PlayCellActivate(int ACol, int ARow)
+{
     const TPoint square{ACol, ARow};
-    PlayerPathChanged(before, Model.Player.Click(Model.Board, square), square);
+    ChangePlayerPath([&] { return Model.Player.Click(Model.Board, square); }, square);
 }
 
 void TForm1::PlayCellPress(int ACol, int ARow)
@@ -548,99 +554,77 @@ void TForm1::PlayCellPress(int ACol, int ARow)
 
 void TForm1::PlayCellDrag(int ACol, int ARow)
 {
-    if (!FDrag.Active || FDrag.Stopped || !CanPlay())
+    const TPoint square{ACol, ARow};
+    // Over another square of the path than the one before the end, nothing
+    // changes.
+    if (!FDrag.Active || FDrag.Stopped || (Model.Player.StepOf(square) > 0 && !IsStepBack(square)))
         return;
     FDrag.Moved = true;
-    const TPoint square{ACol, ARow};
-    const std::vector<TPoint> before = Model.Player.Squares();
-    // Back over the square before the end takes the end away; over another
-    // square of the path nothing changes.
-    if (before.size() >= 2 && before[before.size() - 2] == square) {
-        Model.Player.RemoveLast();
-        PlayerPathChanged(before, {}, square);
-        return;
-    }
-    if (Model.Player.StepOf(square) > 0)
-        return;
-    const TRefusal refusal = Model.Player.Extend(Model.Board, square);
-    FDrag.Stopped = static_cast<bool>(refusal);
-    PlayerPathChanged(before, refusal, square);
+    ChangePlayerPath([&] { return StepTo(square); }, square);
+    FDrag.Stopped = static_cast<bool>(FRefusal);
 }
 
 void TForm1::PlayCellRelease()
 {
     const TDrag drag = std::exchange(FDrag, TDrag{});
-    if (drag.Active && drag.PressedEnd && !drag.Moved && CanPlay()) {
-        const std::vector<TPoint> before = Model.Player.Squares();
+    if (drag.Active && drag.PressedEnd && !drag.Moved)
+        PlayBack();
+}
+
+bool TForm1::IsStepBack(TPoint Square) const
+{
+    const std::vector<TPoint>& squares = Model.Player.Squares();
+    return squares.size() >= 2 && squares[squares.size() - 2] == Square;
+}
+
+TRefusal TForm1::StepTo(TPoint Square)
+{
+    // Back onto the square before the end takes the end away.
+    if (IsStepBack(Square)) {
         Model.Player.RemoveLast();
-        PlayerPathChanged(before, {}, before.back());
+        return {};
     }
+    return Model.Player.Extend(Model.Board, Square);
 }
 
 void TForm1::PlayStep(int DCol, int DRow)
 {
-    if (!CanPlay())
-        return;
-    const std::vector<TPoint> before = Model.Player.Squares();
-    const TPoint current{StringGrid1->Col(), StringGrid1->Row()};
-    if (before.empty()) {
-        // The path starts at the current cell.
-        Model.Player.Start(current);
-    }
-    const TPoint end = Model.Player.Squares().back();
-    const TPoint next{end.X + DCol, end.Y + DRow};
-    TRefusal refusal;
-    if (InRange(next.X) && InRange(next.Y)) {
-        const std::vector<TPoint>& squares = Model.Player.Squares();
-        if (squares.size() >= 2 && squares[squares.size() - 2] == next)
-            Model.Player.RemoveLast(); // a step back
-        else
-            refusal = Model.Player.Extend(Model.Board, next);
-    }
-    const std::vector<TPoint>& after = Model.Player.Squares();
-    if (!after.empty())
-        StringGrid1->SetCurrentCell(after.back().X, after.back().Y);
-    PlayerPathChanged(before, refusal, next);
+    TPoint next{-1, -1}; // the square stepped to, known once the change runs
+    ChangePlayerPath(
+        [&] {
+            if (Model.Player.Empty())
+                Model.Player.Start(TPoint{StringGrid1->Col(), StringGrid1->Row()}); // from the current cell
+            const TPoint end = Model.Player.Squares().back();
+            next = TPoint{end.X + DCol, end.Y + DRow};
+            return InRange(next.X) && InRange(next.Y) ? StepTo(next) : TRefusal{};
+        },
+        next);
+    // The current cell goes with the path's end.
+    if (!Model.Player.Empty())
+        StringGrid1->SetCurrentCell(Model.Player.Squares().back().X, Model.Player.Squares().back().Y);
 }
 
 void TForm1::PlayBack()
 {
-    if (!CanPlay() || Model.Player.Empty())
-        return;
-    const std::vector<TPoint> before = Model.Player.Squares();
-    Model.Player.RemoveLast();
-    PlayerPathChanged(before, {}, before.back());
+    ChangePlayerPath([this] { Model.Player.RemoveLast(); return TRefusal{}; }, TPoint{-1, -1});
 }
 
 void TForm1::EscapeKey()
 {
-    if (Searching()) {
+    if (Searching())
         FinishSearch();
-        return;
-    }
-    if (Model.Player.Empty())
-        return;
-    const std::vector<TPoint> before = Model.Player.Squares();
-    Model.Player.Clear();
-    PlayerPathChanged(before, {}, TPoint{-1, -1});
+    else
+        ChangePlayerPath([this] { Model.Player.Clear(); return TRefusal{}; }, TPoint{-1, -1});
 }
 
 void TForm1::PlayUndo()
 {
-    if (!CanPlay() || !Model.Player.CanUndo())
-        return;
-    const std::vector<TPoint> before = Model.Player.Squares();
-    Model.Player.Undo();
-    PlayerPathChanged(before, {}, TPoint{-1, -1});
+    ChangePlayerPath([this] { Model.Player.Undo(); return TRefusal{}; }, TPoint{-1, -1});
 }
 
 void TForm1::PlayRedo()
 {
-    if (!CanPlay() || !Model.Player.CanRedo())
-        return;
-    const std::vector<TPoint> before = Model.Player.Squares();
-    Model.Player.Redo();
-    PlayerPathChanged(before, {}, TPoint{-1, -1});
+    ChangePlayerPath([this] { Model.Player.Redo(); return TRefusal{}; }, TPoint{-1, -1});
 }
 
 void TForm1::HelpClick()

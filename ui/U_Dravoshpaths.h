@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -137,6 +138,13 @@ private:
     // After a change of the player's path (or its refusal): the board
     // repainted, the panel, and the screen readers' notice.
     void PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square);
+    // Makes the change (unless a search runs), then as above; Square is the
+    // one a refusal marks.
+    void ChangePlayerPath(const std::function<TRefusal()>& Change, const TPoint& Square);
+    // A step from the path's end to Square, or back when Square is the one
+    // before the end.
+    bool IsStepBack(TPoint Square) const;
+    TRefusal StepTo(TPoint Square);
     // The squares of the player's path that the target's length is.
     bool PlayerFoundLongest() const;
     void ShowPlayPanel();
