@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -209,4 +210,30 @@ TEST_F(CommandsTest, RunningOutOfMemoryIsShownInWords)
     App().Run([] { throw std::bad_alloc(); });
     EXPECT_EQ(Errors, std::vector<std::string>{"out of memory"});
     EXPECT_TRUE(Button("SearchBtn")->isEnabled());
+}
+
+// Two windows of one program deal their own boards: neither's Random Board
+// repeats the other's, and neither changes the other's board.
+TEST_F(CommandsTest, TwoWindowsDealBoardsOfTheirOwn)
+{
+    TForm1 second;
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    const auto board = [](TForm1& Window) {
+        std::string text;
+        TStringGrid* grid = Window.findChild<TStringGrid*>("StringGrid1");
+        for (int row = 0; row < BoardSize; ++row)
+            for (int col = 0; col < BoardSize; ++col)
+                text += grid->CellText(col, row) + " ";
+        return text;
+    };
+    QTest::mouseClick(second.findChild<QPushButton*>("NewBtn"), Qt::LeftButton);
+    const std::string secondBoard = board(second);
+    Click("NewBtn");
+    const std::string firstBoard = board(Form);
+    EXPECT_NE(firstBoard, secondBoard) << "both windows dealt the same board";
+    EXPECT_EQ(board(second), secondBoard) << "the first window's deal changed the second's board";
+    const std::string firstNumber = Form.findChild<QLabel*>("BoardPanel")->text().toStdString();
+    const std::string secondNumber = second.findChild<QLabel*>("BoardPanel")->text().toStdString();
+    EXPECT_NE(firstNumber, secondNumber);
 }
