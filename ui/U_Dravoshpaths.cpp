@@ -162,7 +162,8 @@ TForm1::TForm1(QWidget* Parent)
         auto* action = new QAction(this); // owned by the window
         action->setShortcuts(Keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(); }); });
         addAction(action);
     };
     key({QKeySequence(Qt::Key_Escape)}, &TForm1::EscapeKey);
