@@ -25,6 +25,8 @@ inline constexpr TSolveCase SolveCases[] = {
     {"all-twenty-five", TSolveCase::File},
     {"every-value", TSolveCase::File, 0, true},
     {"crafted-heavy", TSolveCase::File, 0, true},
+    // Records first set from the ninth start square on, after a long search.
+    {"two-columns-of-zero", TSolveCase::File, 0, true},
     // The ends of the seed's range.
     {"seed-0", TSolveCase::Random, 0},
     {"seed-4294967295", TSolveCase::Random, 4294967295u},

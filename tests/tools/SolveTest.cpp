@@ -927,14 +927,16 @@ int LongestBefore(const std::vector<StoredRecord>& Records, int Square)
 // With standard error on a terminal, the line tells the truth each time it
 // is drawn: D start squares done, and the longest path so far in squares,
 // which is at least the longest record from the squares before D and at most
-// the longest one up to square D itself, on one thread. The search is let run
+// the longest one up to square D itself, on one thread. The board's first
+// records come from the ninth start square, after eight without a move. The
+// search is let run
 // in short slices, stopped (SIGSTOP) for 220 ms between them,
 // so that the line is drawn many times at many points of the search whatever
 // the machine's speed; at the end the line is erased.
 TEST_F(SolveTest, TheProgressLineOnATerminalSaysHowFarTheSearchIs)
 {
-    const TSolveCase& heavy = SolveCase("crafted-heavy");
-    const std::vector<StoredRecord> records = StoredRecords(ExpectedOutput(heavy, false));
+    const TSolveCase& board = SolveCase("two-columns-of-zero");
+    const std::vector<StoredRecord> records = StoredRecords(ExpectedOutput(board, false));
     ASSERT_FALSE(records.empty());
 
     int master = -1, slave = -1;
@@ -950,7 +952,7 @@ TEST_F(SolveTest, TheProgressLineOnATerminalSaysHowFarTheSearchIs)
             ::_exit(120);
         ::close(fd);
     };
-    std::vector<std::string> args = BoardArguments(heavy);
+    std::vector<std::string> args = BoardArguments(board);
     args.insert(args.end(), {"--jobs", "1"});
     TChildProcess solver(DRAVOSH_SOLVE, args, options);
     ASSERT_TRUE(solver.Started());
@@ -969,9 +971,9 @@ TEST_F(SolveTest, TheProgressLineOnATerminalSaysHowFarTheSearchIs)
     // The stop is longer than the line's interval, so the line is due each
     // time the search goes on; under the sanitizers the search is far slower.
 #ifdef DRAVOSH_SOLVE_SANITIZED
-    constexpr int SliceMs = 1000;
+    constexpr int SliceMs = 500;
 #else
-    constexpr int SliceMs = 50;
+    constexpr int SliceMs = 20;
 #endif
     while (true) {
         ::kill(static_cast<pid_t>(solver.Pid()), SIGCONT);
@@ -985,7 +987,7 @@ TEST_F(SolveTest, TheProgressLineOnATerminalSaysHowFarTheSearchIs)
     ::close(master);
     const TProcessResult run = solver.Result();
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, ExpectedOutput(heavy, false));
+    EXPECT_EQ(run.Out, ExpectedOutput(board, false));
 
     const std::string erase = "\r\x1b[K";
     ASSERT_GE(shown.size(), erase.size()) << shown;
