@@ -4,12 +4,14 @@
 #   cups_start DIR   starts a CUPS scheduler of its own whose configuration,
 #                    spool, cache, logs and state all live under DIR (new, empty
 #                    or used by cups_start before: then cleared), that listens
-#                    on the Unix socket DIR/cups.sock only (no TCP port, no
+#                    on one Unix socket only, cups.sock in a short private
+#                    folder (see service_socket_dir; no TCP port, no
 #                    browsing, no DNS-SD), with the queues below; makes the A4
 #                    PostScript queue its default, writes what the tests need
 #                    to DIR/env and exports it.
 #   cups_env DIR     exports DIR/env of a server that runs; fails when none does
-#   cups_stop DIR    stops that scheduler and its IPP printer
+#   cups_stop DIR    stops that scheduler and its IPP printer, and removes
+#                    the folder of the socket
 #
 # The queues:
 #   dravosh-test     generic PostScript printer, A4, into DIR/out/page.ps
@@ -28,7 +30,7 @@
 # _cups_server_bin). As root the filters run as user lp, so cups_start opens
 # (o+x) what of DIR's parents lp cannot traverse, and cups_stop closes it.
 #
-# DIR/env exports CUPS_SERVER (DIR/cups.sock), HOME (DIR/home: no
+# DIR/env exports CUPS_SERVER (the socket), HOME (DIR/home: no
 # ~/.cups/lpoptions or client.conf of the user's) and DRAVOSH_CUPS_DIR, and
 # for each queue DRAVOSH_CUPS_{,LETTER_,PDF_,IPP_}QUEUE with its output,
 # DRAVOSH_CUPS_{,LETTER_}OUTPUT (a file each job overwrites) or
@@ -43,7 +45,7 @@ _cups_client() {
     local tool
     tool="$(service_tool "$1")" || { _cups_say "$1 is missing (install cups-client)"; return 1; }
     shift
-    env -u PRINTER -u LPDEST CUPS_SERVER="$_CUPS_DIR/cups.sock" HOME="$_CUPS_DIR/home" "$tool" "$@"
+    env -u PRINTER -u LPDEST CUPS_SERVER="$_CUPS_SOCKETS/cups.sock" HOME="$_CUPS_DIR/home" "$tool" "$@"
 }
 
 _cups_log_tail() {
@@ -77,7 +79,7 @@ _cups_close_path() {
 _cups_make_dirs() {
     local d
     for d in etc spool cache state log out pdf home lib ipp; do rm -rf "${_CUPS_DIR:?}/$d"; done
-    rm -f "$_CUPS_DIR/cups.sock" "$_CUPS_DIR/env"
+    rm -f "$_CUPS_DIR/env"
     mkdir -p "$_CUPS_DIR"/{etc/ppd,etc/ssl,spool/tmp,spool/cups-pdf,cache,state,log,out,pdf,home,lib/backend} || return 1
     chmod 0755 "$_CUPS_DIR" "$_CUPS_DIR"/{etc,etc/ppd,log,home,state,pdf} || return 1
     [ "$(id -u)" -eq 0 ] || return 0
@@ -160,7 +162,7 @@ Sandboxing relaxed
 EOF
     cat >"$_CUPS_DIR/etc/cupsd.conf" <<EOF
 # The print tests' own scheduler: one local socket, nothing on the network.
-Listen $_CUPS_DIR/cups.sock
+Listen $_CUPS_SOCKETS/cups.sock
 Browsing No
 BrowseLocalProtocols none
 DefaultShared No
@@ -198,7 +200,7 @@ EOF
 }
 
 _cups_answers() {
-    [ -S "$_CUPS_DIR/cups.sock" ] && _cups_client lpstat -r 2>/dev/null | grep -q 'scheduler is running'
+    [ -S "$_CUPS_SOCKETS/cups.sock" ] && _cups_client lpstat -r 2>/dev/null | grep -q 'scheduler is running'
 }
 
 # _cups_add_queue NAME DEVICE-URI PAGE-SIZE DRIVER-OPTION...
@@ -227,7 +229,7 @@ _cups_add_queues() {
 
 _cups_write_env() {
     cat >"$_CUPS_DIR/env" <<EOF
-export CUPS_SERVER='$_CUPS_DIR/cups.sock'
+export CUPS_SERVER='$_CUPS_SOCKETS/cups.sock'
 export HOME='$_CUPS_DIR/home'
 export DRAVOSH_CUPS_DIR='$_CUPS_DIR'
 export DRAVOSH_CUPS_QUEUE=dravosh-test
@@ -247,12 +249,10 @@ cups_start() {
     cupsd="$(service_tool cupsd)" || { _cups_say "cupsd is missing (install cups)"; return 1; }
     [ -e /usr/lib/cups/backend/cups-pdf ] || { _cups_say "cups-pdf is missing (install printer-driver-cups-pdf)"; return 1; }
     mkdir -p "$1" && _CUPS_DIR="$(cd "$1" && pwd -P)" || return 1
-    # sun_path holds 108 bytes with its terminating NUL.
-    if [ "${#_CUPS_DIR}" -gt 97 ]; then
-        _cups_say "path too long for the server's Unix socket: $_CUPS_DIR/cups.sock"
-        return 1
-    fi
     cups_stop "$_CUPS_DIR" || return 1
+    # The filters run as lp (as root) may need the way to the socket: the
+    # folder is for walking through, not for listing.
+    _CUPS_SOCKETS="$(service_socket_dir "$_CUPS_DIR" cupsd)" && chmod 0711 "$_CUPS_SOCKETS" || return 1
     _cups_make_dirs && _cups_write_config && _cups_server_bin || { cups_stop "$_CUPS_DIR"; return 1; }
     service_launch "$_CUPS_DIR" cupsd "$cupsd" -f -c "$_CUPS_DIR/etc/cupsd.conf" -s "$_CUPS_DIR/etc/cups-files.conf"
     if ! service_wait "$_CUPS_DIR" cupsd _cups_answers || ! ippeve_start "$_CUPS_DIR/ipp" ||
@@ -267,6 +267,7 @@ cups_start() {
 
 cups_env() {
     _CUPS_DIR="$(cd "$1" 2>/dev/null && pwd -P)" && [ -f "$_CUPS_DIR/env" ] &&
+        _CUPS_SOCKETS="$(cat "$_CUPS_DIR/cupsd.sockets")" &&
         service_ours "$_CUPS_DIR" cupsd "$(service_pid "$_CUPS_DIR" cupsd)" && _cups_answers || {
         _cups_say "no print server runs in $1"
         return 1
@@ -280,7 +281,7 @@ cups_stop() {
     dir="$(cd "$1" 2>/dev/null && pwd -P)" || return 0
     service_stop "$dir" cupsd || status=1
     ippeve_stop "$dir/ipp" || status=1
-    rm -f "$dir/cups.sock" "$dir/env"
+    rm -f "$dir/env"
     _cups_close_path "$dir"
     return "$status"
 }

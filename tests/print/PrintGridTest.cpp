@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -419,12 +420,19 @@ TEST_F(PrintGridTest, AQueueThatRefusesJobsGivesItsReason)
 TEST_F(PrintGridQuietServer, TheFirstPagePrintsAndThenTheMessageIsShown)
 {
     ASSERT_TRUE(Server.Usable());
-    TSocketProxy proxy(QDir::current().filePath(QStringLiteral("quiet-print-server.sock")),
-                       qEnvironmentVariable("CUPS_SERVER"));
+    // The proxy's socket in a short private folder (XDG_RUNTIME_DIR, which
+    // scripts/with-service keeps short, else /tmp): the build folder may lie
+    // deeper than a socket's path can be long.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QTemporaryDir socketDir((runtime.isEmpty() ? QStringLiteral("/tmp") : runtime) +
+                            QStringLiteral("/dravosh-proxy-XXXXXX"));
+    ASSERT_TRUE(socketDir.isValid());
+    const QString socket = socketDir.filePath(QStringLiteral("quiet-print-server.sock"));
+    TSocketProxy proxy(socket, qEnvironmentVariable("CUPS_SERVER"));
     ASSERT_TRUE(proxy.Listening());
     // Everything in this process and the programs it starts now goes
     // through the proxy.
-    qputenv("CUPS_SERVER", QFile::encodeName(QDir::current().filePath(QStringLiteral("quiet-print-server.sock"))));
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
     const QSet<int> before = Server.AllJobs();
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
