@@ -16,6 +16,11 @@
 # The queues:
 #   dravosh-test     generic PostScript printer, A4, into DIR/out/page.ps
 #   dravosh-letter   the same printer with Letter paper, into DIR/out/letter.ps
+#   dravosh-margins  the same printer on A4 whose printable area stands
+#                    in from each side by another margin: 18 points on the
+#                    left, 54 at the top, 36 on the right, 72 at the bottom
+#                    (its description made from dravosh-test's with the
+#                    ImageableArea changed), into DIR/out/margins.ps
 #   dravosh-pdf      the "print to PDF" printer of printer-driver-cups-pdf, A4,
 #                    writing its PDF files into DIR/pdf
 #   dravosh-ipp      a driverless (IPP Everywhere) queue on the printer's own
@@ -32,8 +37,8 @@
 #
 # DIR/env exports CUPS_SERVER (the socket), HOME (DIR/home: no
 # ~/.cups/lpoptions or client.conf of the user's) and DRAVOSH_CUPS_DIR, and
-# for each queue DRAVOSH_CUPS_{,LETTER_,PDF_,IPP_}QUEUE with its output,
-# DRAVOSH_CUPS_{,LETTER_}OUTPUT (a file each job overwrites) or
+# for each queue DRAVOSH_CUPS_{,LETTER_,MARGINS_,PDF_,IPP_}QUEUE with its
+# output, DRAVOSH_CUPS_{,LETTER_,MARGINS_}OUTPUT (a file each job overwrites) or
 # DRAVOSH_CUPS_{PDF,IPP}_DIR; and unsets PRINTER and LPDEST.
 
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
@@ -216,10 +221,27 @@ _cups_add_queue() {
         { _cups_say "could not set up the queue $name"; return 1; }
 }
 
+# The margins of dravosh-margins' A4 page in points, left, top, right and
+# bottom: each another one, so that margins read from the wrong side show.
+DRAVOSH_CUPS_MARGINS=(18 54 36 72)
+
+# dravosh-test's description with its A4 printable area inside those margins.
+_cups_margins_ppd() {
+    local from="$_CUPS_DIR/etc/ppd/dravosh-test.ppd" to="$_CUPS_DIR/margins.ppd" m=("${DRAVOSH_CUPS_MARGINS[@]}")
+    # A4 is 595 x 842 points; the area is "left bottom right top" from the
+    # paper's lower left corner.
+    sed -E "s|^\*ImageableArea A4/([^:]*): .*|*ImageableArea A4/\1: \"${m[0]} ${m[3]} $((595 - m[2])) $((842 - m[1]))\"|" \
+        "$from" >"$to" && grep -q "^\*ImageableArea A4/.*: \"${m[0]} ${m[3]} $((595 - m[2])) $((842 - m[1]))\"" "$to" ||
+        { _cups_say "cannot make the description of dravosh-margins from $from"; return 1; }
+    printf '%s\n' "$to"
+}
+
 _cups_add_queues() {
-    local generic=(-m drv:///sample.drv/generic.ppd)
+    local generic=(-m drv:///sample.drv/generic.ppd) margins
     _cups_add_queue dravosh-test "file:$_CUPS_DIR/out/page.ps" A4 "${generic[@]}" &&
         _cups_add_queue dravosh-letter "file:$_CUPS_DIR/out/letter.ps" Letter "${generic[@]}" &&
+        margins="$(_cups_margins_ppd)" &&
+        _cups_add_queue dravosh-margins "file:$_CUPS_DIR/out/margins.ps" A4 -P "$margins" &&
         _cups_add_queue dravosh-pdf cups-pdf:/ A4 -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd &&
         _cups_add_queue dravosh-ipp "$IPPEVE_URI" Letter -m everywhere &&
         _cups_client lpadmin -d dravosh-test || return 1
@@ -236,6 +258,8 @@ export DRAVOSH_CUPS_QUEUE=dravosh-test
 export DRAVOSH_CUPS_OUTPUT='$_CUPS_DIR/out/page.ps'
 export DRAVOSH_CUPS_LETTER_QUEUE=dravosh-letter
 export DRAVOSH_CUPS_LETTER_OUTPUT='$_CUPS_DIR/out/letter.ps'
+export DRAVOSH_CUPS_MARGINS_QUEUE=dravosh-margins
+export DRAVOSH_CUPS_MARGINS_OUTPUT='$_CUPS_DIR/out/margins.ps'
 export DRAVOSH_CUPS_PDF_QUEUE=dravosh-pdf
 export DRAVOSH_CUPS_PDF_DIR='$_CUPS_DIR/pdf'
 export DRAVOSH_CUPS_IPP_QUEUE=dravosh-ipp

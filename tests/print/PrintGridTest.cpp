@@ -51,12 +51,16 @@ struct TPageCase {
 };
 
 // The margins are those the print service reports for each queue's default
-// paper: 12 points on the generic PostScript printer's A4 and Letter pages,
+// paper: 12 points on the generic PostScript printer's A4 and Letter pages;
+// on the same printer's A4 page of dravosh-margins 18 points on the left, 54
+// at the top, 36 on the right and 72 at the bottom (300, 900, 600 and 1200
+// printer pixels), so that a margin taken from the wrong side moves the grid;
 // none on the PDF printer's A4 page, a quarter inch on the IPP printer's
 // Letter page; the program prints at 1200 dpi on each.
 const TPageCase PageCases[] = {
     {"A4", TQueueKind::Standard, 1200, {200, 200}, 9517, {1240, 1754}, nullptr},
     {"Letter", TQueueKind::Letter, 1200, {200, 200}, 9800, {1275, 1650}, nullptr},
+    {"MarginsOfTheirOwn", TQueueKind::Margins, 1200, {300, 900}, 9917 - 300 - 600, {1240, 1754}, nullptr},
     {"Pdf", TQueueKind::Pdf, 1200, {0, 0}, 9917, {1240, 1754}, "A4"},
     {"Ipp", TQueueKind::Ipp, 1200, {300, 300}, 9600, {1275, 1650}, "letter"},
 };

@@ -49,6 +49,10 @@ TPrintServer::TPrintServer(TQueueKind Kind)
         FQueue = qEnvironmentVariable("DRAVOSH_CUPS_LETTER_QUEUE");
         FOutput = qEnvironmentVariable("DRAVOSH_CUPS_LETTER_OUTPUT");
         break;
+    case TQueueKind::Margins:
+        FQueue = qEnvironmentVariable("DRAVOSH_CUPS_MARGINS_QUEUE");
+        FOutput = qEnvironmentVariable("DRAVOSH_CUPS_MARGINS_OUTPUT");
+        break;
     case TQueueKind::Pdf:
         FQueue = qEnvironmentVariable("DRAVOSH_CUPS_PDF_QUEUE");
         FOutputDir = qEnvironmentVariable("DRAVOSH_CUPS_PDF_DIR");

@@ -159,6 +159,46 @@ TEST_F(PrintTest, ThePageIsThePrintableAreaOfA4At1200Dpi)
     EXPECT_EQ(printer.PageWidth(), 9517);
 }
 
+// Each generic PostScript queue's page as the print system offers it: the
+// paper and its four margins in points, each side its own, as the queue's
+// description has them (dravosh-margins: 18 on the left, 54 at the top, 36 on
+// the right, 72 at the bottom), each in its turn the default printer.
+TEST_F(PrintTest, EachQueueOffersItsPaperAndItsMarginSideBySide)
+{
+    struct TQueueCase {
+        TQueueKind Kind;
+        QPageSize::PageSizeId Paper;
+        QMarginsF Margins; // left, top, right, bottom
+        QRect PageAt1200;  // the printable area on the paper, in printer pixels
+    };
+    const TQueueCase cases[] = {
+        {TQueueKind::Standard, QPageSize::A4, {12, 12, 12, 12}, {200, 200, 9517, 13633}},
+        {TQueueKind::Letter, QPageSize::Letter, {12, 12, 12, 12}, {200, 200, 9800, 12800}},
+        {TQueueKind::Margins, QPageSize::A4, {18, 54, 36, 72}, {300, 900, 9017, 11933}},
+    };
+    for (const TQueueCase& c : cases) {
+        // As the program meets it: the default printer.
+        TPrintServer queue(c.Kind);
+        SCOPED_TRACE(queue.Queue().toStdString());
+        ASSERT_TRUE(queue.MakeDefault());
+        TPrinter printer;
+        EXPECT_EQ(printer.PageWidth(), c.PageAt1200.width());
+        printer.BeginDoc();
+        const QPagedPaintDevice* page = PageOf(printer);
+        ASSERT_NE(page, nullptr);
+        const QPageLayout layout = page->pageLayout();
+        EXPECT_EQ(layout.pageSize().id(), c.Paper);
+        const QMarginsF margins = layout.margins(QPageLayout::Point);
+        EXPECT_DOUBLE_EQ(margins.left(), c.Margins.left());
+        EXPECT_DOUBLE_EQ(margins.top(), c.Margins.top());
+        EXPECT_DOUBLE_EQ(margins.right(), c.Margins.right());
+        EXPECT_DOUBLE_EQ(margins.bottom(), c.Margins.bottom());
+        EXPECT_EQ(PageRect(*page), c.PageAt1200);
+        // Nothing is printed.
+        printer.Abort();
+    }
+}
+
 TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
 {
     QDir().mkpath(ArtefactDir());
