@@ -518,7 +518,9 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
 
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
-    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/sheet-") + QString::fromLatin1(paper)));
+    // A folder for each case (DRAVOSH_SHEET_CASE), since they run at once.
+    const QByteArray name = qEnvironmentVariableIsSet("DRAVOSH_SHEET_CASE") ? qgetenv("DRAVOSH_SHEET_CASE") : paper;
+    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/sheet-") + QString::fromLatin1(name)));
     artefacts.removeRecursively();
     QDir().mkpath(artefacts.path());
     const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
