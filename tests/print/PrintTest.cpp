@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,85 @@ TEST_F(PrintTest, EachQueueOffersItsPaperAndItsMarginSideBySide)
         EXPECT_EQ(PageRect(*page), c.PageAt1200);
         // Nothing is printed.
         printer.Abort();
+    }
+}
+
+// An environment variable set (or, with an empty value, unset) for as long
+// as this lives.
+class TEnvironmentSetting {
+public:
+    TEnvironmentSetting(const char* AName, const QByteArray& Value)
+        : Name(AName), Had(qEnvironmentVariableIsSet(AName)), Old(qgetenv(AName))
+    {
+        if (Value.isEmpty())
+            qunsetenv(Name);
+        else
+            qputenv(Name, Value);
+    }
+    ~TEnvironmentSetting()
+    {
+        if (Had)
+            qputenv(Name, Old);
+        else
+            qunsetenv(Name);
+    }
+    TEnvironmentSetting(const TEnvironmentSetting&) = delete;
+    TEnvironmentSetting& operator=(const TEnvironmentSetting&) = delete;
+
+private:
+    const char* Name;
+    bool Had;
+    QByteArray Old;
+};
+
+// Which queue the printer takes as the default, by the sources in their
+// order: LPDEST, then PRINTER (but not PRINTER=lp, the old System V name),
+// then the user's ~/.cups/lpoptions, then the system's lpoptions in
+// CUPS_SERVERROOT, and last the server's own default (dravosh-test). Each
+// queue is told by its printable width: dravosh-test 9517 printer pixels,
+// dravosh-letter 9800, dravosh-margins 9017. Nothing is printed.
+TEST_F(PrintTest, TheDefaultPrinterComesFromEachSourceInItsOrder)
+{
+    struct TSourceCase {
+        const char* Name;
+        const char* Lpdest;
+        const char* Printer;
+        const char* UserLpoptions;   // the file's text, or none
+        const char* SystemLpoptions; // the file's text, or none
+        int PageWidth;
+    };
+    const TSourceCase cases[] = {
+        {"the server's default", nullptr, nullptr, nullptr, nullptr, 9517},
+        {"the system's lpoptions", nullptr, nullptr, nullptr, "Default dravosh-letter\n", 9800},
+        {"the user's lpoptions before the system's", nullptr, nullptr, "Default dravosh-margins\n",
+         "Default dravosh-letter\n", 9017},
+        {"an instance in lpoptions", nullptr, nullptr, "Dest dravosh-test x=1\nDefault dravosh-letter/sheet\n",
+         nullptr, 9800},
+        {"PRINTER before lpoptions", nullptr, "dravosh-margins", "Default dravosh-letter\n", nullptr, 9017},
+        {"PRINTER=lp is not a printer's name", nullptr, "lp", "Default dravosh-margins\n", nullptr, 9017},
+        {"LPDEST before PRINTER", "dravosh-letter", "dravosh-margins", "Default dravosh-test\n", nullptr, 9800},
+        {"LPDEST alone", "dravosh-margins", nullptr, nullptr, "Default dravosh-letter\n", 9017},
+    };
+    for (const TSourceCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir home, root;
+        ASSERT_TRUE(home.isValid() && root.isValid());
+        const auto write = [](const QString& Name, const char* Text) {
+            QDir().mkpath(QFileInfo(Name).path());
+            QFile file(Name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Text);
+        };
+        if (c.UserLpoptions)
+            write(home.filePath(QStringLiteral(".cups/lpoptions")), c.UserLpoptions);
+        if (c.SystemLpoptions)
+            write(root.filePath(QStringLiteral("lpoptions")), c.SystemLpoptions);
+        const TEnvironmentSetting lpdest("LPDEST", c.Lpdest ? QByteArray(c.Lpdest) : QByteArray());
+        const TEnvironmentSetting printerVariable("PRINTER", c.Printer ? QByteArray(c.Printer) : QByteArray());
+        const TEnvironmentSetting homeVariable("HOME", QFile::encodeName(home.path()));
+        const TEnvironmentSetting rootVariable("CUPS_SERVERROOT", QFile::encodeName(root.path()));
+        TPrinter printer;
+        EXPECT_EQ(printer.PageWidth(), c.PageWidth);
     }
 }
 
