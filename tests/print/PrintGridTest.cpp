@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -131,6 +133,7 @@ protected:
     void ReadPrintedCells(const QImage& Page, const TPrintedGrid& G, TSquares& Silver, TSquares& WithoutInk)
     {
         DigitHeights.clear();
+        DigitCorners.clear();
         const int offset = static_cast<int>(std::lround(2 * G.Cell / double(ScreenGrid.Cell)));
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row) {
@@ -143,7 +146,7 @@ protected:
                 else
                     EXPECT_TRUE(IsWhite(background)) << "cell " << col << "," << row << " is neither white nor silver";
                 bool ink = false, tooNear = false;
-                int inkTop = -1, inkBottom = -1;
+                int inkTop = -1, inkBottom = -1, inkLeft = -1;
                 for (int y = Px(G.Y(top)) + 1; y <= Px(G.Y(top + G.Cell * 0.8)); ++y)
                     for (int x = Px(G.X(left)) + 1; x <= Px(G.X(left + G.Cell * 0.7)); ++x)
                         if (qGray(Page.pixel(x, y)) < 100) {
@@ -151,11 +154,14 @@ protected:
                             tooNear = tooNear || x < G.X(left + offset) - 1 || y < G.Y(top + offset) - 1;
                             inkTop = inkTop < 0 ? y : inkTop;
                             inkBottom = y;
+                            inkLeft = inkLeft < 0 ? x : std::min(inkLeft, x);
                         }
                 if (!ink)
                     WithoutInk.insert({col, row});
-                else
+                else {
                     DigitHeights.push_back((inkBottom - inkTop + 1) * double(G.Page.Resolution) / ImageDpi);
+                    DigitCorners.push_back({col, row, inkLeft, inkTop});
+                }
                 EXPECT_FALSE(tooNear) << "the number in cell " << col << "," << row << " is nearer the corner than "
                                       << offset << " printer pixels";
             }
@@ -218,6 +224,40 @@ protected:
 
     // How high the number of each cell with ink stands, in printer pixels.
     std::vector<double> DigitHeights;
+    // Where the ink of each cell's number begins on the page image.
+    struct TDigitCorner {
+        int Col, Row;
+        int Left, Top; // image pixels
+    };
+    std::vector<TDigitCorner> DigitCorners;
+
+    // Each number's ink begins where the code puts the text: two screen
+    // pixels, enlarged with the cell (round(2 * cell / 24) printer pixels), in
+    // from the cell's corner, the text's top at its ascent above the
+    // baseline; the glyph's own bearing inside that (the font's, as Qt gives
+    // it for Liberation Sans at the printed size, its em 0.75 of a cell /
+    // 1.117) added. The tolerance of 1.5 image pixels (12 printer pixels) is
+    // the rasterizer's: Ghostscript and poppler give a pixel that a glyph only
+    // touches to the glyph, and hint its outline to the pixel grid. One more
+    // screen pixel of offset would move the ink 22 printer pixels.
+    void ExpectDigitsAtTheirOffset(const TPrintedGrid& G)
+    {
+        ASSERT_FALSE(DigitCorners.empty());
+        const int offset = static_cast<int>(std::lround(2 * G.Cell / double(ScreenGrid.Cell)));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(static_cast<int>(std::lround(0.75 * G.Cell / 1.117)));
+        const QFontMetricsF metrics(font);
+        for (const TDigitCorner& d : DigitCorners) {
+            const QString text = QString::fromStdString(Grid()->CellText(d.Col, d.Row));
+            const QRectF ink = metrics.tightBoundingRect(text);
+            const double left = G.X(G.Left(d.Col) + offset + ink.left());
+            const double top = G.Y(G.Left(d.Row) + offset + metrics.ascent() + ink.top());
+            EXPECT_NEAR(d.Left, left, 1.5) << "the number " << text.toStdString() << " in cell " << d.Col << ","
+                                           << d.Row;
+            EXPECT_NEAR(d.Top, top, 1.5) << "the number " << text.toStdString() << " in cell " << d.Col << ","
+                                         << d.Row;
+        }
+    }
 
     // The numbers are printed in a font whose cell (ascent and descent) is
     // three quarters of a printed cell. The window's fonts (Liberation Sans,
@@ -323,6 +363,7 @@ TEST_P(PrintGridPageTest, PrintingAfterASearchGivesASheetToSolveOn)
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
     ExpectLinesThatShow(page, g, silver);
     ExpectDigitsAtThreeQuartersOfACell(g);
+    ExpectDigitsAtTheirOffset(g);
 
     // The silver trail marks out the grid: its first column starts just
     // inside the frame, and eight cells and their lines follow. A run of
@@ -548,6 +589,7 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
     EXPECT_EQ(silver, FinalRecord);
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
     ExpectLinesThatShow(page, g, silver);
+    ExpectDigitsAtTheirOffset(g);
 
     // Vector: the numbers are text, row by row, and there is no picture.
     const TRunResult text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sheet, QStringLiteral("-")});
