@@ -53,6 +53,9 @@ const TWineCase WineCases[] = {
     {"File", {"board.txt"}, Rows(AFileBoard), ""},
     {"FileWithCrLfAndComments", {"--final", "board.txt"}, "# a board\r\n\r\n" + Rows(AFileBoard, "\r\n"), ""},
     {"FileOfAllValues", {"--jobs=3", "board.txt"}, Rows(AWideBoard), ""},
+    // Read as bytes, as on Linux: in Windows' text mode a Ctrl+Z would end
+    // the file there and CR LF would be one byte.
+    {"FileWithACtrlZ", {"board.txt"}, Rows({AFileBoard[0], AFileBoard[1]}) + "\x1a" + Rows(AFileBoard), ""},
     {"StandardInput", {"-"}, "", Rows(AWideBoard)},
     {"RandomWithASeed", {"--random", "--seed", "7"}, "", ""},
     {"RandomWithAnotherSeedFinal", {"--random", "--seed=4294967295", "--final"}, "", ""},
