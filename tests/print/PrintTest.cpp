@@ -455,6 +455,32 @@ TEST_F(PrintTest, PrintingTwiceAtOnceIsRefused)
     AwaitJob(before);
 }
 
+// A job that the print service refuses (the queue rejects jobs) raises at
+// EndDoc and leaves the printer ready: once the queue takes jobs again, the
+// next job prints.
+TEST_F(PrintTest, AfterARefusedJobThePrinterIsReadyForTheNext)
+{
+    TPrinter printer;
+    {
+        const TRunResult rejected =
+            RunProgram(AdminProgram(QStringLiteral("cupsreject")), {QStringLiteral("-r"), QStringLiteral("jammed"), Server.Queue()});
+        ASSERT_EQ(rejected.ExitCode, 0) << rejected.Errors.toStdString();
+        const QSet<int> before = Server.AllJobs();
+        printer.BeginDoc();
+        printer.Painter().fillRect(QRect(0, 0, 600, 600), Qt::black);
+        EXPECT_THROW(printer.EndDoc(), EPrinter);
+        const TRunResult accepted = RunProgram(AdminProgram(QStringLiteral("cupsaccept")), {Server.Queue()});
+        ASSERT_EQ(accepted.ExitCode, 0) << accepted.Errors.toStdString();
+        EXPECT_EQ(Server.AllJobs(), before) << "a job was made";
+    }
+    EXPECT_FALSE(printer.Printing());
+    const QSet<int> before = Server.AllJobs();
+    printer.BeginDoc();
+    printer.Painter().fillRect(QRect(0, 0, 600, 600), Qt::black);
+    printer.EndDoc();
+    AwaitJob(before);
+}
+
 TEST_F(PrintTest, AJobLeftByAnExceptionIsEnded)
 {
     const QSet<int> before = Server.AllJobs();
