@@ -710,6 +710,13 @@ const BadInput BadInputs[] = {
     {"EscapeSequence", {"BOARD"}, BoardWith(2, "\x1b[2J7"), "BOARD: line 2: '\\x1b[2J7' is not a valid integer value"},
     {"NotUtf8", {"BOARD"}, BoardWith(2, "\xff\xfe" "7"), "BOARD: line 2: '\\xff\\xfe7' is not a valid integer value"},
     {"Utf8", {"BOARD"}, BoardWith(2, "7\u00f6"), "BOARD: line 2: '7\u00f6' is not a valid integer value"},
+    // A byte 0xff where the reading of a buffer starts is a byte, not the
+    // end of the input: at the very start, and 64 KiB in.
+    {"ByteFfFirst", {"BOARD"}, "\xff" + BoardWith(), "BOARD: line 1: '\\xff9' is not a valid integer value"},
+    {"ByteFfFirstOnStandardInput", {"-"}, "\xff" + BoardWith(),
+     "standard input: line 1: '\\xff9' is not a valid integer value"},
+    {"ByteFfAfter64KiB", {"BOARD"}, std::string(65536, ' ') + "\xff" + BoardWith(),
+     "BOARD: line 1: '\\xff9' is not a valid integer value"},
     {"Backslash", {"BOARD"}, BoardWith(2, "\\x41"), "BOARD: line 2: '\\\\x41' is not a valid integer value"},
     {"LongWord", {"BOARD"}, BoardWith(6, std::string(10000000, 'a')),
      "BOARD: line 6: '" + std::string(32, 'a') + "\u2026' is not a valid integer value"},
