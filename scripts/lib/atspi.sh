@@ -3,10 +3,10 @@
 # its own (dbus-daemon) with the AT-SPI bus launcher on it, which gives every
 # program that asks the address of the accessibility bus. Sourced, not run.
 #
-#   atspi_start DIR   starts both with the bus's socket at DIR/session.sock,
-#                     waits until the launcher answers and exports
-#                     DBUS_SESSION_BUS_ADDRESS
-#   atspi_stop DIR    stops both
+#   atspi_start DIR   starts both with the bus's socket in a short private
+#                     folder (see service_socket_dir), waits until the
+#                     launcher answers and exports DBUS_SESSION_BUS_ADDRESS
+#   atspi_stop DIR    stops both and removes the folder
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
 
 _atspi_answers() {
@@ -18,10 +18,11 @@ atspi_start() {
     local dir="$1" launcher=/usr/libexec/at-spi-bus-launcher
     command -v dbus-daemon >/dev/null || { service_say atspi "dbus-daemon is missing (install dbus-daemon)"; return 1; }
     [ -x "$launcher" ] || { service_say atspi "$launcher is missing (install at-spi2-core)"; return 1; }
-    rm -f "$dir/session.sock"
-    service_launch "$dir" session-bus dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/session.sock"
-    service_wait "$dir" session-bus test -S "$dir/session.sock" || return 1
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/session.sock"
+    local sockets
+    sockets="$(service_socket_dir "$dir" session-bus)" || return 1
+    service_launch "$dir" session-bus dbus-daemon --session --nofork --nopidfile --address="unix:path=$sockets/session.sock"
+    service_wait "$dir" session-bus test -S "$sockets/session.sock" || return 1
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$sockets/session.sock"
     service_launch "$dir" at-spi-bus-launcher "$launcher" --launch-immediately
     service_wait "$dir" at-spi-bus-launcher _atspi_answers
 }

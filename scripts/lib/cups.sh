@@ -4,16 +4,23 @@
 #   cups_start DIR   starts a CUPS scheduler of its own whose configuration,
 #                    spool, cache, logs and state all live under DIR (new, empty
 #                    or used by cups_start before: then cleared), that listens
-#                    on the Unix socket DIR/cups.sock only (no TCP port, no
+#                    on one Unix socket only, cups.sock in a short private
+#                    folder (see service_socket_dir; no TCP port, no
 #                    browsing, no DNS-SD), with the queues below; makes the A4
 #                    PostScript queue its default, writes what the tests need
 #                    to DIR/env and exports it.
 #   cups_env DIR     exports DIR/env of a server that runs; fails when none does
-#   cups_stop DIR    stops that scheduler and its IPP printer
+#   cups_stop DIR    stops that scheduler and its IPP printer, and removes
+#                    the folder of the socket
 #
 # The queues:
 #   dravosh-test     generic PostScript printer, A4, into DIR/out/page.ps
 #   dravosh-letter   the same printer with Letter paper, into DIR/out/letter.ps
+#   dravosh-margins  the same printer on A4 whose printable area stands
+#                    in from each side by another margin: 18 points on the
+#                    left, 54 at the top, 36 on the right, 72 at the bottom
+#                    (its description made from dravosh-test's with the
+#                    ImageableArea changed), into DIR/out/margins.ps
 #   dravosh-pdf      the "print to PDF" printer of printer-driver-cups-pdf, A4,
 #                    writing its PDF files into DIR/pdf
 #   dravosh-ipp      a driverless (IPP Everywhere) queue on the printer's own
@@ -28,10 +35,10 @@
 # _cups_server_bin). As root the filters run as user lp, so cups_start opens
 # (o+x) what of DIR's parents lp cannot traverse, and cups_stop closes it.
 #
-# DIR/env exports CUPS_SERVER (DIR/cups.sock), HOME (DIR/home: no
+# DIR/env exports CUPS_SERVER (the socket), HOME (DIR/home: no
 # ~/.cups/lpoptions or client.conf of the user's) and DRAVOSH_CUPS_DIR, and
-# for each queue DRAVOSH_CUPS_{,LETTER_,PDF_,IPP_}QUEUE with its output,
-# DRAVOSH_CUPS_{,LETTER_}OUTPUT (a file each job overwrites) or
+# for each queue DRAVOSH_CUPS_{,LETTER_,MARGINS_,PDF_,IPP_}QUEUE with its
+# output, DRAVOSH_CUPS_{,LETTER_,MARGINS_}OUTPUT (a file each job overwrites) or
 # DRAVOSH_CUPS_{PDF,IPP}_DIR; and unsets PRINTER and LPDEST.
 
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
@@ -43,7 +50,7 @@ _cups_client() {
     local tool
     tool="$(service_tool "$1")" || { _cups_say "$1 is missing (install cups-client)"; return 1; }
     shift
-    env -u PRINTER -u LPDEST CUPS_SERVER="$_CUPS_DIR/cups.sock" HOME="$_CUPS_DIR/home" "$tool" "$@"
+    env -u PRINTER -u LPDEST CUPS_SERVER="$_CUPS_SOCKETS/cups.sock" HOME="$_CUPS_DIR/home" "$tool" "$@"
 }
 
 _cups_log_tail() {
@@ -77,7 +84,7 @@ _cups_close_path() {
 _cups_make_dirs() {
     local d
     for d in etc spool cache state log out pdf home lib ipp; do rm -rf "${_CUPS_DIR:?}/$d"; done
-    rm -f "$_CUPS_DIR/cups.sock" "$_CUPS_DIR/env"
+    rm -f "$_CUPS_DIR/env"
     mkdir -p "$_CUPS_DIR"/{etc/ppd,etc/ssl,spool/tmp,spool/cups-pdf,cache,state,log,out,pdf,home,lib/backend} || return 1
     chmod 0755 "$_CUPS_DIR" "$_CUPS_DIR"/{etc,etc/ppd,log,home,state,pdf} || return 1
     [ "$(id -u)" -eq 0 ] || return 0
@@ -160,7 +167,7 @@ Sandboxing relaxed
 EOF
     cat >"$_CUPS_DIR/etc/cupsd.conf" <<EOF
 # The print tests' own scheduler: one local socket, nothing on the network.
-Listen $_CUPS_DIR/cups.sock
+Listen $_CUPS_SOCKETS/cups.sock
 Browsing No
 BrowseLocalProtocols none
 DefaultShared No
@@ -198,7 +205,7 @@ EOF
 }
 
 _cups_answers() {
-    [ -S "$_CUPS_DIR/cups.sock" ] && _cups_client lpstat -r 2>/dev/null | grep -q 'scheduler is running'
+    [ -S "$_CUPS_SOCKETS/cups.sock" ] && _cups_client lpstat -r 2>/dev/null | grep -q 'scheduler is running'
 }
 
 # _cups_add_queue NAME DEVICE-URI PAGE-SIZE DRIVER-OPTION...
@@ -214,10 +221,27 @@ _cups_add_queue() {
         { _cups_say "could not set up the queue $name"; return 1; }
 }
 
+# The margins of dravosh-margins' A4 page in points, left, top, right and
+# bottom: each another one, so that margins read from the wrong side show.
+DRAVOSH_CUPS_MARGINS=(18 54 36 72)
+
+# dravosh-test's description with its A4 printable area inside those margins.
+_cups_margins_ppd() {
+    local from="$_CUPS_DIR/etc/ppd/dravosh-test.ppd" to="$_CUPS_DIR/margins.ppd" m=("${DRAVOSH_CUPS_MARGINS[@]}")
+    # A4 is 595 x 842 points; the area is "left bottom right top" from the
+    # paper's lower left corner.
+    sed -E "s|^\*ImageableArea A4/([^:]*): .*|*ImageableArea A4/\1: \"${m[0]} ${m[3]} $((595 - m[2])) $((842 - m[1]))\"|" \
+        "$from" >"$to" && grep -q "^\*ImageableArea A4/.*: \"${m[0]} ${m[3]} $((595 - m[2])) $((842 - m[1]))\"" "$to" ||
+        { _cups_say "cannot make the description of dravosh-margins from $from"; return 1; }
+    printf '%s\n' "$to"
+}
+
 _cups_add_queues() {
-    local generic=(-m drv:///sample.drv/generic.ppd)
+    local generic=(-m drv:///sample.drv/generic.ppd) margins
     _cups_add_queue dravosh-test "file:$_CUPS_DIR/out/page.ps" A4 "${generic[@]}" &&
         _cups_add_queue dravosh-letter "file:$_CUPS_DIR/out/letter.ps" Letter "${generic[@]}" &&
+        margins="$(_cups_margins_ppd)" &&
+        _cups_add_queue dravosh-margins "file:$_CUPS_DIR/out/margins.ps" A4 -P "$margins" &&
         _cups_add_queue dravosh-pdf cups-pdf:/ A4 -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd &&
         _cups_add_queue dravosh-ipp "$IPPEVE_URI" Letter -m everywhere &&
         _cups_client lpadmin -d dravosh-test || return 1
@@ -227,13 +251,15 @@ _cups_add_queues() {
 
 _cups_write_env() {
     cat >"$_CUPS_DIR/env" <<EOF
-export CUPS_SERVER='$_CUPS_DIR/cups.sock'
+export CUPS_SERVER='$_CUPS_SOCKETS/cups.sock'
 export HOME='$_CUPS_DIR/home'
 export DRAVOSH_CUPS_DIR='$_CUPS_DIR'
 export DRAVOSH_CUPS_QUEUE=dravosh-test
 export DRAVOSH_CUPS_OUTPUT='$_CUPS_DIR/out/page.ps'
 export DRAVOSH_CUPS_LETTER_QUEUE=dravosh-letter
 export DRAVOSH_CUPS_LETTER_OUTPUT='$_CUPS_DIR/out/letter.ps'
+export DRAVOSH_CUPS_MARGINS_QUEUE=dravosh-margins
+export DRAVOSH_CUPS_MARGINS_OUTPUT='$_CUPS_DIR/out/margins.ps'
 export DRAVOSH_CUPS_PDF_QUEUE=dravosh-pdf
 export DRAVOSH_CUPS_PDF_DIR='$_CUPS_DIR/pdf'
 export DRAVOSH_CUPS_IPP_QUEUE=dravosh-ipp
@@ -247,12 +273,10 @@ cups_start() {
     cupsd="$(service_tool cupsd)" || { _cups_say "cupsd is missing (install cups)"; return 1; }
     [ -e /usr/lib/cups/backend/cups-pdf ] || { _cups_say "cups-pdf is missing (install printer-driver-cups-pdf)"; return 1; }
     mkdir -p "$1" && _CUPS_DIR="$(cd "$1" && pwd -P)" || return 1
-    # sun_path holds 108 bytes with its terminating NUL.
-    if [ "${#_CUPS_DIR}" -gt 97 ]; then
-        _cups_say "path too long for the server's Unix socket: $_CUPS_DIR/cups.sock"
-        return 1
-    fi
     cups_stop "$_CUPS_DIR" || return 1
+    # The filters run as lp (as root) may need the way to the socket: the
+    # folder is for walking through, not for listing.
+    _CUPS_SOCKETS="$(service_socket_dir "$_CUPS_DIR" cupsd)" && chmod 0711 "$_CUPS_SOCKETS" || return 1
     _cups_make_dirs && _cups_write_config && _cups_server_bin || { cups_stop "$_CUPS_DIR"; return 1; }
     service_launch "$_CUPS_DIR" cupsd "$cupsd" -f -c "$_CUPS_DIR/etc/cupsd.conf" -s "$_CUPS_DIR/etc/cups-files.conf"
     if ! service_wait "$_CUPS_DIR" cupsd _cups_answers || ! ippeve_start "$_CUPS_DIR/ipp" ||
@@ -267,6 +291,7 @@ cups_start() {
 
 cups_env() {
     _CUPS_DIR="$(cd "$1" 2>/dev/null && pwd -P)" && [ -f "$_CUPS_DIR/env" ] &&
+        _CUPS_SOCKETS="$(cat "$_CUPS_DIR/cupsd.sockets")" &&
         service_ours "$_CUPS_DIR" cupsd "$(service_pid "$_CUPS_DIR" cupsd)" && _cups_answers || {
         _cups_say "no print server runs in $1"
         return 1
@@ -280,7 +305,7 @@ cups_stop() {
     dir="$(cd "$1" 2>/dev/null && pwd -P)" || return 0
     service_stop "$dir" cupsd || status=1
     ippeve_stop "$dir/ipp" || status=1
-    rm -f "$dir/cups.sock" "$dir/env"
+    rm -f "$dir/env"
     _cups_close_path "$dir"
     return "$status"
 }

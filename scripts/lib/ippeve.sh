@@ -9,7 +9,8 @@
 #
 # ippeveprinter will not start without a DNS-SD service: it connects to
 # avahi-daemon over the system D-Bus at start-up, even when told to announce
-# nothing. So it gets a bus of its own on DIR/bus.sock, which lets anyone in
+# nothing. So it gets a bus of its own, its socket bus.sock in a short private
+# folder (see service_socket_dir), which lets anyone in
 # without asking who (through a user namespace a client's user id differs
 # between the two ends), and an avahi-daemon in network and mount namespaces
 # of its own: nothing but loopback, and DIR/run for /run. A user other than
@@ -28,7 +29,7 @@ _ippeve_write_config() {
 <!-- The print tests' system bus, for avahi-daemon and ippeveprinter only. -->
 <busconfig>
   <type>system</type>
-  <listen>unix:path=$1/bus.sock</listen>
+  <listen>unix:path=$2/bus.sock</listen>
   <auth>ANONYMOUS</auth>
   <allow_anonymous/>
   <policy context="default">
@@ -55,7 +56,7 @@ publish-workstation=no
 EOF
 }
 
-_ippeve_bus_up() { [ -S "$_IPPEVE_DIR/bus.sock" ]; }
+_ippeve_bus_up() { [ -S "$_IPPEVE_SOCKETS/bus.sock" ]; }
 _ippeve_avahi_up() { grep -q 'Server startup complete' "$_IPPEVE_DIR/avahi.log" 2>/dev/null; }
 _ippeve_answers() { ipptool -q "$IPPEVE_URI" get-printer-attributes.test >/dev/null 2>&1; }
 # True when something answers on the loopback port.
@@ -106,12 +107,13 @@ ippeve_start() {
         { service_say ippeveprinter "ippeveprinter, ipptool or dbus-daemon is missing (install cups-ipp-utils and dbus-daemon)"; return 1; }
     mkdir -p "$1" && _IPPEVE_DIR="$(cd "$1" && pwd -P)" || return 1
     ippeve_stop "$_IPPEVE_DIR" || return 1
-    rm -rf "${_IPPEVE_DIR:?}/run" "$_IPPEVE_DIR/spool" "$_IPPEVE_DIR/bus.sock"
-    mkdir -p "$_IPPEVE_DIR/run" "$_IPPEVE_DIR/spool" && _ippeve_write_config "$_IPPEVE_DIR" || return 1
+    rm -rf "${_IPPEVE_DIR:?}/run" "$_IPPEVE_DIR/spool"
+    _IPPEVE_SOCKETS="$(service_socket_dir "$_IPPEVE_DIR" bus)" || return 1
+    mkdir -p "$_IPPEVE_DIR/run" "$_IPPEVE_DIR/spool" && _ippeve_write_config "$_IPPEVE_DIR" "$_IPPEVE_SOCKETS" || return 1
     # Both talk to this bus alone.
     local status=0
     service_launch "$_IPPEVE_DIR" bus dbus-daemon --config-file="$_IPPEVE_DIR/bus.conf" --nofork --nopidfile
-    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$_IPPEVE_DIR/bus.sock"
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$_IPPEVE_SOCKETS/bus.sock"
     export DBUS_SYSTEM_BUS_ADDRESS
     { service_wait "$_IPPEVE_DIR" bus _ippeve_bus_up && _ippeve_start_avahi && _ippeve_start_printer; } || status=1
     unset DBUS_SYSTEM_BUS_ADDRESS
@@ -124,6 +126,5 @@ ippeve_stop() {
     for name in printer avahi bus; do
         service_stop "$1" "$name" || status=1
     done
-    rm -f "$1/bus.sock"
     return "$status"
 }

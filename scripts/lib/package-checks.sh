@@ -90,7 +90,7 @@ _package_root_base() {
 _package_inside() {
     # The summary of a search of the built-in board, as the solver's expected
     # output in the tests has it.
-    printf "expected_summary='%s'\n" "$(tail -n 1 "$DRAVOSH_ROOT/tests/tools/data/built-in-board.out")"
+    printf "expected_summary='%s'\n" "$(tail -n 1 "$DRAVOSH_ROOT/tests/tools/data/expected/built-in-board.out")"
     cat <<'EOF'
 set -eu
 export DEBIAN_FRONTEND=noninteractive PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games

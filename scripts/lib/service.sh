@@ -16,7 +16,16 @@
 #                      holds (status 0), the process ends or the start time-out
 #                      passes (status 1, with the end of the log)
 #   service_stop DIR NAME               TERM, then KILL after the stop time-out;
-#                      status 1 if it is still there after that
+#                      status 1 if it is still there after that; then removes
+#                      its socket folder, if it has one
+#   service_socket_dir DIR NAME         makes a socket folder for NAME and prints
+#                      its path: a Unix socket's path holds at most 107 bytes,
+#                      far fewer than DIR may have in a checkout deep in the
+#                      file system, so the sockets live in a short private
+#                      folder (mode 0700) of their own, under XDG_RUNTIME_DIR
+#                      when that is a short folder of this user's that it may
+#                      write, else in /tmp; DIR/NAME.sockets names it, for
+#                      service_stop and for a later run
 #   service_tool NAME                   the path of a program that may live in
 #                      /usr/sbin or /sbin, which a normal user's PATH lacks
 #
@@ -56,7 +65,41 @@ service_until() {
 
 _service_gone() { ! service_alive "$1"; }
 
+# The longest base for socket folders: with the folder's name and a socket's
+# name (session.sock, dravosh-wayland.lock) inside it well within 107 bytes.
+DRAVOSH_SOCKET_BASE_MAX=${DRAVOSH_SOCKET_BASE_MAX:-50}
+
+service_socket_dir() {
+    local dir="$1" name="$2" base=/tmp runtime="${XDG_RUNTIME_DIR:-}" folder
+    _service_socket_dir_remove "$dir" "$name"
+    if [ -n "$runtime" ] && [ "${#runtime}" -le "$DRAVOSH_SOCKET_BASE_MAX" ] && [ -d "$runtime" ] &&
+        [ -O "$runtime" ] && [ -w "$runtime" ] && [ -x "$runtime" ]; then
+        base="$runtime"
+    fi
+    if ! folder="$(mktemp -d "$base/dravosh-$name.XXXXXX")" || ! chmod 0700 "$folder"; then
+        service_say "$name" "cannot make a folder for its sockets in $base"
+        return 1
+    fi
+    printf '%s\n' "$folder" >"$dir/$name.sockets"
+    printf '%s\n' "$folder"
+}
+
+# Removes the socket folder that DIR/NAME.sockets names: only one that
+# service_socket_dir made.
+_service_socket_dir_remove() {
+    local dir="$1" name="$2" folder
+    folder="$(cat "$dir/$name.sockets" 2>/dev/null)" || return 0
+    case "$folder" in */dravosh-"$name".??????) rm -rf "$folder" ;; esac
+    rm -f "$dir/$name.sockets"
+}
+
 service_stop() {
+    _service_end "$@" || return 1
+    _service_socket_dir_remove "$1" "$2"
+}
+
+# Stops the process of NAME, leaving its socket folder.
+_service_end() {
     local dir="$1" name="$2" pid
     pid="$(service_pid "$dir" "$name")" || return 0
     if service_ours "$dir" "$name" "$pid"; then
@@ -75,7 +118,7 @@ service_stop() {
 service_launch() {
     local dir="$1" name="$2" monitor=
     shift 2
-    service_stop "$dir" "$name" || return 1
+    _service_end "$dir" "$name" || return 1
     # Without job control the background child is no process group leader,
     # so setsid starts COMMAND in place and $! is its own pid (unshare and
     # sh -c '... exec' wrappers exec in place as well).

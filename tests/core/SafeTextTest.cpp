@@ -51,6 +51,15 @@ const SafeCase SafeCases[] = {
     {"SoftHyphen", "\xc2\xad", 32, "\\u00ad"},
     {"RightToLeftOverride", "\xe2\x80\xae" "abc", 32, "\\u202eabc"},
     {"LineSeparator", "a\xe2\x80\xa8" "b", 32, "a\\u2028b"},
+    // The direction isolates that can reorder a line's text, the first and
+    // the last of them, and other format characters from the ends of their
+    // blocks.
+    {"LeftToRightIsolate", "\xe2\x81\xa6" "ab", 32, "\\u2066ab"},
+    {"PopDirectionalIsolate", "ab\xe2\x81\xa9", 32, "ab\\u2069"},
+    {"WordJoiner", "a\xe2\x81\xa0" "b", 32, "a\\u2060b"},
+    {"ArabicLetterMark", "\xd8\x9c", 32, "\\u061c"},
+    {"InterlinearAnnotationAnchor", "\xef\xbf\xb9", 32, "\\ufff9"},
+    {"LanguageTag", "\xf3\xa0\x80\x81", 32, "\\U000e0001"},
     {"TagCharacter", "\xf3\xa0\x81\x81", 32, "\\U000e0041"},
     {"JoinerInsideAnEmoji", "\xf0\x9f\x91\xa9\xe2\x80\x8d", 32, "\xf0\x9f\x91\xa9\\u200d"},
     {"LoneContinuation", "\x80", 32, "\\x80"},

@@ -10,7 +10,10 @@
 # the same user. COMMAND gets DRAVOSH_SPOKEN and DRAVOSH_ORCA_LOG naming the
 # two files, and the session's bus. Everything is stopped afterwards; the
 # exit status is COMMAND's, or 1 when a part of the session is missing or
-# does not start (it says which).
+# does not start (it says which). The sockets (the buses', speech-
+# dispatcher's) and XDG_RUNTIME_DIR are in a short private folder of their
+# own, since DIR may be deeper than a socket's path can be long; it is
+# removed at the end.
 set -uo pipefail
 if [ $# -lt 2 ]; then
     echo "usage: $0 DIR COMMAND [ARG...]" >&2
@@ -29,13 +32,15 @@ generic=/usr/lib/speech-dispatcher-modules/sd_generic
 [ -x "$launcher" ] || { say "$launcher is missing (at-spi2-core)"; exit 1; }
 [ -x "$generic" ] || { say "$generic is missing (speech-dispatcher)"; exit 1; }
 
-rm -rf "$dir/home" "$dir/runtime" "$dir/speechd" "$dir/orca" "$dir/bus"
-mkdir -p "$dir/home" "$dir/runtime" "$dir/speechd/modules" "$dir/orca" "$dir/bus" || exit 1
-chmod 700 "$dir/runtime"
-rm -f "$dir"/spoken.txt "$dir"/*.log
+# shellcheck source=../../scripts/lib/service.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/service.sh"
+rm -rf "$dir/home" "$dir/speechd" "$dir/orca"
+mkdir -p "$dir/home" "$dir/speechd/modules" "$dir/orca" || exit 1
+sockets="$(service_socket_dir "$dir" orca-session)" && mkdir -m 0700 "$sockets/runtime" "$sockets/bus" || exit 1
+rm -f "$dir"/spoken.txt "$dir"/bus-address "$dir"/*.log
 spoken="$dir/spoken.txt"
 export HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_DATA_HOME="$dir/home/.local/share"
-export XDG_CACHE_HOME="$dir/home/.cache" XDG_RUNTIME_DIR="$dir/runtime" GSETTINGS_BACKEND=memory
+export XDG_CACHE_HOME="$dir/home/.cache" XDG_RUNTIME_DIR="$sockets/runtime" GSETTINGS_BACKEND=memory
 unset SPEECHD_ADDRESS DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 pids=()
@@ -48,6 +53,7 @@ finish() {
         kill -9 "${pids[i]}" 2>/dev/null
         wait "${pids[i]}" 2>/dev/null
     done
+    _service_socket_dir_remove "$dir" orca-session
 }
 trap finish EXIT
 trap 'exit 130' INT
@@ -62,10 +68,10 @@ wait_for() { # SECONDS COMMAND...: true once COMMAND succeeds
 }
 
 # The session bus, and the launcher of the accessibility bus on it.
-dbus-daemon --session --nofork --print-address=1 --address="unix:dir=$dir/bus" >"$dir/bus/address" 2>"$dir/dbus.log" &
+dbus-daemon --session --nofork --print-address=1 --address="unix:dir=$sockets/bus" >"$dir/bus-address" 2>"$dir/dbus.log" &
 pids+=($!)
-wait_for 10 test -s "$dir/bus/address" || { say "dbus-daemon gave no address; see $dir/dbus.log"; exit 1; }
-DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$dir/bus/address")"
+wait_for 10 test -s "$dir/bus-address" || { say "dbus-daemon gave no address; see $dir/dbus.log"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$dir/bus-address")"
 export DBUS_SESSION_BUS_ADDRESS
 "$launcher" --launch-immediately >"$dir/at-spi-bus-launcher.log" 2>&1 &
 pids+=($!)
@@ -94,11 +100,11 @@ GenericMaxChunkLength 100000
 AddVoice "en" "MALE1" "file"
 GenericLanguage "en" "en" "utf-8"
 CONF
-export SPEECHD_ADDRESS="unix_socket:$dir/speechd.sock"
-speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path "$dir/speechd.sock" \
+export SPEECHD_ADDRESS="unix_socket:$sockets/speechd.sock"
+speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path "$sockets/speechd.sock" \
     --config-dir "$dir/speechd" --log-dir "$dir" >"$dir/speech-dispatcher.log" 2>&1 &
 pids+=($!)
-wait_for 15 test -S "$dir/speechd.sock" || { say "speech-dispatcher did not start; see $dir/speech-dispatcher.log"; exit 1; }
+wait_for 15 test -S "$sockets/speechd.sock" || { say "speech-dispatcher did not start; see $dir/speech-dispatcher.log"; exit 1; }
 
 # Orca, in its own process namespace (its --replace would end every Orca of
 # this user, and without it Orca will not start beside one). Root makes the

@@ -15,10 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -51,12 +54,16 @@ struct TPageCase {
 };
 
 // The margins are those the print service reports for each queue's default
-// paper: 12 points on the generic PostScript printer's A4 and Letter pages,
+// paper: 12 points on the generic PostScript printer's A4 and Letter pages;
+// on the same printer's A4 page of dravosh-margins 18 points on the left, 54
+// at the top, 36 on the right and 72 at the bottom (300, 900, 600 and 1200
+// printer pixels), so that a margin taken from the wrong side moves the grid;
 // none on the PDF printer's A4 page, a quarter inch on the IPP printer's
 // Letter page; the program prints at 1200 dpi on each.
 const TPageCase PageCases[] = {
     {"A4", TQueueKind::Standard, 1200, {200, 200}, 9517, {1240, 1754}, nullptr},
     {"Letter", TQueueKind::Letter, 1200, {200, 200}, 9800, {1275, 1650}, nullptr},
+    {"MarginsOfTheirOwn", TQueueKind::Margins, 1200, {300, 900}, 9917 - 300 - 600, {1240, 1754}, nullptr},
     {"Pdf", TQueueKind::Pdf, 1200, {0, 0}, 9917, {1240, 1754}, "A4"},
     {"Ipp", TQueueKind::Ipp, 1200, {300, 300}, 9600, {1275, 1650}, "letter"},
 };
@@ -126,6 +133,7 @@ protected:
     void ReadPrintedCells(const QImage& Page, const TPrintedGrid& G, TSquares& Silver, TSquares& WithoutInk)
     {
         DigitHeights.clear();
+        DigitCorners.clear();
         const int offset = static_cast<int>(std::lround(2 * G.Cell / double(ScreenGrid.Cell)));
         for (int col = 0; col < BoardSize; ++col)
             for (int row = 0; row < BoardSize; ++row) {
@@ -138,7 +146,7 @@ protected:
                 else
                     EXPECT_TRUE(IsWhite(background)) << "cell " << col << "," << row << " is neither white nor silver";
                 bool ink = false, tooNear = false;
-                int inkTop = -1, inkBottom = -1;
+                int inkTop = -1, inkBottom = -1, inkLeft = -1;
                 for (int y = Px(G.Y(top)) + 1; y <= Px(G.Y(top + G.Cell * 0.8)); ++y)
                     for (int x = Px(G.X(left)) + 1; x <= Px(G.X(left + G.Cell * 0.7)); ++x)
                         if (qGray(Page.pixel(x, y)) < 100) {
@@ -146,11 +154,14 @@ protected:
                             tooNear = tooNear || x < G.X(left + offset) - 1 || y < G.Y(top + offset) - 1;
                             inkTop = inkTop < 0 ? y : inkTop;
                             inkBottom = y;
+                            inkLeft = inkLeft < 0 ? x : std::min(inkLeft, x);
                         }
                 if (!ink)
                     WithoutInk.insert({col, row});
-                else
+                else {
                     DigitHeights.push_back((inkBottom - inkTop + 1) * double(G.Page.Resolution) / ImageDpi);
+                    DigitCorners.push_back({col, row, inkLeft, inkTop});
+                }
                 EXPECT_FALSE(tooNear) << "the number in cell " << col << "," << row << " is nearer the corner than "
                                       << offset << " printer pixels";
             }
@@ -213,6 +224,40 @@ protected:
 
     // How high the number of each cell with ink stands, in printer pixels.
     std::vector<double> DigitHeights;
+    // Where the ink of each cell's number begins on the page image.
+    struct TDigitCorner {
+        int Col, Row;
+        int Left, Top; // image pixels
+    };
+    std::vector<TDigitCorner> DigitCorners;
+
+    // Each number's ink begins where the code puts the text: two screen
+    // pixels, enlarged with the cell (round(2 * cell / 24) printer pixels), in
+    // from the cell's corner, the text's top at its ascent above the
+    // baseline; the glyph's own bearing inside that (the font's, as Qt gives
+    // it for Liberation Sans at the printed size, its em 0.75 of a cell /
+    // 1.117) added. The tolerance of 1.5 image pixels (12 printer pixels) is
+    // the rasterizer's: Ghostscript and poppler give a pixel that a glyph only
+    // touches to the glyph, and hint its outline to the pixel grid. One more
+    // screen pixel of offset would move the ink 22 printer pixels.
+    void ExpectDigitsAtTheirOffset(const TPrintedGrid& G)
+    {
+        ASSERT_FALSE(DigitCorners.empty());
+        const int offset = static_cast<int>(std::lround(2 * G.Cell / double(ScreenGrid.Cell)));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(static_cast<int>(std::lround(0.75 * G.Cell / 1.117)));
+        const QFontMetricsF metrics(font);
+        for (const TDigitCorner& d : DigitCorners) {
+            const QString text = QString::fromStdString(Grid()->CellText(d.Col, d.Row));
+            const QRectF ink = metrics.tightBoundingRect(text);
+            const double left = G.X(G.Left(d.Col) + offset + ink.left());
+            const double top = G.Y(G.Left(d.Row) + offset + metrics.ascent() + ink.top());
+            EXPECT_NEAR(d.Left, left, 1.5) << "the number " << text.toStdString() << " in cell " << d.Col << ","
+                                           << d.Row;
+            EXPECT_NEAR(d.Top, top, 1.5) << "the number " << text.toStdString() << " in cell " << d.Col << ","
+                                         << d.Row;
+        }
+    }
 
     // The numbers are printed in a font whose cell (ascent and descent) is
     // three quarters of a printed cell. The window's fonts (Liberation Sans,
@@ -318,6 +363,7 @@ TEST_P(PrintGridPageTest, PrintingAfterASearchGivesASheetToSolveOn)
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
     ExpectLinesThatShow(page, g, silver);
     ExpectDigitsAtThreeQuartersOfACell(g);
+    ExpectDigitsAtTheirOffset(g);
 
     // The silver trail marks out the grid: its first column starts just
     // inside the frame, and eight cells and their lines follow. A run of
@@ -419,12 +465,19 @@ TEST_F(PrintGridTest, AQueueThatRefusesJobsGivesItsReason)
 TEST_F(PrintGridQuietServer, TheFirstPagePrintsAndThenTheMessageIsShown)
 {
     ASSERT_TRUE(Server.Usable());
-    TSocketProxy proxy(QDir::current().filePath(QStringLiteral("quiet-print-server.sock")),
-                       qEnvironmentVariable("CUPS_SERVER"));
+    // The proxy's socket in a short private folder (XDG_RUNTIME_DIR, which
+    // scripts/with-service keeps short, else /tmp): the build folder may lie
+    // deeper than a socket's path can be long.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QTemporaryDir socketDir((runtime.isEmpty() ? QStringLiteral("/tmp") : runtime) +
+                            QStringLiteral("/dravosh-proxy-XXXXXX"));
+    ASSERT_TRUE(socketDir.isValid());
+    const QString socket = socketDir.filePath(QStringLiteral("quiet-print-server.sock"));
+    TSocketProxy proxy(socket, qEnvironmentVariable("CUPS_SERVER"));
     ASSERT_TRUE(proxy.Listening());
     // Everything in this process and the programs it starts now goes
     // through the proxy.
-    qputenv("CUPS_SERVER", QFile::encodeName(QDir::current().filePath(QStringLiteral("quiet-print-server.sock"))));
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
     const QSet<int> before = Server.AllJobs();
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
@@ -506,7 +559,9 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
 
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
-    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/sheet-") + QString::fromLatin1(paper)));
+    // A folder for each case (DRAVOSH_SHEET_CASE), since they run at once.
+    const QByteArray name = qEnvironmentVariableIsSet("DRAVOSH_SHEET_CASE") ? qgetenv("DRAVOSH_SHEET_CASE") : paper;
+    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/sheet-") + QString::fromLatin1(name)));
     artefacts.removeRecursively();
     QDir().mkpath(artefacts.path());
     const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
@@ -534,6 +589,7 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
     EXPECT_EQ(silver, FinalRecord);
     EXPECT_TRUE(withoutInk.empty()) << withoutInk.size() << " cells without their number";
     ExpectLinesThatShow(page, g, silver);
+    ExpectDigitsAtTheirOffset(g);
 
     // Vector: the numbers are text, row by row, and there is no picture.
     const TRunResult text = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sheet, QStringLiteral("-")});

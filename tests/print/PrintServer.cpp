@@ -49,6 +49,10 @@ TPrintServer::TPrintServer(TQueueKind Kind)
         FQueue = qEnvironmentVariable("DRAVOSH_CUPS_LETTER_QUEUE");
         FOutput = qEnvironmentVariable("DRAVOSH_CUPS_LETTER_OUTPUT");
         break;
+    case TQueueKind::Margins:
+        FQueue = qEnvironmentVariable("DRAVOSH_CUPS_MARGINS_QUEUE");
+        FOutput = qEnvironmentVariable("DRAVOSH_CUPS_MARGINS_OUTPUT");
+        break;
     case TQueueKind::Pdf:
         FQueue = qEnvironmentVariable("DRAVOSH_CUPS_PDF_QUEUE");
         FOutputDir = qEnvironmentVariable("DRAVOSH_CUPS_PDF_DIR");
@@ -106,10 +110,16 @@ TPrintServer::~TPrintServer()
                << "DRAVOSH_CUPS_DIR, the queue's name and its output must be set by scripts/lib/cups.sh's "
                   "cups_start (DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT and the like); the PDF printer queue and "
                   "the driverless queue are made only as root";
-    if (!FSocket.startsWith(FDir + QLatin1Char('/')))
+    // The socket lies in a short folder of its own, which cups.sh names in
+    // DIR/cupsd.sockets.
+    QFile sockets(FDir + QStringLiteral("/cupsd.sockets"));
+    const QString socketDir =
+        sockets.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(sockets.readAll()).trimmed() : QString();
+    if (socketDir.isEmpty() || FSocket != socketDir + QStringLiteral("/cups.sock"))
         return ::testing::AssertionFailure() << "CUPS_SERVER (" << FSocket.toStdString()
-                                             << ") is not the private server's socket under "
-                                             << FDir.toStdString();
+                                             << ") is not the socket of the private server in "
+                                             << FDir.toStdString() << " (its folder: "
+                                             << socketDir.toStdString() << ")";
     const TRunResult running = RunProgram(QStringLiteral("lpstat"), {QStringLiteral("-r")});
     if (!running.Output.contains(QLatin1String("scheduler is running")))
         return ::testing::AssertionFailure() << "the private print server at " << FSocket.toStdString()

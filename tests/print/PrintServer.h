@@ -30,15 +30,17 @@ TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int 
 QString AdminProgram(const QString& Name);
 
 // The private server's queues: the default one (generic PostScript on A4),
-// the same printer on Letter paper, the PDF printer (cups-pdf) and the
-// driverless queue of an IPP Everywhere printer (ippeveprinter).
-enum class TQueueKind { Standard, Letter, Pdf, Ipp };
+// the same printer on Letter paper, the same on A4 with a margin of its own
+// on each side, the PDF printer (cups-pdf) and the driverless queue of an IPP
+// Everywhere printer (ippeveprinter).
+enum class TQueueKind { Standard, Letter, Margins, Pdf, Ipp };
 
 class TPrintServer {
 public:
     // Reads the server's whereabouts and the queue's from the environment
     // (CUPS_SERVER, DRAVOSH_CUPS_DIR, DRAVOSH_CUPS_QUEUE, DRAVOSH_CUPS_OUTPUT,
-    // DRAVOSH_CUPS_LETTER_*, DRAVOSH_CUPS_PDF_*, DRAVOSH_CUPS_IPP_*).
+    // DRAVOSH_CUPS_LETTER_*, DRAVOSH_CUPS_MARGINS_*, DRAVOSH_CUPS_PDF_*,
+    // DRAVOSH_CUPS_IPP_*).
     explicit TPrintServer(TQueueKind Kind = TQueueKind::Standard);
     // Makes the standard queue the default again if MakeDefault changed it.
     ~TPrintServer();

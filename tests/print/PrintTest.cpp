@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,125 @@ TEST_F(PrintTest, ThePageIsThePrintableAreaOfA4At1200Dpi)
     // The printer's page is that printable width.
     TPrinter printer;
     EXPECT_EQ(printer.PageWidth(), 9517);
+}
+
+// Each generic PostScript queue's page as the print system offers it: the
+// paper and its four margins in points, each side its own, as the queue's
+// description has them (dravosh-margins: 18 on the left, 54 at the top, 36 on
+// the right, 72 at the bottom), each in its turn the default printer.
+TEST_F(PrintTest, EachQueueOffersItsPaperAndItsMarginSideBySide)
+{
+    struct TQueueCase {
+        TQueueKind Kind;
+        QPageSize::PageSizeId Paper;
+        QMarginsF Margins; // left, top, right, bottom
+        QRect PageAt1200;  // the printable area on the paper, in printer pixels
+    };
+    const TQueueCase cases[] = {
+        {TQueueKind::Standard, QPageSize::A4, {12, 12, 12, 12}, {200, 200, 9517, 13633}},
+        {TQueueKind::Letter, QPageSize::Letter, {12, 12, 12, 12}, {200, 200, 9800, 12800}},
+        {TQueueKind::Margins, QPageSize::A4, {18, 54, 36, 72}, {300, 900, 9017, 11933}},
+    };
+    for (const TQueueCase& c : cases) {
+        // As the program meets it: the default printer.
+        TPrintServer queue(c.Kind);
+        SCOPED_TRACE(queue.Queue().toStdString());
+        ASSERT_TRUE(queue.MakeDefault());
+        TPrinter printer;
+        EXPECT_EQ(printer.PageWidth(), c.PageAt1200.width());
+        printer.BeginDoc();
+        const QPagedPaintDevice* page = PageOf(printer);
+        ASSERT_NE(page, nullptr);
+        const QPageLayout layout = page->pageLayout();
+        EXPECT_EQ(layout.pageSize().id(), c.Paper);
+        const QMarginsF margins = layout.margins(QPageLayout::Point);
+        EXPECT_DOUBLE_EQ(margins.left(), c.Margins.left());
+        EXPECT_DOUBLE_EQ(margins.top(), c.Margins.top());
+        EXPECT_DOUBLE_EQ(margins.right(), c.Margins.right());
+        EXPECT_DOUBLE_EQ(margins.bottom(), c.Margins.bottom());
+        EXPECT_EQ(PageRect(*page), c.PageAt1200);
+        // Nothing is printed.
+        printer.Abort();
+    }
+}
+
+// An environment variable set (or, with an empty value, unset) for as long
+// as this lives.
+class TEnvironmentSetting {
+public:
+    TEnvironmentSetting(const char* AName, const QByteArray& Value)
+        : Name(AName), Had(qEnvironmentVariableIsSet(AName)), Old(qgetenv(AName))
+    {
+        if (Value.isEmpty())
+            qunsetenv(Name);
+        else
+            qputenv(Name, Value);
+    }
+    ~TEnvironmentSetting()
+    {
+        if (Had)
+            qputenv(Name, Old);
+        else
+            qunsetenv(Name);
+    }
+    TEnvironmentSetting(const TEnvironmentSetting&) = delete;
+    TEnvironmentSetting& operator=(const TEnvironmentSetting&) = delete;
+
+private:
+    const char* Name;
+    bool Had;
+    QByteArray Old;
+};
+
+// Which queue the printer takes as the default, by the sources in their
+// order: LPDEST, then PRINTER (but not PRINTER=lp, the old System V name),
+// then the user's ~/.cups/lpoptions, then the system's lpoptions in
+// CUPS_SERVERROOT, and last the server's own default (dravosh-test). Each
+// queue is told by its printable width: dravosh-test 9517 printer pixels,
+// dravosh-letter 9800, dravosh-margins 9017. Nothing is printed.
+TEST_F(PrintTest, TheDefaultPrinterComesFromEachSourceInItsOrder)
+{
+    struct TSourceCase {
+        const char* Name;
+        const char* Lpdest;
+        const char* Printer;
+        const char* UserLpoptions;   // the file's text, or none
+        const char* SystemLpoptions; // the file's text, or none
+        int PageWidth;
+    };
+    const TSourceCase cases[] = {
+        {"the server's default", nullptr, nullptr, nullptr, nullptr, 9517},
+        {"the system's lpoptions", nullptr, nullptr, nullptr, "Default dravosh-letter\n", 9800},
+        {"the user's lpoptions before the system's", nullptr, nullptr, "Default dravosh-margins\n",
+         "Default dravosh-letter\n", 9017},
+        {"an instance in lpoptions", nullptr, nullptr, "Dest dravosh-test x=1\nDefault dravosh-letter/sheet\n",
+         nullptr, 9800},
+        {"PRINTER before lpoptions", nullptr, "dravosh-margins", "Default dravosh-letter\n", nullptr, 9017},
+        {"PRINTER=lp is not a printer's name", nullptr, "lp", "Default dravosh-margins\n", nullptr, 9017},
+        {"LPDEST before PRINTER", "dravosh-letter", "dravosh-margins", "Default dravosh-test\n", nullptr, 9800},
+        {"LPDEST alone", "dravosh-margins", nullptr, nullptr, "Default dravosh-letter\n", 9017},
+    };
+    for (const TSourceCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir home, root;
+        ASSERT_TRUE(home.isValid() && root.isValid());
+        const auto write = [](const QString& Name, const char* Text) {
+            QDir().mkpath(QFileInfo(Name).path());
+            QFile file(Name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Text);
+        };
+        if (c.UserLpoptions)
+            write(home.filePath(QStringLiteral(".cups/lpoptions")), c.UserLpoptions);
+        if (c.SystemLpoptions)
+            write(root.filePath(QStringLiteral("lpoptions")), c.SystemLpoptions);
+        const TEnvironmentSetting lpdest("LPDEST", c.Lpdest ? QByteArray(c.Lpdest) : QByteArray());
+        const TEnvironmentSetting printerVariable("PRINTER", c.Printer ? QByteArray(c.Printer) : QByteArray());
+        const TEnvironmentSetting homeVariable("HOME", QFile::encodeName(home.path()));
+        const TEnvironmentSetting rootVariable("CUPS_SERVERROOT", QFile::encodeName(root.path()));
+        TPrinter printer;
+        EXPECT_EQ(printer.PageWidth(), c.PageWidth);
+    }
 }
 
 TEST_F(PrintTest, PrintsBoxesAndTextWhereThePainterPutThem)
@@ -332,6 +452,32 @@ TEST_F(PrintTest, PrintingTwiceAtOnceIsRefused)
     EXPECT_TRUE(printer.Printing());
     printer.EndDoc();
     EXPECT_THROW(printer.EndDoc(), EPrinter);
+    AwaitJob(before);
+}
+
+// A job that the print service refuses (the queue rejects jobs) raises at
+// EndDoc and leaves the printer ready: once the queue takes jobs again, the
+// next job prints.
+TEST_F(PrintTest, AfterARefusedJobThePrinterIsReadyForTheNext)
+{
+    TPrinter printer;
+    {
+        const TRunResult rejected =
+            RunProgram(AdminProgram(QStringLiteral("cupsreject")), {QStringLiteral("-r"), QStringLiteral("jammed"), Server.Queue()});
+        ASSERT_EQ(rejected.ExitCode, 0) << rejected.Errors.toStdString();
+        const QSet<int> before = Server.AllJobs();
+        printer.BeginDoc();
+        printer.Painter().fillRect(QRect(0, 0, 600, 600), Qt::black);
+        EXPECT_THROW(printer.EndDoc(), EPrinter);
+        const TRunResult accepted = RunProgram(AdminProgram(QStringLiteral("cupsaccept")), {Server.Queue()});
+        ASSERT_EQ(accepted.ExitCode, 0) << accepted.Errors.toStdString();
+        EXPECT_EQ(Server.AllJobs(), before) << "a job was made";
+    }
+    EXPECT_FALSE(printer.Printing());
+    const QSet<int> before = Server.AllJobs();
+    printer.BeginDoc();
+    printer.Painter().fillRect(QRect(0, 0, 600, 600), Qt::black);
+    printer.EndDoc();
     AwaitJob(before);
 }
 

@@ -127,3 +127,15 @@ function(dravosh_service_discover_tests target)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${prefix}")
   gtest_discover_tests(${target} ${gtest_options} PROPERTIES ${properties} ${ARG_PROPERTIES})
 endfunction()
+
+# The services' sockets in short private folders, gone after: from a root
+# folder deeper than a socket's path can be long.
+function(dravosh_socket_folders_test)
+  set(deep ${DRAVOSH_SERVICES_DIR}/sockets)
+  foreach(i RANGE 12)
+    string(APPEND deep "/a-folder-deep-down")
+  endforeach()
+  add_test(NAME services.socket_folders
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/services/socket-folders.sh ${DRAVOSH_WITH_SERVICE} ${deep})
+  set_tests_properties(services.socket_folders PROPERTIES LABELS service TIMEOUT 120)
+endfunction()

@@ -7,13 +7,18 @@
 #include "ChildProcess.h"
 #include "CraftedBoard.h"
 #include "SafeLine.h"
+#include "SolveCases.h"
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <pty.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -104,7 +110,37 @@ protected:
     }
 };
 
-std::string ExpectedBuiltInOutput() { return ReadFile(fs::path(DRAVOSH_TOOLS_TEST_DATA) / "built-in-board.out"); }
+fs::path DataPath(const std::string& Name) { return fs::path(DRAVOSH_TOOLS_TEST_DATA) / Name; }
+
+// The stored output of a case of SolveCases.h, every record or --final.
+std::string ExpectedOutput(const TSolveCase& Case, bool Final)
+{
+    return ReadFile(DataPath("expected") / (std::string(Case.Name) + (Final ? ".final.out" : ".out")));
+}
+
+const TSolveCase& SolveCase(const std::string& Name)
+{
+    for (const TSolveCase& c : SolveCases)
+        if (Name == c.Name)
+            return c;
+    throw std::invalid_argument("no solve case " + Name);
+}
+
+// The solver's arguments for the board of Case.
+std::vector<std::string> BoardArguments(const TSolveCase& Case)
+{
+    switch (Case.Source) {
+    case TSolveCase::BuiltIn:
+        return {};
+    case TSolveCase::Random:
+        return {"--random", "--seed", std::to_string(Case.Seed)};
+    case TSolveCase::File:
+        break;
+    }
+    return {(DataPath("boards") / (std::string(BoardFileName(Case)) + ".txt")).string()};
+}
+
+std::string ExpectedBuiltInOutput() { return ExpectedOutput(SolveCase("built-in-board"), false); }
 
 // The squares in each record of a solver's output lines, from First on.
 std::vector<std::size_t> RecordSizes(const std::vector<std::string>& Lines, std::size_t First = 0)
@@ -674,6 +710,13 @@ const BadInput BadInputs[] = {
     {"EscapeSequence", {"BOARD"}, BoardWith(2, "\x1b[2J7"), "BOARD: line 2: '\\x1b[2J7' is not a valid integer value"},
     {"NotUtf8", {"BOARD"}, BoardWith(2, "\xff\xfe" "7"), "BOARD: line 2: '\\xff\\xfe7' is not a valid integer value"},
     {"Utf8", {"BOARD"}, BoardWith(2, "7\u00f6"), "BOARD: line 2: '7\u00f6' is not a valid integer value"},
+    // A byte 0xff where the reading of a buffer starts is a byte, not the
+    // end of the input: at the very start, and 64 KiB in.
+    {"ByteFfFirst", {"BOARD"}, "\xff" + BoardWith(), "BOARD: line 1: '\\xff9' is not a valid integer value"},
+    {"ByteFfFirstOnStandardInput", {"-"}, "\xff" + BoardWith(),
+     "standard input: line 1: '\\xff9' is not a valid integer value"},
+    {"ByteFfAfter64KiB", {"BOARD"}, std::string(65536, ' ') + "\xff" + BoardWith(),
+     "BOARD: line 1: '\\xff9' is not a valid integer value"},
     {"Backslash", {"BOARD"}, BoardWith(2, "\\x41"), "BOARD: line 2: '\\\\x41' is not a valid integer value"},
     {"LongWord", {"BOARD"}, BoardWith(6, std::string(10000000, 'a')),
      "BOARD: line 6: '" + std::string(32, 'a') + "\u2026' is not a valid integer value"},
@@ -707,5 +750,280 @@ const BadInput BadInputs[] = {
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveBadInputTest, ::testing::ValuesIn(BadInputs),
                          [](const ::testing::TestParamInfo<BadInput>& param) { return std::string(param.param.Name); });
+
+// ---- Stored outputs, made once by the plain search (MakeExpectedOutputs) ----
+
+class SolveStoredOutputTest : public SolveTest, public ::testing::WithParamInterface<TSolveCase> {};
+
+// Every board of the table, with and without --final, on one thread, on
+// three and on every core: byte for byte the stored output.
+TEST_P(SolveStoredOutputTest, EachOptionGivesTheStoredOutput)
+{
+    const TSolveCase& c = GetParam();
+    for (const bool final : {false, true}) {
+        const std::string expected = ExpectedOutput(c, final);
+        ASSERT_NE(expected.find("records: "), std::string::npos) << "no stored output for " << c.Name;
+        // A long search only on three threads: the threads test runs the
+        // heaviest with the other numbers of jobs.
+        const std::vector<std::vector<std::string>> jobsToTry =
+            c.Heavy ? std::vector<std::vector<std::string>>{{"--jobs=3"}}
+                    : std::vector<std::vector<std::string>>{{"--jobs", "1"}, {"--jobs=3"}, {}};
+        for (const std::vector<std::string>& jobs : jobsToTry) {
+            std::vector<std::string> args = BoardArguments(c);
+            if (final)
+                args.push_back("--final");
+            args.insert(args.end(), jobs.begin(), jobs.end());
+            SCOPED_TRACE((final ? "--final " : "") + (jobs.empty() ? std::string("every core") : jobs.back()));
+            const RunResult run = Run(args);
+            EXPECT_EQ(run.Status, 0);
+            EXPECT_EQ(run.Err, "");
+            EXPECT_EQ(run.Out, expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solve, SolveStoredOutputTest, ::testing::ValuesIn(SolveCases),
+                         [](const ::testing::TestParamInfo<TSolveCase>& param) {
+                             std::string name;
+                             for (const char ch : std::string(param.param.Name))
+                                 name += ch == '-' ? '_' : ch;
+                             return name;
+                         });
+
+// What tells the cases apart is really in the stored files: --final keeps
+// only the last record, the two seeds deal two boards, and a board without a
+// move has no record at all.
+TEST(SolveStoredOutputs, TheOptionsChangeWhatTheyMustChange)
+{
+    const std::string all = ExpectedOutput(SolveCase("seed-0"), false);
+    const std::string last = ExpectedOutput(SolveCase("seed-0"), true);
+    EXPECT_NE(all, last);
+    // The board and its empty line (9 lines of 24 bytes, one of 1), then the
+    // last record and the same summary.
+    EXPECT_EQ(last.substr(0, 8 * 24 + 1), all.substr(0, 8 * 24 + 1));
+    EXPECT_EQ(last.substr(8 * 24 + 1), all.substr(all.rfind("Longest path:")));
+    EXPECT_NE(ExpectedOutput(SolveCase("seed-4294967295"), false).substr(0, 8 * 24),
+              all.substr(0, 8 * 24));
+    for (const char* none : {"all-zero", "all-twenty-five"})
+        EXPECT_EQ(ExpectedOutput(SolveCase(none), true), "records: 0, extensions: 0\n") << none;
+    // The board of every value holds each of 0 to 25.
+    std::set<int> values;
+    std::istringstream board(ReadFile(DataPath("boards") / "every-value.txt"));
+    for (std::string line; std::getline(board, line);) {
+        std::istringstream numbers(line.substr(0, line.find('#')));
+        for (int value = 0; numbers >> value;)
+            values.insert(value);
+    }
+    EXPECT_EQ(values.size(), 26u);
+    EXPECT_EQ(*values.begin(), 0);
+    EXPECT_EQ(*values.rbegin(), 25);
+}
+
+// ---- Threads: what --jobs changes, as a user can see it in /proc ----
+
+// The number of threads of process Pid now; 0 once it is gone.
+std::size_t ThreadCount(qint64 Pid)
+{
+    std::error_code failed;
+    std::size_t count = 0;
+    for (fs::directory_iterator it(fs::path("/proc") / std::to_string(Pid) / "task", failed), end;
+         !failed && it != end; it.increment(failed))
+        ++count;
+    return count;
+}
+
+// The processors the system has online, from /sys ("0-14", "0,2-5").
+std::size_t OnlineProcessors()
+{
+    std::istringstream ranges(ReadFile("/sys/devices/system/cpu/online"));
+    std::size_t count = 0;
+    for (std::string range; std::getline(ranges, range, ',');) {
+        const std::size_t dash = range.find('-');
+        const unsigned long first = std::stoul(range.substr(0, dash));
+        const unsigned long last = dash == std::string::npos ? first : std::stoul(range.substr(dash + 1));
+        count += last - first + 1;
+    }
+    return count;
+}
+
+struct ThreadsCase {
+    const char* Name;
+    std::vector<std::string> Jobs;
+    std::size_t Searching; // 0: one for each processor online
+};
+
+void PrintTo(const ThreadsCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class SolveThreadsTest : public SolveTest, public ::testing::WithParamInterface<ThreadsCase> {};
+
+// During a long search the process has the main thread and, beside it, one
+// searching thread for each job (none with one job: the main thread searches);
+// standard error is not a terminal, so there is no thread for the progress
+// line. The most threads seen while the process runs is that number.
+TEST_P(SolveThreadsTest, TheProcessRunsThatManyThreads)
+{
+    const TSolveCase& heavy = SolveCase("crafted-heavy");
+    std::vector<std::string> args = BoardArguments(heavy);
+    args.push_back("--final");
+    args.insert(args.end(), GetParam().Jobs.begin(), GetParam().Jobs.end());
+    const std::size_t searching = GetParam().Searching == 0 ? OnlineProcessors() : GetParam().Searching;
+    const std::size_t expected = searching == 1 ? 1 : searching + 1;
+
+    TChildProcess solver(DRAVOSH_SOLVE, args);
+    ASSERT_TRUE(solver.Started());
+    const qint64 pid = solver.Pid();
+    std::size_t most = 0;
+    // The searching threads live from the start to nearly the end of a search
+    // of seconds; the count is read every millisecond.
+    while (!solver.WaitForExit(1))
+        most = std::max(most, ThreadCount(pid));
+    const TProcessResult run = solver.Result();
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ExpectedOutput(heavy, true));
+    EXPECT_EQ(most, expected) << "threads seen at most";
+}
+
+const ThreadsCase ThreadsCases[] = {
+    {"One", {"--jobs", "1"}, 1},
+    {"Three", {"--jobs", "3"}, 3},
+    {"SevenAfterAnEqualsSign", {"--jobs=7"}, 7},
+    {"EveryProcessor", {}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Solve, SolveThreadsTest, ::testing::ValuesIn(ThreadsCases),
+                         [](const ::testing::TestParamInfo<ThreadsCase>& param) { return std::string(param.param.Name); });
+
+// ---- The progress line on a terminal ----
+
+// Lengths in squares of a stored output's records, with the start square of
+// each in search order (column by column, each top to bottom, from 0).
+struct StoredRecord {
+    int StartSquare;
+    int Squares;
+};
+
+std::vector<StoredRecord> StoredRecords(const std::string& Output)
+{
+    std::vector<StoredRecord> records;
+    const std::vector<std::string> lines = Lines(Output);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] != RecordHeaderLine)
+            continue;
+        int index = 0, col = 0, row = 0, value = 0;
+        if (std::sscanf(lines[i + 1].c_str(), "%d  - (%d,%d), %d", &index, &col, &row, &value) != 4)
+            continue;
+        StoredRecord record{(col - 1) * 8 + (row - 1), 0};
+        for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j)
+            ++record.Squares;
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The longest record set from a start square before Square.
+int LongestBefore(const std::vector<StoredRecord>& Records, int Square)
+{
+    int longest = 0;
+    for (const StoredRecord& r : Records)
+        if (r.StartSquare < Square)
+            longest = std::max(longest, r.Squares);
+    return longest;
+}
+
+// With standard error on a terminal, the line tells the truth each time it
+// is drawn: D start squares done, and the longest path so far in squares,
+// which is at least the longest record from the squares before D and at most
+// the longest one up to square D itself, on one thread. The board's first
+// records come from the ninth start square, after eight without a move. The
+// search is let run
+// in short slices, stopped (SIGSTOP) for 220 ms between them,
+// so that the line is drawn many times at many points of the search whatever
+// the machine's speed; at the end the line is erased.
+TEST_F(SolveTest, TheProgressLineOnATerminalSaysHowFarTheSearchIs)
+{
+    const TSolveCase& board = SolveCase("two-columns-of-zero");
+    const std::vector<StoredRecord> records = StoredRecords(ExpectedOutput(board, false));
+    ASSERT_FALSE(records.empty());
+
+    int master = -1, slave = -1;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 200;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    const std::string terminal = ttyname(slave);
+    TProcessOptions options;
+    options.ChildSetup = [&terminal] {
+        const int fd = ::open(terminal.c_str(), O_WRONLY);
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+            ::_exit(120);
+        ::close(fd);
+    };
+    std::vector<std::string> args = BoardArguments(board);
+    args.insert(args.end(), {"--jobs", "1"});
+    TChildProcess solver(DRAVOSH_SOLVE, args, options);
+    ASSERT_TRUE(solver.Started());
+    ::close(slave);
+    std::string shown;
+    const auto readShown = [&] {
+        char buffer[4096];
+        pollfd wait{master, POLLIN, 0};
+        while (::poll(&wait, 1, 0) > 0 && (wait.revents & POLLIN) != 0) {
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            shown.append(buffer, static_cast<std::size_t>(n));
+        }
+    };
+    // The stop is longer than the line's interval, so the line is due each
+    // time the search goes on; under the sanitizers the search is far slower.
+#ifdef DRAVOSH_SOLVE_SANITIZED
+    constexpr int SliceMs = 500;
+#else
+    constexpr int SliceMs = 20;
+#endif
+    while (true) {
+        ::kill(static_cast<pid_t>(solver.Pid()), SIGCONT);
+        if (solver.WaitForExit(SliceMs))
+            break;
+        ::kill(static_cast<pid_t>(solver.Pid()), SIGSTOP);
+        std::this_thread::sleep_for(std::chrono::milliseconds(220));
+        readShown();
+    }
+    readShown();
+    ::close(master);
+    const TProcessResult run = solver.Result();
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, ExpectedOutput(board, false));
+
+    const std::string erase = "\r\x1b[K";
+    ASSERT_GE(shown.size(), erase.size()) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - erase.size()), erase) << "the line is erased at the end";
+    int lines = 0, lastDone = 0;
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::size_t end = shown.find("\x1b[K", at);
+        ASSERT_NE(end, std::string::npos) << shown.substr(at);
+        ASSERT_EQ(shown[at], '\r') << shown.substr(at);
+        const std::string text = shown.substr(at + 1, end - at - 1);
+        at = end + 3;
+        if (text.empty())
+            continue; // an erase
+        ++lines;
+        int done = -1, best = -1;
+        char tail[32] = "";
+        ASSERT_EQ(std::sscanf(text.c_str(), "searching: %d of 64 start squares done, longest path so far %d %31s",
+                              &done, &best, tail),
+                  3)
+            << text;
+        EXPECT_EQ(text, "searching: " + std::to_string(done) + " of 64 start squares done, longest path so far " +
+                            std::to_string(best) + " squares");
+        EXPECT_GE(done, lastDone) << text;
+        EXPECT_LE(done, 64) << text;
+        lastDone = done;
+        EXPECT_GE(best, LongestBefore(records, done)) << text;
+        EXPECT_LE(best, LongestBefore(records, done + 1)) << text;
+    }
+    EXPECT_GT(lines, 1) << shown;
+}
 
 } // namespace

@@ -5,8 +5,11 @@
 // (scripts/with-service wine); fails without Wine.
 #include "ChildProcess.h"
 #include "TestText.h"
+#include "SolveCases.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,22 +37,25 @@ const std::vector<std::string> AWideBoard = {
     "1 2 3 4 5 6 7 8",        "9 10 11 12 13 14 15 16", "17 18 19 20 21 22 23 24", "25 1 2 3 4 5 6 7",
     "8 9 10 11 12 13 14 15", "16 17 18 19 20 21 22 23", "24 25 0 1 2 3 4 5",     "6 7 8 9 10 11 12 13"};
 
-struct TSolveCase {
+struct TWineCase {
     const char* Name;
     std::vector<std::string> Args;
     std::string File;  // written to board.txt in the working folder
     std::string Input; // standard input
 };
 
-void PrintTo(const TSolveCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const TWineCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-const TSolveCase SolveCases[] = {
+const TWineCase WineCases[] = {
     {"BuiltInBoard", {}, "", ""},
     {"BuiltInBoardFinal", {"--final"}, "", ""},
     {"BuiltInBoardOneJob", {"--jobs", "1"}, "", ""},
     {"File", {"board.txt"}, Rows(AFileBoard), ""},
     {"FileWithCrLfAndComments", {"--final", "board.txt"}, "# a board\r\n\r\n" + Rows(AFileBoard, "\r\n"), ""},
     {"FileOfAllValues", {"--jobs=3", "board.txt"}, Rows(AWideBoard), ""},
+    // Read as bytes, as on Linux: in Windows' text mode a Ctrl+Z would end
+    // the file there and CR LF would be one byte.
+    {"FileWithACtrlZ", {"board.txt"}, Rows({AFileBoard[0], AFileBoard[1]}) + "\x1a" + Rows(AFileBoard), ""},
     {"StandardInput", {"-"}, "", Rows(AWideBoard)},
     {"RandomWithASeed", {"--random", "--seed", "7"}, "", ""},
     {"RandomWithAnotherSeedFinal", {"--random", "--seed=4294967295", "--final"}, "", ""},
@@ -65,10 +71,29 @@ const TSolveCase SolveCases[] = {
 
 struct TRun {
     int Status = -1;
+    bool Ended = false; // ran to a normal exit, neither killed nor timed out
     std::string Out, Err;
 };
 
-class WineSolveTest : public testing::TestWithParam<TSolveCase> {
+// Why a run of the Windows solver that should have printed something printed
+// nothing, as far as can be told from outside: the solver checks every write
+// to standard output and ends with status 1 and a message when one fails
+// (WineSolve.OutputThatCannotBeWrittenIsReported shows that it does so under
+// Wine too), so status 0 with nothing on standard output means the solver
+// wrote it all and it was lost between the program and the test: in Wine or
+// in the pipe.
+std::string WhoLostTheOutput(const TRun& Run)
+{
+    if (!Run.Ended)
+        return "the solver did not run to its end under Wine (killed at the time-out, or by a signal)";
+    if (Run.Status == 0)
+        return "the solver ended with status 0, so every write of its output succeeded: Wine (or the pipe to "
+               "the test) lost it";
+    return "the solver (or Wine starting it) failed with status " + std::to_string(Run.Status) +
+           ", saying: " + Run.Err;
+}
+
+class WineSolveTest : public testing::TestWithParam<TWineCase> {
 protected:
     void SetUp() override
     {
@@ -91,6 +116,7 @@ protected:
         TRun result;
         EXPECT_TRUE(run.Started && !run.Crashed && !run.TimedOut) << Program << " did not run to its end";
         result.Status = run.Status;
+        result.Ended = run.Started && !run.Crashed && !run.TimedOut;
         result.Out = run.Out;
         result.Err = run.Err;
         return result;
@@ -101,7 +127,7 @@ protected:
 
 TEST_P(WineSolveTest, GivesTheLinuxOutput)
 {
-    const TSolveCase& c = GetParam();
+    const TWineCase& c = GetParam();
     const TRun onLinux = Run(DRAVOSH_SOLVE, c.Args);
     std::vector<std::string> wineArgs = {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"};
     wineArgs.insert(wineArgs.end(), c.Args.begin(), c.Args.end());
@@ -109,6 +135,8 @@ TEST_P(WineSolveTest, GivesTheLinuxOutput)
     WriteFile(Dir / "linux.out", onLinux.Out);
     WriteFile(Dir / "windows.out", onWindows.Out);
 
+    if (onWindows.Out.empty() && !onLinux.Out.empty())
+        ADD_FAILURE() << "the Windows solver printed nothing: " << WhoLostTheOutput(onWindows);
     EXPECT_EQ(WithoutCr(onWindows.Out), onLinux.Out);
     EXPECT_EQ(WithoutCr(onWindows.Err), onLinux.Err);
     EXPECT_EQ(onWindows.Status, onLinux.Status);
@@ -119,8 +147,85 @@ TEST_P(WineSolveTest, GivesTheLinuxOutput)
     EXPECT_FALSE(onLinux.Out.empty() && onLinux.Err.empty()) << "the Linux solver said nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WineSolveTest, testing::ValuesIn(SolveCases),
-                         [](const testing::TestParamInfo<TSolveCase>& I) { return std::string(I.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, WineSolveTest, testing::ValuesIn(WineCases),
+                         [](const testing::TestParamInfo<TWineCase>& I) { return std::string(I.param.Name); });
+
+// The boards and options of the solver's stored outputs (tests/tools/
+// SolveCases.h, made by the plain search): under Wine, too, each output is
+// the stored one, but for the line ends.
+class WineStoredOutputTest : public testing::TestWithParam<TSolveCase> {};
+
+TEST_P(WineStoredOutputTest, GivesTheStoredOutput)
+{
+    const char* prefix = std::getenv("WINEPREFIX");
+    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
+    const TSolveCase& c = GetParam();
+    const fs::path data = DRAVOSH_TOOLS_TEST_DATA;
+    std::vector<std::string> args = {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"};
+    if (c.Source == TSolveCase::Random)
+        args.insert(args.end(), {"--random", "--seed", std::to_string(c.Seed)});
+    else if (c.Source == TSolveCase::File)
+        args.push_back((data / "boards" / (std::string(BoardFileName(c)) + ".txt")).string());
+    for (const bool final : {false, true}) {
+        SCOPED_TRACE(final ? "--final" : "every record");
+        std::vector<std::string> run = args;
+        if (final)
+            run.push_back("--final");
+        TProcessOptions options;
+        options.TimeoutMs = 120000;
+        const TProcessResult result = RunProcess("wine", run, options);
+        TRun seen;
+        seen.Status = result.Status;
+        seen.Ended = result.Started && !result.Crashed && !result.TimedOut;
+        seen.Out = result.Out;
+        seen.Err = result.Err;
+        const std::string expected =
+            ReadFile((data / "expected" / (std::string(c.Name) + (final ? ".final.out" : ".out"))).string());
+        ASSERT_FALSE(expected.empty());
+        if (seen.Out.empty())
+            ADD_FAILURE() << "the Windows solver printed nothing: " << WhoLostTheOutput(seen);
+        EXPECT_EQ(seen.Status, 0);
+        EXPECT_EQ(WithoutCr(seen.Err), "");
+        EXPECT_EQ(WithoutCr(seen.Out), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, WineStoredOutputTest, testing::ValuesIn(SolveCases),
+                         [](const testing::TestParamInfo<TSolveCase>& I) {
+                             std::string name;
+                             for (const char ch : std::string(I.param.Name))
+                                 name += ch == '-' ? '_' : ch;
+                             return name;
+                         });
+
+// Output that cannot be written, to a full device or a closed standard
+// output, is said in one line and status 1 under Wine too: so the solver's
+// status tells whether its output went out.
+TEST(WineSolve, OutputThatCannotBeWrittenIsReported)
+{
+    const char* prefix = std::getenv("WINEPREFIX");
+    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
+    const std::string solver = std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe";
+    struct TCase {
+        const char* Name;
+        TProcessOptions Options;
+        const char* Reason;
+    };
+    TProcessOptions full;
+    full.StdoutFile = "/dev/full";
+    TProcessOptions closed;
+    closed.ChildSetup = [] { ::close(STDOUT_FILENO); };
+    for (const TCase& c : {TCase{"a full device", full, "No space left on device"},
+                           TCase{"a closed standard output", closed, "Bad file descriptor"}}) {
+        SCOPED_TRACE(c.Name);
+        TProcessOptions options = c.Options;
+        options.TimeoutMs = 120000;
+        const TProcessResult run = RunProcess("wine", {solver, "--final"}, options);
+        ASSERT_TRUE(run.Started && !run.Crashed && !run.TimedOut);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(WithoutCr(run.Err), std::string("dravoshpaths-solve: standard output: cannot write: ") + c.Reason + "\n");
+    }
+}
 
 // The built-in board's output under Wine is also the one the solver's own
 // tests know.
