@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # dravoshpaths --seed N starts with the board that dravoshpaths-solve
 # --random --seed N deals, for a table of N (both ends of the range among
-# them); the window's board is read as its Ctrl+C copies it. Board 42's first
+# them); the window's board is read as its Ctrl+C copies it, after the
+# "# Board N" line that names it. Board 42's first
 # and last rows are also fixed numbers, as the solver's own test has them.
 # Runs on the X server in DISPLAY.
 # Usage: seed-board.sh PROGRAM SOLVER
@@ -18,6 +19,10 @@ for n in 0 1 42 4294967295; do
     [ "$(wc -l <<<"$dealt")" -eq 8 ] || fail "the solver dealt no board for $n"
     "$program" --seed "$n" >/dev/null 2>&1 &
     window_board || fail "--seed $n: $WINDOW_BOARD"
+    # The copy names the board's number first.
+    [ "$(head -n 1 <<<"$WINDOW_BOARD")" = "# Board $n" ] || fail "--seed $n: the copy does not start with '# Board $n':
+$WINDOW_BOARD"
+    WINDOW_BOARD="$(tail -n +2 <<<"$WINDOW_BOARD")"
     [ "$WINDOW_BOARD" = "$dealt" ] || fail "--seed $n: the window shows
 $WINDOW_BOARD
 but the solver deals
