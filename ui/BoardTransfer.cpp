@@ -30,7 +30,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,12 +46,25 @@ std::string ShownFileName(const QString& FileName)
 }
 
 // The paper of the user's locale: Letter where the locale measures in the
-// US customary units (the United States and the few that follow it), A4
-// everywhere else. Qt reads the measurement system from LC_ALL,
-// LC_MEASUREMENT or LANG on Unix and from the system's settings elsewhere.
+// US customary units (the United States and the few that follow it) and in
+// the countries that measure in metric units but print on Letter (Canada,
+// Mexico, the Philippines and others of the Americas), A4 everywhere else.
+// Qt reads the measurement system from LC_ALL, LC_MEASUREMENT or LANG on
+// Unix and from the system's settings elsewhere, the country from LC_ALL or
+// LANG.
 QPageSize LocalePaper()
 {
-    return {QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4};
+    const QLocale locale;
+    if (locale.measurementSystem() == QLocale::ImperialUSSystem)
+        return QPageSize(QPageSize::Letter);
+    static constexpr QLocale::Territory letterCountries[] = {
+        QLocale::Canada,      QLocale::Mexico,   QLocale::Chile,     QLocale::Colombia,
+        QLocale::CostaRica,   QLocale::DominicanRepublic, QLocale::ElSalvador, QLocale::Guatemala,
+        QLocale::Nicaragua,   QLocale::Panama,   QLocale::Philippines, QLocale::PuertoRico,
+        QLocale::Venezuela};
+    const bool letter = std::find(std::begin(letterCountries), std::end(letterCountries), locale.territory()) !=
+                        std::end(letterCountries);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 // The keys that copy and paste, undo and redo: in the memo they are its own,
