@@ -158,7 +158,7 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
     </message>
     <message>
         <source>Your path: %1 of %2</source>
-        <translation>Ihr Weg: %1 von %2</translation>
+        <translation>Ihr Weg: %1 / %2</translation>
     </message>
     <message>
         <source>Your path: %1</source>

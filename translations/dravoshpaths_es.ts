@@ -142,7 +142,7 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
     </message>
     <message>
         <source>Board %1</source>
-        <translation>Tablero %1</translation>
+        <translation>N.º %1</translation>
     </message>
     <message>
         <source>You found a longest path: %1</source>

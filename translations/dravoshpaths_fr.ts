@@ -134,7 +134,7 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
     </message>
     <message>
         <source>Search found no path</source>
-        <translation>Recherche&#xa0;: aucun chemin</translation>
+        <translation>Aucun chemin trouvé</translation>
     </message>
     <message>
         <source>; yours has %1</source>

@@ -142,7 +142,7 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
     </message>
     <message>
         <source>Board %1</source>
-        <translation>Plansza %1</translation>
+        <translation>Nr %1</translation>
     </message>
     <message>
         <source>You found a longest path: %1</source>

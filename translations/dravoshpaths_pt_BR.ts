@@ -142,7 +142,7 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
     </message>
     <message>
         <source>Board %1</source>
-        <translation>Tabuleiro %1</translation>
+        <translation>Nº %1</translation>
     </message>
     <message>
         <source>You found a longest path: %1</source>
