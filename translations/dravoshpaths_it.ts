@@ -146,7 +146,7 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
     </message>
     <message>
         <source>You found a longest path: %1</source>
-        <translation>Hai trovato il più lungo: %1</translation>
+        <translation>Hai trovato il percorso più lungo: %1</translation>
     </message>
     <message>
         <source>%1 is already on your path</source>
@@ -170,7 +170,7 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
     </message>
     <message>
         <source>Your path cleared</source>
-        <translation>Il tuo percorso è cancellato</translation>
+        <translation>Il tuo percorso è stato cancellato</translation>
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
