@@ -116,5 +116,100 @@ who want to try it by hand.</source>
         <source>PDF documents (*.pdf)</source>
         <translation>مستندات PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>البحث جارٍ</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>وجد البحث مسارًا طوله %1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>لم يجد البحث أي مسار</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>؛ وطول مسارك %1</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>اللوحة %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>وجدت أطول مسار: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>الرقم %1 موجود في مسارك</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>المربع لا يجاور نهاية مسارك</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>مسارك: %1 من %2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>طول مسارك: %1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>طول أطول مسار: %1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>مُسح مسارك</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>طول مسارك: %1، وأُضيف الرقم %2</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths: طريقة اللعب</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>اعثر على أطول مسار عبر اللوحة: يتقدم المسار مربعًا واحدًا في كل خطوة، أفقيًا أو رأسيًا، ولا يسير قطريًا أبدًا، ولا يمرّ أبدًا بمربعين فيهما الرقم نفسه.</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>ارسم مسارك بنفسك: انقر مربعًا لتبدأ، ثم انقر المربعات المجاورة أو اسحب المؤشر فوقها. النقر على نهاية مسارك يتراجع خطوة، والنقر على مربع سابق يقصّر المسار حتى يصل إليه، والنقر في مكان آخر يبدأ من جديد. يبيّن شريط الحالة طول مسارك وطول أطول مسار.
+
+المفاتيح على اللوحة: مفاتيح الأسهم تنقل المربع الحالي؛ ومفتاح المسافة أو Enter ينقره؛ وShift مع سهم يمدّ مسارك في ذلك الاتجاه (أو يتراجع خطوة)؛ وBackspace يزيل آخر مربع فيه؛ وEsc يمسحه؛ وCtrl+Z يتراجع عن آخر تغيير، وCtrl+Shift+Z وCtrl+Y يعيدانه.
+
+الأوامر: Ctrl+F بحث (وEsc ينهي البحث الجاري فورًا)، Ctrl+R إعادة تعيين، Ctrl+N لوحة عشوائية، Ctrl+P طباعة اللوحة، Ctrl+C وCtrl+V لنسخ لوحة ولصقها، Ctrl+S لحفظ الورقة ملفَّ PDF، Ctrl+Q لإغلاق النافذة، F1 لعرض هذه المساعدة.</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>، على المسار، الخطوة %1 من %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>، على مسارك، الخطوة %1 من %2</translation>
+    </message>
 </context>
 </TS>

@@ -116,5 +116,100 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 Feld</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>Suche läuft</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>Suche ergab %1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>Suche fand keinen Weg</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>; Ihrer hat %1</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Brett %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>Längster Weg gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>%1 ist schon auf Ihrem Weg</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>Nicht neben dem Ende Ihres Wegs</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>Ihr Weg: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>Ihr Weg: %1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>Längster Weg: %1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>Ihr Weg ist gelöscht</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>Ihr Weg: %1, %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths: So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>Finden Sie den längsten Weg über das Brett: Er geht Feld für Feld waagerecht oder senkrecht, nie diagonal, und betritt nie zwei Felder mit derselben Zahl.</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>Gehen Sie Ihren eigenen Weg: Klicken Sie auf ein Feld, um zu beginnen, dann klicken Sie auf seine Nachbarfelder oder ziehen Sie darüber. Ein Klick auf das Ende Ihres Wegs nimmt dieses Feld zurück, ein Klick auf ein früheres Feld kürzt den Weg bis dorthin, ein Klick anderswo beginnt neu. Die Statusleiste zeigt, wie lang Ihr Weg ist und wie lang der längste ist.
+
+Tasten auf dem Brett: Die Pfeiltasten bewegen das aktuelle Feld; Leertaste oder Eingabetaste klickt es an; Umschalt+Pfeil verlängert Ihren Weg in diese Richtung (oder geht einen Schritt zurück); die Rücktaste entfernt sein letztes Feld; Esc löscht ihn; Strg+Z macht rückgängig, Strg+Umschalt+Z und Strg+Y stellen wieder her.
+
+Befehle: Strg+F Suchen (Esc beendet eine laufende Suche sofort), Strg+R Zurücksetzen, Strg+N Zufallsbrett, Strg+P Brett drucken, Strg+C und Strg+V kopieren ein Brett und fügen es ein, Strg+S speichert das Blatt als PDF-Datei, Strg+Q schließt das Fenster, F1 zeigt diese Hilfe.</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, auf dem Weg, Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, auf Ihrem Weg, Schritt %1 von %2</translation>
+    </message>
 </context>
 </TS>

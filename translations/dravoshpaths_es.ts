@@ -116,5 +116,100 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 casilla</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 casillas</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>Búsqueda en curso</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>Búsqueda: %1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>Búsqueda: ningún camino</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>; el tuyo tiene %1</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>N.º %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>Tu camino es el más largo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>El %1 ya está en tu camino</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>No está junto al final de tu camino</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>Tu camino: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>Tu camino: %1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>Camino más largo: %1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>Tu camino se ha borrado</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>Tu camino: %1, añadido el %2</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths: cómo se juega</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>Encuentra el camino más largo por el tablero: avanza de casilla en casilla, en horizontal o en vertical, nunca en diagonal, y nunca pasa por dos casillas con el mismo número.</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>Traza tu propio camino: haz clic en una casilla para empezar y luego haz clic en sus vecinas o arrastra sobre ellas. Un clic en el final de tu camino deshace el último paso, un clic en una casilla anterior lo recorta hasta ella y un clic en otro sitio empieza de nuevo. La barra de estado dice cuánto mide tu camino y cuánto mide el más largo.
+
+Teclas en el tablero: las flechas mueven la casilla actual; Espacio o Intro hacen clic en ella; Mayús+flecha alarga tu camino en esa dirección (o retrocede un paso); Retroceso quita su última casilla; Esc lo borra; Ctrl+Z deshace, Ctrl+Mayús+Z y Ctrl+Y rehacen.
+
+Órdenes: Ctrl+F Buscar (Esc termina al instante una búsqueda en curso), Ctrl+R Reiniciar, Ctrl+N Tablero al azar, Ctrl+P Imprimir, Ctrl+C y Ctrl+V copian y pegan un tablero, Ctrl+S guarda la hoja como archivo PDF, Ctrl+Q cierra la ventana, F1 muestra esta ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, en el camino, paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, en tu camino, paso %1 de %2</translation>
+    </message>
 </context>
 </TS>

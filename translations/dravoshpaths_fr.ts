@@ -116,5 +116,100 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
         <source>PDF documents (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 case</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 cases</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>Recherche en cours</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>Recherche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>Aucun chemin trouvé</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>&#xa0;; le vôtre en a %1</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Grille %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>Plus long chemin trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>%1 est déjà sur votre chemin</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>Pas à côté du bout de votre chemin</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>Votre chemin&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>Votre chemin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>Plus long chemin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>Votre chemin est effacé</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>Votre chemin&#xa0;: %1, %2 ajouté</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths&#xa0;: comment jouer</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>Trouvez le plus long chemin à travers la grille&#xa0;: il avance d’une case à la fois, horizontalement ou verticalement, jamais en diagonale, et ne passe jamais par deux cases portant le même nombre.</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>Tracez votre propre chemin&#xa0;: cliquez sur une case pour commencer, puis cliquez sur ses voisines ou faites glisser la souris dessus. Un clic sur le bout de votre chemin retire sa dernière case, un clic sur une case antérieure raccourcit le chemin jusqu’à elle, un clic ailleurs recommence. La barre d’état indique la longueur de votre chemin et celle du plus long.
+
+Touches sur la grille&#xa0;: les flèches déplacent la case courante&#xa0;; Espace ou Entrée clique dessus&#xa0;; Maj+flèche prolonge votre chemin dans ce sens (ou revient d’un pas)&#xa0;; Retour arrière retire sa dernière case&#xa0;; Échap l’efface&#xa0;; Ctrl+Z annule, Ctrl+Maj+Z et Ctrl+Y rétablissent.
+
+Commandes&#xa0;: Ctrl+F Chercher (Échap termine aussitôt une recherche en cours), Ctrl+R Effacer, Ctrl+N Grille au hasard, Ctrl+P Imprimer, Ctrl+C et Ctrl+V copient et collent une grille, Ctrl+S enregistre la feuille en PDF, Ctrl+Q ferme la fenêtre, F1 affiche cette aide.</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, sur le chemin, étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, sur votre chemin, étape %1 sur %2</translation>
+    </message>
 </context>
 </TS>

@@ -116,5 +116,100 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
         <source>PDF documents (*.pdf)</source>
         <translation>Documenti PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 casella</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 caselle</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>Ricerca in corso</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>Ricerca: %1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>Ricerca: nessun percorso</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>; il tuo ne ha %1</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Griglia %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>Hai trovato il percorso più lungo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>Il %1 è già nel tuo percorso</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>Non è accanto alla fine del percorso</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>Il tuo percorso: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>Il tuo percorso: %1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>Percorso più lungo: %1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>Il tuo percorso è stato cancellato</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>Il tuo percorso: %1, aggiunto il %2</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths: come si gioca</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>Trova il percorso più lungo nella griglia: avanza di una casella alla volta, in orizzontale o in verticale, mai in diagonale, e non passa mai da due caselle con lo stesso numero.</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>Traccia un tuo percorso: fai clic su una casella per cominciare, poi fai clic sulle caselle vicine o trascinaci sopra. Un clic sulla fine del percorso toglie l’ultima casella, un clic su una casella precedente lo accorcia fino a lì, un clic altrove ricomincia da capo. La barra di stato dice quanto è lungo il tuo percorso e quanto il più lungo.
+
+Tasti sulla griglia: le frecce spostano la casella corrente; Spazio o Invio equivalgono a un clic; Maiusc+freccia allunga il percorso in quella direzione (o torna indietro di un passo); Backspace toglie la sua ultima casella; Esc lo cancella; Ctrl+Z annulla, Ctrl+Maiusc+Z e Ctrl+Y ripetono.
+
+Comandi: Ctrl+F Cerca (Esc conclude subito una ricerca in corso), Ctrl+R Azzera, Ctrl+N Griglia casuale, Ctrl+P Stampa griglia, Ctrl+C e Ctrl+V copiano e incollano una griglia, Ctrl+S salva il foglio come file PDF, Ctrl+Q chiude la finestra, F1 mostra questo aiuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, sul percorso, passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, sul tuo percorso, passo %1 di %2</translation>
+    </message>
 </context>
 </TS>

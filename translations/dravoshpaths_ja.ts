@@ -116,5 +116,100 @@ who want to try it by hand.</source>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF文書 (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1マス</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1マス</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>探索中</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>探索結果：%1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>探索結果：道なし</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>（あなたの道：%1マス）</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>盤面 %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>最長の道を見つけました：%1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>%1はすでにあなたの道にあります</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>道の終点の隣ではありません</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>あなたの道：%1／%2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>あなたの道：%1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>最長の道：%1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>あなたの道を消去しました</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>あなたの道：%1、%2を追加</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths：遊び方</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>盤面を通る最長の道を見つけてください。道は縦か横に1マスずつ進み、斜めには進めません。また、同じ数字のマスを2回通ることはできません。</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>自分で道をたどることもできます。マスをクリックして始め、隣のマスをクリックするかドラッグしてください。道の終点をクリックすると1マス戻り、それより前のマスをクリックするとそこまで短くなり、それ以外の場所をクリックすると最初からやり直しになります。ステータスバーには、あなたの道の長さと最長の道の長さが表示されます。
+
+盤面でのキー操作：矢印キーで現在のマスを移動します。スペースキーかEnterキーでそのマスをクリックします。Shift+矢印キーでその方向に道を延ばします（または1マス戻ります）。Backspaceキーで最後のマスを取り除き、Escキーで道を消去します。Ctrl+Zで元に戻し、Ctrl+Shift+ZとCtrl+Yでやり直します。
+
+コマンド：Ctrl+Fで探索（実行中の探索はEscキーですぐに終了します）、Ctrl+Rでリセット、Ctrl+Nでランダム盤面、Ctrl+Pで盤面を印刷、Ctrl+CとCtrl+Vで盤面をコピー・貼り付け、Ctrl+Sでシートを PDF ファイルに保存、Ctrl+Qでウィンドウを閉じ、F1でこのヘルプを表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>%1列目、%2行目</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>、道の%2マス中%1マス目</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>、あなたの道の%2マス中%1マス目</translation>
+    </message>
 </context>
 </TS>

@@ -116,5 +116,100 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 casa</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 casas</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>Busca em andamento</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>Busca: %1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>Busca: nenhum caminho</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>; o seu tem %1</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Nº %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>Seu caminho é o mais longo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>O %1 já está no seu caminho</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>Não fica ao lado do fim do caminho</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>Seu caminho: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>Seu caminho: %1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>Caminho mais longo: %1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>Seu caminho foi apagado</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>Seu caminho: %1, %2 adicionado</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths: como jogar</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>Encontre o caminho mais longo pelo tabuleiro: ele anda uma casa por vez, na horizontal ou na vertical, nunca na diagonal, e nunca passa por duas casas com o mesmo número.</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>Trace o seu próprio caminho: clique numa casa para começar e depois clique nas vizinhas ou arraste sobre elas. Um clique no fim do seu caminho desfaz o último passo, um clique numa casa anterior corta o caminho até ela, um clique em outro lugar começa de novo. A barra de status mostra o tamanho do seu caminho e o do mais longo.
+
+Teclas no tabuleiro: as setas movem a casa atual; Espaço ou Enter clica nela; Shift+seta estende o seu caminho nessa direção (ou volta um passo); Backspace remove a última casa; Esc apaga o caminho; Ctrl+Z desfaz, Ctrl+Shift+Z e Ctrl+Y refazem.
+
+Comandos: Ctrl+F Buscar (Esc encerra na hora uma busca em andamento), Ctrl+R Limpar, Ctrl+N Novo tabuleiro, Ctrl+P Imprimir, Ctrl+C e Ctrl+V copiam e colam um tabuleiro, Ctrl+S salva a folha como arquivo PDF, Ctrl+Q fecha a janela, F1 mostra esta ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, no caminho, passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, no seu caminho, passo %1 de %2</translation>
+    </message>
 </context>
 </TS>

@@ -116,5 +116,100 @@ who want to try it by hand.</source>
         <source>PDF documents (*.pdf)</source>
         <translation>Документы PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>Идёт поиск</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>Найден путь длиной %1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>Путь не найден</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>; ваш — %1</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Поле %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>Ваш путь самый длинный: %1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>Число %1 уже есть на вашем пути</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>Клетка не рядом с концом пути</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>Ваш путь: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>Длина вашего пути: %1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>Длина самого длинного пути: %1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>Ваш путь очищен</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>Длина вашего пути: %1, добавлено число %2</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths: как играть</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>Найдите самый длинный путь по полю: он идёт по одной клетке по горизонтали или вертикали, никогда по диагонали, и никогда не проходит две клетки с одинаковым числом.</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>Проложите свой путь: щёлкните клетку, чтобы начать, затем щёлкайте соседние клетки или проводите по ним мышью. Щелчок по концу пути отменяет последний шаг, щелчок по более ранней клетке укорачивает путь до неё, щелчок в другом месте начинает путь заново. В строке состояния видно, какова длина вашего пути и самого длинного.
+
+Клавиши на поле: стрелки перемещают текущую клетку; Пробел или Enter щёлкают по ней; Shift+стрелка продлевает путь в эту сторону (или делает шаг назад); Backspace убирает последнюю клетку пути; Esc очищает путь; Ctrl+Z отменяет, Ctrl+Shift+Z и Ctrl+Y повторяют.
+
+Команды: Ctrl+F Искать (Esc сразу завершает идущий поиск), Ctrl+R Сбросить, Ctrl+N Случайное поле, Ctrl+P Печать поля, Ctrl+C и Ctrl+V копируют и вставляют поле, Ctrl+S сохраняет лист в файл PDF, Ctrl+Q закрывает окно, F1 показывает эту справку.</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, на пути, шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, на вашем пути, шаг %1 из %2</translation>
+    </message>
 </context>
 </TS>

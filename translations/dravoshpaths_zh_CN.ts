@@ -116,5 +116,100 @@ who want to try it by hand.</source>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
+    <message>
+        <source>1 square</source>
+        <translation>1 格</translation>
+    </message>
+    <message>
+        <source>%1 squares</source>
+        <translation>%1 格</translation>
+    </message>
+    <message>
+        <source>Search running</source>
+        <translation>正在搜索</translation>
+    </message>
+    <message>
+        <source>Search found %1</source>
+        <translation>搜索结果：%1</translation>
+    </message>
+    <message>
+        <source>Search found no path</source>
+        <translation>搜索未找到路径</translation>
+    </message>
+    <message>
+        <source>; yours has %1</source>
+        <translation>；你的路径 %1 格</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>棋盘 %1</translation>
+    </message>
+    <message>
+        <source>You found a longest path: %1</source>
+        <translation>你找到了最长路径：%1</translation>
+    </message>
+    <message>
+        <source>%1 is already on your path</source>
+        <translation>%1 已在你的路径上</translation>
+    </message>
+    <message>
+        <source>Not next to the end of your path</source>
+        <translation>不与你的路径末端相邻</translation>
+    </message>
+    <message>
+        <source>Your path: %1 of %2</source>
+        <translation>你的路径：%1/%2</translation>
+    </message>
+    <message>
+        <source>Your path: %1</source>
+        <translation>你的路径：%1</translation>
+    </message>
+    <message>
+        <source>Longest path: %1</source>
+        <translation>最长路径：%1</translation>
+    </message>
+    <message>
+        <source>Your path cleared</source>
+        <translation>你的路径已清除</translation>
+    </message>
+    <message>
+        <source>Your path: %1, %2 added</source>
+        <translation>你的路径：%1，已加入 %2</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths: how to play</source>
+        <translation>Dravosh Paths：玩法</translation>
+    </message>
+    <message>
+        <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
+        <translation>找出穿过棋盘的最长路径：每次横向或纵向移动一格，不能斜走，也不能经过两个数字相同的方格。</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
+
+Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+
+Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
+        <translation>你也可以自己走一条路径：单击一个方格开始，然后单击或拖过相邻的方格。单击路径的末端会退回一步，单击更早的方格会把路径截短到那里，单击别处则重新开始。状态栏显示你的路径有多长，以及最长路径有多长。
+
+棋盘上的按键：方向键移动当前方格；空格键或回车键相当于单击它；Shift+方向键朝该方向延长你的路径（或退回一步）；Backspace 删除路径的最后一格；Esc 清除路径；Ctrl+Z 撤销，Ctrl+Shift+Z 和 Ctrl+Y 重做。
+
+命令：Ctrl+F 搜索（Esc 立即结束正在进行的搜索），Ctrl+R 重置，Ctrl+N 随机棋盘，Ctrl+P 打印棋盘，Ctrl+C 和 Ctrl+V 复制和粘贴棋盘，Ctrl+S 将打印页保存为 PDF 文件，Ctrl+Q 关闭窗口，F1 显示本帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>，在路径上，第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>，在你的路径上，第 %1 步，共 %2 步</translation>
+    </message>
 </context>
 </TS>

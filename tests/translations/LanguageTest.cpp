@@ -2,7 +2,8 @@
 // (its .qm files where `cmake --install` puts them, Qt's own from Debian's
 // qt6-translations-l10n), read through the accessibility bus as a screen
 // reader reads it (read-window.py): for each language the captions, the
-// credit, the memo's story and the board's name as that language has them;
+// credit, the memo's story, the board's name, the play panel and a square's
+// description as that language has them;
 // the language chosen from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as Qt reads
 // them; Qt's own save dialog and its message box in German; Arabic laid out
 // from right to left with the board's numbers as they are; and the C and an
@@ -36,7 +37,7 @@ namespace {
 
 // One accessible object of the program's windows.
 struct TObject {
-    std::string Role, Name, Text;
+    std::string Role, Name, Text, Description;
     QRect Box;
 };
 
@@ -114,7 +115,7 @@ public:
             const std::vector<std::string> f = Split(line, '\t');
             if (f.size() < 7)
                 continue;
-            objects.push_back({f[0], f[1], Unflatten(f[6]),
+            objects.push_back({f[0], f[1], Unflatten(f[6]), f.size() > 7 ? Unflatten(f[7]) : std::string(),
                                QRect(std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5]))});
         }
         return objects;
@@ -205,6 +206,8 @@ struct TLanguageCase {
     std::string Board;                // the board's accessible name
     std::string StoryStart;           // how the memo's text begins
     std::string StoryEnd;             // and ends
+    std::string PlayPanel;            // once the built-in board's longest path (20 squares) is known
+    std::string FirstSquare;          // the description of the square in column 1, row 1
 };
 
 void PrintTo(const TLanguageCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -224,56 +227,57 @@ const std::vector<std::string> EnglishButtons{SearchCaption, ResetCaption, Rando
 
 TLanguageCase English(const char* Name, TEnvironment Environment)
 {
-    return {Name, std::move(Environment), EnglishButtons, StatusText, "Board", EnglishStory, EnglishStory};
+    return {Name,         std::move(Environment),     EnglishButtons,   StatusText, "Board", EnglishStory,
+            EnglishStory, "Longest path: 20 squares", "column 1, row 1"};
 }
 
 const TLanguageCase LanguageCases[] = {
     {"German", Lang("de_DE.UTF-8"), {"Suchen", "Zurücksetzen", "Zufallsbrett", "Brett drucken"},
      "Dravosh Paths: der längste Weg durch eine Stadt aus Zahlen", "Spielbrett",
-     "Dieses Programm löst ein Rätsel", "von Hand versuchen wollen."},
+     "Dieses Programm löst ein Rätsel", "von Hand versuchen wollen.", "Längster Weg: 20 Felder", "Spalte 1, Zeile 1"},
     {"French", Lang("fr_FR.UTF-8"), {"Chercher", "Effacer", "Grille au hasard", "Imprimer"},
      "Dravosh Paths\u00a0: la plus longue promenade dans une ville de nombres", "Grille",
-     "Ce programme résout une énigme", "s’y essayer à la main."},
+     "Ce programme résout une énigme", "s’y essayer à la main.", "Plus long chemin\u00a0: 20 cases", "colonne 1, ligne 1"},
     {"Spanish", Lang("es_ES.UTF-8"), {"Buscar", "Reiniciar", "Tablero al azar", "Imprimir"},
      "Dravosh Paths: el paseo más largo por una ciudad de números", "Tablero",
-     "Este programa resuelve un acertijo", "para quien quiera intentarlo a mano."},
+     "Este programa resuelve un acertijo", "para quien quiera intentarlo a mano.", "Camino más largo: 20 casillas", "columna 1, fila 1"},
     {"Italian", Lang("it_IT.UTF-8"), {"Cerca", "Azzera", "Griglia casuale", "Stampa griglia"},
      "Dravosh Paths: la passeggiata più lunga in una città di numeri", "Griglia",
-     "Questo programma risolve un enigma", "per chi vuole provarci a mano."},
+     "Questo programma risolve un enigma", "per chi vuole provarci a mano.", "Percorso più lungo: 20 caselle", "colonna 1, riga 1"},
     {"Brazilian Portuguese", Lang("pt_BR.UTF-8"), {"Buscar", "Limpar", "Novo tabuleiro", "Imprimir"},
      "Dravosh Paths: o passeio mais longo por uma cidade de números", "Tabuleiro",
-     "Este programa resolve um enigma", "para quem quiser tentar resolver à mão."},
+     "Este programa resolve um enigma", "para quem quiser tentar resolver à mão.", "Caminho mais longo: 20 casas", "coluna 1, linha 1"},
     {"Polish", Lang("pl_PL.UTF-8"), {"Szukaj", "Wyczyść", "Losowa plansza", "Drukuj planszę"},
      "Dravosh Paths: najdłuższy spacer po mieście liczb", "Plansza", "Ten program rozwiązuje zagadkę",
-     "chcą spróbować własnoręcznie."},
+     "chcą spróbować własnoręcznie.", "Długość najdłuższej ścieżki: 20", "kolumna 1, wiersz 1"},
     {"Russian", Lang("ru_RU.UTF-8"), {"Искать", "Сбросить", "Случайное поле", "Печать поля"},
      "Dravosh Paths: самая длинная прогулка по городу чисел", "Поле", "Эта программа решает задачу",
-     "решить задачу вручную."},
+     "решить задачу вручную.", "Длина самого длинного пути: 20", "столбец 1, строка 1"},
     {"Japanese", Lang("ja_JP.UTF-8"), {"探索", "リセット", "ランダム盤面", "盤面を印刷"},
      "Dravosh Paths：数字の街を歩く最長の道", "盤面", "このプログラムは、出版された数字パズルの本",
-     "盤面を既定のプリンターで印刷します。"},
+     "盤面を既定のプリンターで印刷します。", "最長の道：20マス", "1列目、1行目"},
     {"Simplified Chinese", Lang("zh_CN.UTF-8"), {"搜索", "重置", "随机棋盘", "打印棋盘"},
      "Dravosh Paths：穿行数字之城的最长路线", "棋盘", "本程序解答的谜题出自一本已出版的数字谜题书",
-     "供想亲手一试的人使用。"},
+     "供想亲手一试的人使用。", "最长路径：20 格", "第 1 列，第 1 行"},
     {"Arabic", Lang("ar_EG.UTF-8"), {"بحث", "إعادة تعيين", "لوحة عشوائية", "طباعة اللوحة"},
      "Dravosh Paths: أطول نزهة في مدينة من الأرقام", "اللوحة", "يحلّ هذا البرنامج لغزًا",
-     "لمن يريد أن يحاول حلّها بيده."},
+     "لمن يريد أن يحاول حلّها بيده.", "طول أطول مسار: 20", "العمود 1، الصف 1"},
     // Which setting counts, as Qt reads them: LANGUAGE before the rest, then
     // LC_ALL, then LC_MESSAGES, then LANG.
     {"LANGUAGE before LANG", {{"LANGUAGE", "ja"}, {"LANG", "de_DE.UTF-8"}},
      {"探索", "リセット", "ランダム盤面", "盤面を印刷"}, "Dravosh Paths：数字の街を歩く最長の道", "盤面",
-     "このプログラムは", "印刷します。"},
+     "このプログラムは", "印刷します。", "最長の道：20マス", "1列目、1行目"},
     {"LC_ALL before LANG", {{"LC_ALL", "pl_PL.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
      {"Szukaj", "Wyczyść", "Losowa plansza", "Drukuj planszę"}, "Dravosh Paths: najdłuższy spacer po mieście liczb",
-     "Plansza", "Ten program", "własnoręcznie."},
+     "Plansza", "Ten program", "własnoręcznie.", "Długość najdłuższej ścieżki: 20", "kolumna 1, wiersz 1"},
     {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
      {"Искать", "Сбросить", "Случайное поле", "Печать поля"}, "Dravosh Paths: самая длинная прогулка по городу чисел",
-     "Поле", "Эта программа", "вручную."},
+     "Поле", "Эта программа", "вручную.", "Длина самого длинного пути: 20", "столбец 1, строка 1"},
     // A language without a translation is passed over for the next one.
     {"LANGUAGE with an untranslated language first", {{"LANGUAGE", "sv:it"}, {"LANG", "sv_SE.UTF-8"}},
      {"Cerca", "Azzera", "Griglia casuale", "Stampa griglia"},
      "Dravosh Paths: la passeggiata più lunga in una città di numeri", "Griglia", "Questo programma",
-     "provarci a mano."},
+     "provarci a mano.", "Percorso più lungo: 20 caselle", "colonna 1, riga 1"},
     // English and the C locale: the program's own texts, exactly.
     English("C locale", {{"LC_ALL", "C"}, {"LANG", "C"}}),
     English("C.UTF-8 locale", Lang("C.UTF-8")),
@@ -284,7 +288,7 @@ const TLanguageCase LanguageCases[] = {
 
 class WindowLanguage : public testing::TestWithParam<TLanguageCase> {};
 
-TEST_P(WindowLanguage, CaptionsCreditStoryAndBoardReadInIt)
+TEST_P(WindowLanguage, CaptionsCreditStoryBoardAndPlayReadInIt)
 {
     const TLanguageCase& c = GetParam();
     TProgram program(c.Environment);
@@ -311,6 +315,18 @@ TEST_P(WindowLanguage, CaptionsCreditStoryAndBoardReadInIt)
         EXPECT_NE(Find(objects, "list", "Result"), nullptr) << Describe(objects);
         EXPECT_NE(Find(objects, "status_bar", "Status"), nullptr) << Describe(objects);
     }
+
+    // The play panel once the search beside the window knows how long the
+    // longest path is, and the top left square as a screen reader hears it
+    // (the built-in board's first number, whichever side it stands on).
+    const auto panelShown = [&](const std::vector<TObject>& O) { return Find(O, "label", c.PlayPanel) != nullptr; };
+    const std::vector<TObject> later = program.ReadWhen(panelShown);
+    EXPECT_TRUE(panelShown(later)) << c.PlayPanel << "\n" << Describe(later);
+    const auto first = std::find_if(later.begin(), later.end(), [&](const TObject& o) {
+        return o.Role == "table_cell" && o.Description == c.FirstSquare;
+    });
+    ASSERT_TRUE(first != later.end()) << "no square described as " << c.FirstSquare;
+    EXPECT_EQ(first->Name, BuiltInTopRow[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage, testing::ValuesIn(LanguageCases),

@@ -5,9 +5,11 @@ session that DBUS_SESSION_BUS_ADDRESS names, as a screen reader meets them.
 
   read-window.py PID    one line for each accessible object, depth first:
                         ROLE <TAB> NAME <TAB> X <TAB> Y <TAB> WIDTH <TAB>
-                        HEIGHT <TAB> TEXT, where X and Y are the object's
-                        place on the screen and TEXT is what it holds as text
-                        (a text panel's, a label's), newlines written as \\n
+                        HEIGHT <TAB> TEXT <TAB> DESCRIPTION, where X and Y
+                        are the object's place on the screen, TEXT is what it
+                        holds as text (a text panel's, a label's) and
+                        DESCRIPTION what a screen reader says of it beside its
+                        name (a board square's), newlines written as \\n
 
 Exit status 0 on success, 3 while the program is not on the bus yet, 1 on
 any other error.
@@ -46,7 +48,8 @@ def dump(node, out):
         text = Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
     except Exception:  # no text
         pass
-    out.append("\t".join([role, flat(node.get_name()), str(x), str(y), str(w), str(h), flat(text)]))
+    out.append("\t".join([role, flat(node.get_name()), str(x), str(y), str(w), str(h), flat(text),
+                          flat(node.get_description())]))
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
         if child is not None:
