@@ -28,7 +28,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -190,6 +192,20 @@ void TForm1::WriteSheetPdf(const QString& FileName)
         pdf.setTitle(QStringLiteral("Dravosh Paths"));
         pdf.setCreator(QStringLiteral("Dravosh Paths"));
         PaintSheet(pdf);
+    }
+    // Where the disk is full, the write still reports every byte as written
+    // and commit() puts the short file in the old one's place (Qt 6.4):
+    // only the flush says that the bytes did not all go to the disk.
+    const bool flushed = file.flush();
+    const int flushError = errno;
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        // (Qt may say only "Unknown error" of a failed write.)
+        const QString said = file.errorString();
+        const std::string why = said.isEmpty() || said == QLatin1String("Unknown error")
+                                    ? std::string(std::strerror(flushError))
+                                    : SafeText(said.toStdString(), MaxShownFileNameBytes);
+        file.cancelWriting();
+        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " + why);
     }
     if (!file.commit())
         fail();

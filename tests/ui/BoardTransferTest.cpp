@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -24,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -422,7 +426,10 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 Boxes.push_back(box->text());
-                box->reject();
+                if (ReplaceExisting)
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    box->reject();
                 return;
             }
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -437,15 +444,20 @@ protected:
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(field, nullptr);
             field->setText(Name);
-            QTest::keyClick(field, Qt::Key_Return);
+            // Pressed once this returns: the dialog may ask whether to
+            // replace the file, and this watch then answers.
+            QMetaObject::invokeMethod(
+                field, [field] { QTest::keyClick(field, Qt::Key_Return); }, Qt::QueuedConnection);
         });
         watch.start();
         Press(Grid(), Qt::Key_S, Qt::ControlModifier);
     }
     QString Title, Proposed;
     int Dialogs = 0;
-    // Message boxes of the dialog itself.
+    // Message boxes of the dialog itself; the question whether to replace
+    // a file is answered yes when ReplaceExisting is.
     QStringList Boxes;
+    bool ReplaceExisting = false;
 };
 
 TEST_F(SaveSheetTest, CtrlSAsksForANameEndingInPdfAndWritesAPdfThere)
@@ -484,4 +496,82 @@ TEST_F(SaveSheetTest, AFileThatCannotBeWrittenGetsAMessageAndTheGridStaysAsItWas
     EXPECT_EQ(Errors[0].rfind("The sheet could not be saved as " + sheet.toStdString() + ": ", 0), 0u) << Errors[0];
     EXPECT_EQ(Grid()->grab().toImage(), screen);
     EXPECT_FALSE(QFile::exists(sheet));
+}
+
+namespace {
+
+// While it lives, no file of this process grows past Bytes, as on a disk with
+// that much room left: a write past it fails (with SIGXFSZ ignored) instead
+// of ending the process. Any user may lower the limit and raise it again.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FBefore);
+        FSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FBefore;
+        limit.rlim_cur = Bytes;
+        FSet = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FBefore);
+        std::signal(SIGXFSZ, FSignal);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    bool Set() const { return FSet; }
+
+private:
+    rlimit FBefore{};
+    void (*FSignal)(int) = SIG_DFL;
+    bool FSet = false;
+};
+
+QByteArray FileBytes(const QString& Name)
+{
+    QFile file(Name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+} // namespace
+
+TEST_F(SaveSheetTest, OnAFullDiskTheOldSheetStaysAsItWasAndAMessageSaysWhy)
+{
+    // The sheet is tens of kilobytes: 4 KB is some room, 0 none at all.
+    const struct {
+        const char* Name;
+        rlim_t Room;
+    } cases[] = {{"SomeRoom", 4096}, {"NoRoom", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Errors.clear();
+        Boxes.clear();
+        Dialogs = 0;
+        ReplaceExisting = true;
+        const QString sheet = Files.filePath(QStringLiteral("old sheet %1.pdf").arg(QLatin1String(c.Name)));
+        const QByteArray old = "%PDF-1.4\n% the sheet saved last week\n%%EOF\n";
+        {
+            QFile file(sheet);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        {
+            const TFileSizeLimit full(c.Room);
+            ASSERT_TRUE(full.Set());
+            // The keys go to the window again after the last case's dialog.
+            Form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+            SaveAs(sheet);
+        }
+        EXPECT_EQ(Dialogs, 1);
+        EXPECT_EQ(Boxes.size(), 1) << "the dialog did not ask to replace the file";
+        const QByteArray now = FileBytes(sheet);
+        EXPECT_TRUE(now == old) << "the old sheet was changed: " << old.size() << " bytes before, " << now.size()
+                                << " now";
+        ASSERT_EQ(Errors.size(), 1u) << "no message";
+        EXPECT_EQ(Errors[0], "The sheet could not be saved as " + sheet.toStdString() + ": File too large");
+        // Nothing half-written is left beside it.
+        EXPECT_EQ(QDir(Files.path()).entryList(QDir::Files | QDir::Hidden).filter(QLatin1String(c.Name)).size(), 1);
+    }
 }
