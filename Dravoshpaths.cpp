@@ -46,9 +46,10 @@ constexpr const char* HelpText =
     "\n"
     "FILE is a board to start with in place of the built-in one, in the form\n"
     "dravoshpaths-solve reads: 64 numbers from 0 to 25, row 1 first, each row\n"
-    "from left to right, '#' comments ignored. In the window Ctrl+V pastes a board\n"
-    "in that form, Ctrl+C copies the board (with the result as comments), Ctrl+S\n"
-    "saves the sheet as a PDF file, and a board file dropped on the window opens.\n"
+    "from left to right, '#' comments ignored; a regular file of at most 16 MiB.\n"
+    "In the window Ctrl+V pastes a board in that form, Ctrl+C copies the board\n"
+    "(with the result as comments), Ctrl+S saves the sheet as a PDF file, and a\n"
+    "board file dropped on the window opens.\n"
     "\n"
     "  -h, --help print this help and exit\n"
     "  --version  print the program's name and version and exit\n"
@@ -385,7 +386,7 @@ int main(int argc, char** argv)
     TApplication::setWindowIcon(ProgramIcon());
     TForm1 Form1;
     if (boardFile)
-        Form1.SetStartBoardFile(QFile::decodeName(boardFile->c_str()));
+        Form1.SetStartBoardFile(QByteArray::fromStdString(*boardFile));
     Form1.show();
     Form1.activateWindow();
     startup.reset();

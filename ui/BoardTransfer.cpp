@@ -37,11 +37,32 @@
 
 namespace {
 
-// A file name as messages show it: as the user knows it, on one line.
-std::string ShownFileName(const QString& FileName)
+// A name as the system's file functions take it, in the bytes that
+// ReadBoardFileWhole expects (UTF-8 on Windows).
+QByteArray NativeName(const QString& Name)
 {
-    return SafeText(QDir::toNativeSeparators(FileName).toStdString(), MaxShownFileNameBytes);
+#ifdef Q_OS_WIN
+    return Name.toUtf8();
+#else
+    return QFile::encodeName(Name);
+#endif
 }
+
+// A file name as messages show it: as the user knows it, on one line. Name
+// is in the system's encoding of file names (UTF-8 on Windows, where the
+// separators are shown as the system writes them).
+std::string ShownFileName(const QByteArray& Name)
+{
+#ifdef Q_OS_WIN
+    QByteArray shown = Name;
+    shown.replace('/', '\\');
+#else
+    const QByteArray& shown = Name;
+#endif
+    return SafeFileName(shown.toStdString(), MaxShownFileNameBytes);
+}
+
+std::string ShownFileName(const QString& Name) { return ShownFileName(NativeName(Name)); }
 
 // The paper of the user's locale: Letter where the locale measures in the
 // US customary units (the United States and the few that follow it), A4
@@ -96,13 +117,13 @@ void TForm1::SetBoardTransferEnabled(bool Enabled)
         action->setEnabled(Enabled);
 }
 
-void TForm1::SetStartBoardFile(const QString& FileName) { FStartBoardFile = FileName; }
+void TForm1::SetStartBoardFile(const QByteArray& FileName) { FStartBoardFile = FileName; }
 
 void TForm1::OpenStartBoardFile()
 {
     if (FStartBoardFile.isEmpty())
         return;
-    const QString file = std::exchange(FStartBoardFile, QString());
+    const QByteArray file = std::exchange(FStartBoardFile, QByteArray());
     try {
         OpenBoardFile(file);
     } catch (const EBoardFileError& e) {
@@ -131,9 +152,9 @@ void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
     FAnnouncer->Say(QStringLiteral("New board"));
 }
 
-void TForm1::OpenBoardFile(const QString& FileName)
+void TForm1::OpenBoardFile(const QByteArray& FileName)
 {
-    ShowBoard(ReadBoardFile(QFile::encodeName(FileName).toStdString(), ShownFileName(FileName)), this);
+    ShowBoard(ReadBoardFileWhole(FileName.toStdString(), ShownFileName(FileName)), this);
 }
 
 void TForm1::PasteBoard(QObject* Sender)
@@ -211,14 +232,23 @@ void TForm1::WriteSheetPdf(const QString& FileName)
         fail();
 }
 
-QString TForm1::DroppedBoardFile(const QMimeData* Data) const
+QByteArray TForm1::DroppedBoardFile(const QMimeData* Data) const
 {
     if (!Data || !Data->hasUrls())
         return {};
     const QList<QUrl> urls = Data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-    return urls.front().toLocalFile();
+#ifdef Q_OS_WIN
+    return urls.front().toLocalFile().toUtf8();
+#else
+    // The path's own bytes: a name that is no valid UTF-8 keeps its bytes
+    // percent-encoded in the URL, and they would be lost in a QString.
+    const QUrl& url = urls.front();
+    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+        return QFile::encodeName(url.toLocalFile());
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+#endif
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
@@ -231,7 +261,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* Event)
 
 void TForm1::dropEvent(QDropEvent* Event)
 {
-    const QString file = DroppedBoardFile(Event->mimeData());
+    const QByteArray file = DroppedBoardFile(Event->mimeData());
     if (FSearching || file.isEmpty()) {
         Event->ignore();
         return;

@@ -9,10 +9,18 @@
 
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Layout;
 
@@ -104,51 +112,99 @@ TEST_F(BoardTransferTest, TheCopiedRecordIsTheSolversResult)
     EXPECT_EQ(solved.Out, record + "\nrecords: 6, extensions: 116170\n");
 }
 
+// A board file given at start-up that the window cannot show: made by Make,
+// with the message after its name; Writer keeps a pipe's far end going.
+struct TBadStartFile {
+    const char* Name;
+    std::function<std::string(std::optional<TChildProcess>& Writer)> Make;
+    std::string Message;
+};
+
+std::string MakeFifo(const std::string& Path)
+{
+    ::unlink(Path.c_str());
+    EXPECT_EQ(::mkfifo(Path.c_str(), 0600), 0) << std::strerror(errno);
+    return Path;
+}
+
 TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
 {
-    const std::string file = Artefact("not-a-board.txt");
-    std::ofstream(file) << "1 2 3\n4 x 6\n";
-    TXLaunch launch;
-    launch.Args = {file};
-    const std::string log = "bad-board-file.log";
-    launch.LogFile = Artefact(log);
-    FProgram.emplace(ProgramPath(), launch);
-    ASSERT_TRUE(FProgram->Started());
-    // The main window, known by its size, and the box, showing its text.
-    TXWindow box = 0;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            FWindow = box = 0;
-            for (TXWindow w : X.WindowsOf(FProgram->Pid()))
-                (X.ClientRect(w).size() == QSize(ClientWidth, ClientHeight) ? FWindow : box) = w;
-            const QImage shot = box ? X.Grab(box) : QImage();
-            return FWindow != 0 && !shot.isNull() && CountIn(shot, shot.rect(), IsInk) > 0;
-        },
-        15000))
-        << "no window with a message box";
-    Keep(X.Grab(box), "bad-board-file-message.png");
-    const std::string message = file + ": line 2: 'x' is not a valid integer value";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            std::ifstream in(Artefact(log));
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            return text.find("dravoshpaths: " + message + "\n") != std::string::npos;
-        },
-        5000))
-        << "no line on standard error";
+    const std::vector<TBadStartFile> cases = {
+        {"NotABoard",
+         [](std::optional<TChildProcess>&) {
+             const std::string file = Artefact("not-a-board.txt");
+             std::ofstream(file) << "1 2 3\n4 x 6\n";
+             return file;
+         },
+         "line 2: 'x' is not a valid integer value"},
+        // Opening it waited for a writer, for good: no window at all.
+        {"FifoWithNoWriter", [](std::optional<TChildProcess>&) { return MakeFifo(Artefact("no-writer.fifo")); },
+         "not a regular file but a named pipe, which is not read as a board"},
+        // As `dravoshpaths <(yes '')`: read for ever.
+        {"EndlessStream",
+         [](std::optional<TChildProcess>& Writer) {
+             const std::string fifo = MakeFifo(Artefact("endless.fifo"));
+             Writer.emplace("sh", std::vector<std::string>{"-c", "exec yes '' > \"$0\"", fifo});
+             return fifo;
+         },
+         "not a regular file but a named pipe, which is not read as a board"},
+        // 2 GiB (a sparse file): read for seconds before the window showed.
+        {"HugeFile",
+         [](std::optional<TChildProcess>&) {
+             const std::string file = Artefact("huge.txt");
+             std::ofstream(file).close();
+             EXPECT_EQ(::truncate(file.c_str(), off_t{2} << 30), 0) << std::strerror(errno);
+             return file;
+         },
+         "larger than 16 MiB, too large for a board file"},
+    };
+    for (const TBadStartFile& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::optional<TChildProcess> writer;
+        const std::string file = c.Make(writer);
+        TXLaunch launch;
+        launch.Args = {file};
+        const std::string log = std::string("bad-board-file-") + c.Name + ".log";
+        launch.LogFile = Artefact(log);
+        FProgram.reset();
+        FProgram.emplace(ProgramPath(), launch);
+        ASSERT_TRUE(FProgram->Started());
+        // The main window, known by its size, and the box, showing its text.
+        TXWindow box = 0;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                FWindow = box = 0;
+                for (TXWindow w : X.WindowsOf(FProgram->Pid()))
+                    (X.ClientRect(w).size() == QSize(ClientWidth, ClientHeight) ? FWindow : box) = w;
+                const QImage shot = box ? X.Grab(box) : QImage();
+                return FWindow != 0 && !shot.isNull() && CountIn(shot, shot.rect(), IsInk) > 0;
+            },
+            15000))
+            << "no window with a message box";
+        Keep(X.Grab(box), std::string("bad-board-file-") + c.Name + "-message.png");
+        const std::string message = file + ": " + c.Message;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::ifstream in(Artefact(log));
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                return text.find("dravoshpaths: " + message + "\n") != std::string::npos;
+            },
+            5000))
+            << "no line on standard error";
 
-    ASSERT_EQ(X.Key("Return"), "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const TWindowState s = State();
-            return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
-        },
-        5000));
-    ExpectPlainBoard(Shot(), "after the message");
-    // The keys go to the window again once it has the focus back.
-    ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
-    ExpectCopied(BuiltInBoardText);
+        ASSERT_EQ(X.Key("Return"), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const TWindowState s = State();
+                return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
+            },
+            5000));
+        ExpectPlainBoard(Shot(), "after the message");
+        // The keys go to the window again once it has the focus back.
+        ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+        ExpectCopied(BuiltInBoardText);
+    }
 }
 
 TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)

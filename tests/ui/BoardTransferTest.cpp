@@ -25,11 +25,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -265,7 +275,7 @@ TEST_F(BoardTransferTest, TheFileArgumentGivesTheBoardAtStartUpOrTheMessageOnThe
         bool listEmpty = false;
         {
             TForm1 window;
-            window.SetStartBoardFile(path);
+            window.SetStartBoardFile(QFile::encodeName(path));
             window.show();
             window.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -574,4 +584,146 @@ TEST_F(SaveSheetTest, OnAFullDiskTheOldSheetStaysAsItWasAndAMessageSaysWhy)
         // Nothing half-written is left beside it.
         EXPECT_EQ(QDir(Files.path()).entryList(QDir::Files | QDir::Hidden).filter(QLatin1String(c.Name)).size(), 1);
     }
+}
+
+namespace {
+
+// A board file that is no regular file of a board's size, as the user may
+// give one: made by Make in the folder, with the message expected after its
+// name, and what keeps it going meanwhile (a writer at the pipe's far end).
+struct TNoBoardFileCase {
+    const char* Name;
+    std::function<QString(const QString& Folder, std::optional<TChildProcess>& Writer)> Make;
+    std::string Message;
+};
+
+QString MakeFifo(const QString& Folder)
+{
+    const QString path = Folder + QStringLiteral("/board.fifo");
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << std::strerror(errno);
+    return path;
+}
+
+const std::vector<TNoBoardFileCase> NoBoardFileCases = {
+    // Opening it waits for a writer, for good.
+    {"FifoWithNoWriter", [](const QString& Folder, std::optional<TChildProcess>&) { return MakeFifo(Folder); },
+     "not a regular file but a named pipe, which is not read as a board"},
+    // As `dravoshpaths <(yes '')`: it never ends.
+    {"EndlessStream",
+     [](const QString& Folder, std::optional<TChildProcess>& Writer) {
+         const QString fifo = MakeFifo(Folder);
+         Writer.emplace("sh", std::vector<std::string>{"-c", "exec yes '' > \"$0\"", fifo.toStdString()});
+         return fifo;
+     },
+     "not a regular file but a named pipe, which is not read as a board"},
+    {"EndlessDevice", [](const QString&, std::optional<TChildProcess>&) { return QStringLiteral("/dev/zero"); },
+     "not a regular file but a device, which is not read as a board"},
+    // 2 GiB of nothing (a sparse file): reading it takes seconds.
+    {"HugeFile",
+     [](const QString& Folder, std::optional<TChildProcess>&) {
+         const QString path = Folder + QStringLiteral("/huge.txt");
+         QFile file(path);
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64{2} << 30));
+         return path;
+     },
+     "larger than 16 MiB, too large for a board file"},
+};
+
+} // namespace
+
+TEST_F(BoardTransferTest, ABoardFileThatIsNoRegularFileOrHugeIsRefusedAtOnceAndTheWindowGoesOn)
+{
+    for (const TNoBoardFileCase& c : NoBoardFileCases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool atStartUp : {false, true}) {
+            SCOPED_TRACE(atStartUp ? "given at start-up" : "dropped");
+            QTemporaryDir folder;
+            std::optional<TChildProcess> writer;
+            const QString path = c.Make(folder.path(), writer);
+            const std::string message = path.toStdString() + ": " + c.Message;
+            Errors.clear();
+            if (atStartUp) {
+                testing::internal::CaptureStderr();
+                std::string shown;
+                {
+                    TForm1 window;
+                    window.SetStartBoardFile(QFile::encodeName(path));
+                    window.show();
+                    window.activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+                    QCoreApplication::processEvents();
+                    shown = Board(window);
+                }
+                const std::string err = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(shown, Cells(BuiltInValue));
+                EXPECT_NE(err.find("dravoshpaths: " + message + "\n"), std::string::npos) << err;
+            } else {
+                ShowBuiltInRecord();
+                EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(path)}));
+                EXPECT_EQ(Board(), Cells(BuiltInValue));
+                EXPECT_EQ(ListLines(), FinalRecordList);
+            }
+            EXPECT_EQ(Errors, std::vector<std::string>{message});
+            // The window goes on: a good board opens after it.
+            Errors.clear();
+            EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(WriteFile("good.txt", CountingBoard))}));
+            EXPECT_EQ(Board(), Cells(CountingValue));
+            EXPECT_TRUE(Errors.empty()) << Errors.front();
+        }
+    }
+}
+
+TEST_F(BoardTransferTest, ABoardFileRewrittenWhileItIsReadGivesOneOfItsBoardsOrAMessageNeverAMix)
+{
+    // Two boards of the same size, their numbers far apart among comments,
+    // so that a read spans many writes: the counting board and the built-in
+    // one, each number on a line of its own after 100 KB of comment lines.
+    const auto spread = [](std::string (*Value)(int, int)) {
+        const std::string comment = "#" + std::string(99, '-') + "\n";
+        std::string text;
+        for (int row = 0; row < BoardSize; ++row)
+            for (int col = 0; col < BoardSize; ++col) {
+                text += Repeat(comment, 1000);
+                const std::string value = Value(col, row);
+                text += std::string(3 - value.size(), ' ') + value + "\n";
+            }
+        return text;
+    };
+    const std::string versions[] = {spread(CountingValue), spread(BuiltInValue)};
+    ASSERT_EQ(versions[0].size(), versions[1].size());
+    const QString path = WriteFile("rewritten.txt", versions[0]);
+
+    // Another writer rewrites the file in place, one version after the
+    // other, all through the test.
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        for (std::size_t i = 1; fd >= 0 && !stop; ++i) {
+            const std::string& text = versions[i % 2];
+            for (std::size_t at = 0; at < text.size() && !stop; at += 4096)
+                if (::pwrite(fd, text.data() + at, std::min<std::size_t>(4096, text.size() - at),
+                             static_cast<off_t>(at)) < 0)
+                    break;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const std::string changed = path.toStdString() + ": the file changed while it was read; open it again once it is written";
+    int mixed = 0, whole = 0, refused = 0;
+    for (int i = 0; i < 40; ++i) {
+        Errors.clear();
+        LoadDefaultBoard(*Grid());
+        Drop(GridPoint(), {QUrl::fromLocalFile(path)});
+        if (!Errors.empty()) {
+            EXPECT_EQ(Errors, std::vector<std::string>{changed});
+            ++refused;
+        } else if (Board() == Cells(CountingValue) || Board() == Cells(BuiltInValue)) {
+            ++whole;
+        } else {
+            ++mixed;
+        }
+    }
+    stop = true;
+    writer.join();
+    EXPECT_EQ(mixed, 0) << "boards made of both versions, of 40 (whole: " << whole << ", refused: " << refused << ")";
 }
