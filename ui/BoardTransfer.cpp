@@ -5,6 +5,7 @@
 
 #include "BoardFile.h"
 #include "BoardText.h"
+#include "ClipboardOwner.h"
 #include "Console.h"
 #include "SafeText.h"
 
@@ -159,7 +160,15 @@ void TForm1::OpenBoardFile(const QByteArray& FileName)
 
 void TForm1::PasteBoard(QObject* Sender)
 {
-    ShowBoard(BoardFromText(QGuiApplication::clipboard()->text(QClipboard::Clipboard).toStdString()), Sender);
+    // The clipboard's owner is asked once which forms it has. Where it does
+    // not answer, Qt waits a time-out for each question, and would ask again
+    // for the text in each of its forms; and the clipboard would look empty.
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QStringList forms = held ? held->formats() : QStringList();
+    if (forms.isEmpty() && ClipboardOwnedByAnotherProgram())
+        throw std::runtime_error("The clipboard's owner did not answer");
+    const QString text = held && held->hasText() ? held->text() : QString();
+    ShowBoard(BoardFromText(text.toStdString()), Sender);
 }
 
 void TForm1::CopyBoard(QObject*)

@@ -6,6 +6,7 @@
 #include "BoardTexts.h"
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
+#include "SilentClipboardOwner.h"
 
 #include <QTest>
 
@@ -72,6 +73,42 @@ TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
 
     ExpectCopied(CountingBoard);
+}
+
+// Ctrl+V where the clipboard cannot give a board: where no program holds it,
+// and where the one that holds it never answers. The window asks a silent
+// owner once (Qt would wait a time-out for each request, three times), and
+// says that the owner did not answer, not that the clipboard held no numbers.
+TEST_F(BoardTransferTest, PastingFromAClipboardWithNoBoardSaysWhyOnceTheOwnerHasBeenAskedOnce)
+{
+    ASSERT_TRUE(StartProgram("clipboard-silent.log"));
+    const struct {
+        const char* Name;
+        bool SilentOwner;
+        int Requests;
+    } cases[] = {{"NoOwner", false, 0}, {"SilentOwner", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::optional<TSilentClipboardOwner> owner;
+        if (c.SilentOwner) {
+            owner.emplace();
+            ASSERT_TRUE(owner->Owns()) << "the silent owner could not take the clipboard";
+        }
+        ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+        ASSERT_EQ(X.Key("ctrl+v"), "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBoxes().empty(); }, 20000)) << "no message box";
+        if (owner) {
+            EXPECT_EQ(owner->Requests(), c.Requests) << "requests for the clipboard";
+        }
+        // (Its text is read in ClipboardTest.cpp, where the window runs in
+        // the test's own process on this X server.)
+        ASSERT_EQ(X.Key("Return"), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
+        // The board stays, and the window still answers.
+        ExpectPlainBoard(Shot(), "after the message");
+        ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+        ExpectCopied(BuiltInBoardText);
+    }
 }
 
 TEST_F(BoardTransferTest, TheCopiedRecordIsTheSolversResult)
