@@ -1,4 +1,5 @@
 // Dravosh Paths: the program entry.
+#include "CommandLine.h"
 #include "Console.h"
 #include "SafeText.h"
 #include "TApplication.h"
@@ -366,8 +367,14 @@ private:
 int main(int argc, char** argv)
 {
     std::optional<std::string> boardFile;
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, boardFile))
-        return *answered;
+    {
+        // The program's own options and the board file's name in UTF-8 on
+        // Windows; Qt takes its own from argv (and on Windows from the wide
+        // command line).
+        TArguments arguments(argc, argv);
+        if (const std::optional<int> answered = AnswerCommandLine(arguments.Argc(), arguments.Argv(), boardFile))
+            return *answered;
+    }
     if (!DisplayNamed(argc, argv)) {
         SayNoWindow("no display found");
         return 1;
