@@ -286,3 +286,55 @@ TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
     ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
     ExpectCopied(CountingBoard);
 }
+
+// A board file whose name is no valid UTF-8 (a name from an old Latin-1
+// system, say), given at start-up and dropped from another program: the
+// board shows. The name's bytes go on the command line through a shell's
+// printf, and to the drag source as a percent-encoded URL, so that no text
+// conversion on the test's side changes them.
+TEST_F(BoardTransferTest, ABoardFileWhoseNameIsNoValidUtf8Opens)
+{
+    const std::string folder = Artefact("");
+    const std::string name = "board-\xff\xfe-gr\xf6\xdf" "e.txt";
+    std::ofstream(folder + name) << "# a board with an old name\n" << CountingBoard;
+    for (const char* way : {"StartUp", "Drop"}) {
+        SCOPED_TRACE(way);
+        FProgram.reset();
+        if (std::string(way) == "StartUp") {
+            TXLaunch launch;
+            launch.Args = {"-c", "exec \"$0\" \"$1$(printf 'board-\\377\\376-gr\\366\\337e.txt')\"", ProgramPath(),
+                           folder};
+            launch.LogFile = Artefact("not-utf8-start.log");
+            FProgram.emplace("sh", launch);
+            ASSERT_TRUE(FProgram->Started());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000))
+                << "no window";
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const TWindowState s = State();
+                    return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
+                },
+                10000));
+        } else {
+            ASSERT_TRUE(StartProgram("not-utf8-drop.log"));
+            const QImage before = Shot();
+            TProcessOptions options;
+            options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
+            const QByteArray url = "file://" + QByteArray::fromStdString(folder + name).toPercentEncoding("/");
+            TChildProcess source(DRAVOSH_DRAG_SOURCE, {url.toStdString()}, options);
+            ASSERT_TRUE(source.Started());
+            TXWindow sourceWindow = 0;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
+                << "the drag source did not appear";
+            QTest::qWait(300); // until it takes the press
+            ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
+            ASSERT_TRUE(source.WaitForExit(10000));
+            EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+                << "the board did not change";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 2000)) << "a message instead of the board";
+        ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+        ExpectCopied(CountingBoard);
+    }
+}

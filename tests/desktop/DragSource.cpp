@@ -43,8 +43,11 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QList<QUrl> files;
+    // A name, or a file: URL as it is, with its bytes percent-encoded (so
+    // that a name which is no valid text keeps its bytes on the way here).
     for (const QString& name : QApplication::arguments().mid(1))
-        files.append(QUrl::fromLocalFile(name));
+        files.append(name.startsWith(QLatin1String("file:")) ? QUrl::fromEncoded(name.toLatin1())
+                                                             : QUrl::fromLocalFile(name));
     TDragSource source(files);
     source.setWindowTitle(QStringLiteral("drag source"));
     source.setGeometry(0, 0, 200, 120);

@@ -727,3 +727,58 @@ TEST_F(BoardTransferTest, ABoardFileRewrittenWhileItIsReadGivesOneOfItsBoardsOrA
     writer.join();
     EXPECT_EQ(mixed, 0) << "boards made of both versions, of 40 (whole: " << whole << ", refused: " << refused << ")";
 }
+
+// A board file whose name is no valid UTF-8: opened by its bytes, given at
+// start-up or dropped (its URL keeps the bytes percent-encoded), and named
+// in a message with those bytes shown as \xHH.
+TEST_F(BoardTransferTest, AFileWhoseNameIsNoValidUtf8OpensAndIsNamedSafely)
+{
+    const QByteArray folder = QFile::encodeName(Files.path());
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Message; // after the shown name; empty: the board shows
+    } cases[] = {{"Board", CountingBoard, ""}, {"NotABoard", "1 2 x\n", ": line 1: 'x' is not a valid integer value"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray name = folder + "/" + c.Name + "-\xff\xfe.txt";
+        {
+            std::FILE* file = std::fopen(name.constData(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fwrite(c.Text.data(), 1, c.Text.size(), file);
+            std::fclose(file);
+        }
+        const std::string shown = folder.toStdString() + "/" + c.Name + "-\\xff\\xfe.txt";
+        const QUrl url = QUrl::fromEncoded("file://" + name.toPercentEncoding("/"));
+        ASSERT_TRUE(url.isValid());
+        for (const bool atStartUp : {false, true}) {
+            SCOPED_TRACE(atStartUp ? "given at start-up" : "dropped");
+            Errors.clear();
+            std::string board;
+            if (atStartUp) {
+                testing::internal::CaptureStderr();
+                {
+                    TForm1 window;
+                    window.SetStartBoardFile(name);
+                    window.show();
+                    window.activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+                    QCoreApplication::processEvents();
+                    board = Board(window);
+                }
+                testing::internal::GetCapturedStderr();
+            } else {
+                LoadDefaultBoard(*Grid());
+                EXPECT_TRUE(Drop(GridPoint(), {url}));
+                board = Board();
+            }
+            if (c.Message.empty()) {
+                EXPECT_TRUE(Errors.empty()) << Errors.front();
+                EXPECT_EQ(board, Cells(CountingValue));
+            } else {
+                EXPECT_EQ(Errors, std::vector<std::string>{shown + c.Message});
+                EXPECT_EQ(board, Cells(BuiltInValue));
+            }
+        }
+    }
+}
