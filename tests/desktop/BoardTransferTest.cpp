@@ -338,3 +338,47 @@ TEST_F(BoardTransferTest, ABoardFileWhoseNameIsNoValidUtf8Opens)
         ExpectCopied(CountingBoard);
     }
 }
+
+// Board files named in other languages (Latin-1 letters, Cyrillic,
+// Japanese), given at start-up and dropped from another program: the board
+// shows. Also run on the Windows program under Wine, whose file names are
+// UTF-16.
+TEST_F(BoardTransferTest, BoardFilesNamedInAnyLanguageOpen)
+{
+    const char* const names[] = {"gr\u00f6\u00dfe-\u00e9t\u00e9.txt", "\u0434\u043e\u0441\u043a\u0430.txt",
+                                 "\u76e4\u9762.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string file = Artefact(name);
+        std::ofstream(file) << "# a board named in another language\n" << CountingBoard;
+        for (const bool atStartUp : {true, false}) {
+            SCOPED_TRACE(atStartUp ? "given at start-up" : "dropped");
+            FProgram.reset();
+            if (atStartUp) {
+                TXLaunch launch;
+                launch.Args = {file};
+                ASSERT_TRUE(StartProgram("named-board-start.log", launch));
+            } else {
+                ASSERT_TRUE(StartProgram("named-board-drop.log"));
+                const QImage before = Shot();
+                TProcessOptions options;
+                options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
+                TChildProcess source(DRAVOSH_DRAG_SOURCE, {file}, options);
+                ASSERT_TRUE(source.Started());
+                TXWindow sourceWindow = 0;
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
+                    << "the drag source did not appear";
+                QTest::qWait(300); // until it takes the press
+                ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
+                ASSERT_TRUE(source.WaitForExit(10000));
+                EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+                    << "the board did not change";
+            }
+            EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+            ASSERT_EQ(X.Click(FWindow, QPoint(CellLeft(3), CellTop(3))), "");
+            ExpectCopied(CountingBoard);
+        }
+    }
+}
