@@ -31,6 +31,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,10 @@ bool IsCopyOrPasteKey(const QKeyEvent& Key)
     return key == (Qt::CTRL | Qt::Key_C) || key == (Qt::CTRL | Qt::Key_V) || key == (Qt::CTRL | Qt::Key_Insert) ||
            key == (Qt::SHIFT | Qt::Key_Insert);
 }
+
+// The longest text the memo takes from a drag: its own text is 25 lines, and
+// Qt's text box grows slow with a text of many megabytes.
+constexpr qsizetype MaxMemoDropCharacters = qsizetype{1} << 20;
 
 // The sheet's margins on every side: those of a usual printer's printable
 // area, so that the sheet stands on the page as a printed one does.
@@ -298,7 +303,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
         // A board file, never the memo's text; none during a search.
         auto* drag = static_cast<QDropEvent*>(Event);
         if (DroppedBoardFile(drag->mimeData()).isEmpty())
-            break;
+            return Watched == Memo1->viewport() && MemoTextDrag(Watched, *drag);
         if (Event->type() == QEvent::Drop)
             dropEvent(drag);
         else if (FSearching)
@@ -307,8 +312,62 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
             drag->acceptProposedAction();
         return true;
     }
+    case QEvent::DragLeave:
+        if (Watched == Memo1->viewport()) {
+            FMemoDragTaken = false;
+            FMemoDragText.clear();
+        }
+        break;
     default:
         break;
     }
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+bool TForm1::MemoTextDrag(QObject* Viewport, QDropEvent& Drag)
+{
+    // The memo's own copy of the drag, sent on below: let it through.
+    if (Drag.mimeData() && Drag.mimeData()->property("dravoshpaths-memo-drag").toBool())
+        return false;
+    if (Drag.type() == QEvent::DragEnter) {
+        FMemoDragText.clear();
+        FMemoDragTaken = false;
+        // Asking for the forms fetches nothing; the text is fetched here,
+        // once for the whole drag.
+        if (Drag.mimeData() && Drag.mimeData()->hasText()) {
+            QString text = Drag.mimeData()->text();
+            FMemoDragTaken = !text.isEmpty() && text.size() <= MaxMemoDropCharacters;
+            if (FMemoDragTaken)
+                FMemoDragText = std::move(text);
+        }
+    }
+    if (!FMemoDragTaken) {
+        Drag.ignore();
+        return true;
+    }
+    QMimeData text;
+    text.setText(FMemoDragText);
+    text.setProperty("dravoshpaths-memo-drag", true);
+    const QPoint at = Drag.position().toPoint();
+    std::unique_ptr<QDropEvent> copy;
+    if (Drag.type() == QEvent::DragEnter)
+        copy = std::make_unique<QDragEnterEvent>(at, Drag.possibleActions(), &text, Drag.buttons(), Drag.modifiers());
+    else if (Drag.type() == QEvent::DragMove)
+        copy = std::make_unique<QDragMoveEvent>(at, Drag.possibleActions(), &text, Drag.buttons(), Drag.modifiers());
+    else
+        copy = std::make_unique<QDropEvent>(Drag.position(), Drag.possibleActions(), &text, Drag.buttons(),
+                                            Drag.modifiers());
+    copy->setDropAction(Drag.proposedAction());
+    QCoreApplication::sendEvent(Viewport, copy.get());
+    if (copy->isAccepted()) {
+        Drag.setDropAction(copy->dropAction());
+        Drag.accept();
+    } else {
+        Drag.ignore();
+    }
+    if (Drag.type() == QEvent::Drop) {
+        FMemoDragTaken = false;
+        FMemoDragText.clear();
+    }
+    return true;
 }

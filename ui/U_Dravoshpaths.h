@@ -94,6 +94,12 @@ private:
     void ShowBoard(const TBoardValues& Values, QObject* Sender);
     // The one board file of a drag, or an empty name when it holds none.
     QByteArray DroppedBoardFile(const QMimeData* Data) const;
+    // Text dragged over the memo: fetched from its program once, on entering,
+    // and handed to the memo from then on (Qt's text box fetches the whole
+    // text on each move), unless it is too large for the memo.
+    bool MemoTextDrag(QObject* Viewport, QDropEvent& Drag);
+    QString FMemoDragText;
+    bool FMemoDragTaken = false;
     // Paints the sheet that Print Grid prints onto a page of the device.
     void PaintSheet(QPaintDevice& Page);
     QList<QAction*> FBoardTransfer;
