@@ -98,17 +98,22 @@ int CloseFd(int Fd) { return ::close(Fd); }
 off_t SeekStart(int Fd) { return ::lseek(Fd, 0, SEEK_SET); }
 #endif
 
+// The file opened for reading, never waiting (TInputFd says why).
+int OpenWithoutWaiting(const std::string& Name)
+{
+#ifdef _WIN32
+    return _wopen(WideName(Name).c_str(), _O_RDONLY | _O_BINARY);
+#else
+    return ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+#endif
+}
+
 // The open file descriptor, closed when it goes. It is opened without waiting:
 // opening a named pipe otherwise waits for a writer, for good if none comes.
 class TInputFd {
 public:
-    TInputFd(const std::string& Name, const std::string& Where)
+    TInputFd(const std::string& Name, const std::string& Where) : Fd(OpenWithoutWaiting(Name))
     {
-#ifdef _WIN32
-        Fd = _wopen(WideName(Name).c_str(), _O_RDONLY | _O_BINARY);
-#else
-        Fd = ::open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-#endif
         if (Fd < 0)
             throw EBoardFileError(Where + ": cannot open: " + std::strerror(errno));
     }

@@ -9,8 +9,11 @@
 class TArguments {
 public:
     TArguments(int argc, char** argv);
+    ~TArguments() = default;
     TArguments(const TArguments&) = delete;
     TArguments& operator=(const TArguments&) = delete;
+    TArguments(TArguments&&) = delete;
+    TArguments& operator=(TArguments&&) = delete;
 
     // The arguments in argv's form: Argc strings, then a null pointer.
     int Argc() const { return static_cast<int>(FText.size()); }

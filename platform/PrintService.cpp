@@ -150,11 +150,16 @@ struct TQuestion {
     ipp_status_t Status = IPP_STATUS_OK;
     std::string StatusText;
 
+    TQuestion() = default;
     ~TQuestion()
     {
         if (Guard >= 0)
             ::close(Guard);
     }
+    TQuestion(const TQuestion&) = delete;
+    TQuestion& operator=(const TQuestion&) = delete;
+    TQuestion(TQuestion&&) = delete;
+    TQuestion& operator=(TQuestion&&) = delete;
 
     // On the question's thread.
     void Ask()
