@@ -37,6 +37,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -546,29 +547,89 @@ QByteArray FileBytes(const QString& Name)
 
 } // namespace
 
+namespace {
+
+// A small disk of its own (a tmpfs of 64 KB, which only root may mount)
+// with the file Name holding Old on it, then filled up but for Room bytes,
+// for as long as this lives.
+class TFullDisk {
+public:
+    TFullDisk(const QString& Name, const QByteArray& Old, qint64 Room)
+    {
+        FMounted = ::mount("tmpfs", QFile::encodeName(FDir.path()).constData(), "tmpfs", 0, "size=64k") == 0;
+        if (!FMounted)
+            return;
+        QFile old(Path(Name));
+        FMounted = old.open(QIODevice::WriteOnly) && old.write(Old) == Old.size();
+        old.close();
+        // Filled a page at a time, then the room given back.
+        QFile filler(Path(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) == page.size()) {
+        }
+        filler.close();
+        if (Room > 0)
+            filler.resize(filler.size() - Room);
+    }
+    ~TFullDisk()
+    {
+        if (FMounted)
+            ::umount(QFile::encodeName(FDir.path()).constData());
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+    bool Mounted() const { return FMounted; }
+    QString Path(const QString& Name) const { return FDir.filePath(Name); }
+
+private:
+    QTemporaryDir FDir;
+    bool FMounted = false;
+};
+
+} // namespace
+
 TEST_F(SaveSheetTest, OnAFullDiskTheOldSheetStaysAsItWasAndAMessageSaysWhy)
 {
-    // The sheet is tens of kilobytes: 4 KB is some room, 0 none at all.
+    // The sheet is tens of kilobytes: 4 KB is some room, 0 none at all. As
+    // any user, a file size limit (RLIMIT_FSIZE) stands for the full disk;
+    // as root, also a full disk of its own.
     const struct {
         const char* Name;
-        rlim_t Room;
-    } cases[] = {{"SomeRoom", 4096}, {"NoRoom", 0}};
+        bool OwnDisk;
+        qint64 Room;
+        const char* Reason;
+    } cases[] = {{"SomeRoom", false, 4096, "File too large"},
+                 {"NoRoom", false, 0, "File too large"},
+                 {"FullDiskSomeRoom", true, 4096, "No space left on device"},
+                 {"FullDiskNoRoom", true, 0, "No space left on device"}};
     for (const auto& c : cases) {
+        if (c.OwnDisk && ::geteuid() != 0)
+            continue;
         SCOPED_TRACE(c.Name);
         Errors.clear();
         Boxes.clear();
         Dialogs = 0;
         ReplaceExisting = true;
-        const QString sheet = Files.filePath(QStringLiteral("old sheet %1.pdf").arg(QLatin1String(c.Name)));
         const QByteArray old = "%PDF-1.4\n% the sheet saved last week\n%%EOF\n";
-        {
+        QString sheet = Files.filePath(QStringLiteral("old sheet %1.pdf").arg(QLatin1String(c.Name)));
+        std::optional<TFullDisk> full;
+        if (c.OwnDisk) {
+            full.emplace(QStringLiteral("old sheet.pdf"), old, c.Room);
+            ASSERT_TRUE(full->Mounted()) << "no tmpfs: " << std::strerror(errno);
+            sheet = full->Path(QStringLiteral("old sheet.pdf"));
+        } else {
             QFile file(sheet);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(old);
         }
         {
-            const TFileSizeLimit full(c.Room);
-            ASSERT_TRUE(full.Set());
+            std::optional<TFileSizeLimit> limit;
+            if (!c.OwnDisk) {
+                limit.emplace(static_cast<rlim_t>(c.Room));
+                ASSERT_TRUE(limit->Set());
+            }
             // The keys go to the window again after the last case's dialog.
             Form.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
@@ -580,9 +641,11 @@ TEST_F(SaveSheetTest, OnAFullDiskTheOldSheetStaysAsItWasAndAMessageSaysWhy)
         EXPECT_TRUE(now == old) << "the old sheet was changed: " << old.size() << " bytes before, " << now.size()
                                 << " now";
         ASSERT_EQ(Errors.size(), 1u) << "no message";
-        EXPECT_EQ(Errors[0], "The sheet could not be saved as " + sheet.toStdString() + ": File too large");
+        EXPECT_EQ(Errors[0], "The sheet could not be saved as " + sheet.toStdString() + ": " + c.Reason);
         // Nothing half-written is left beside it.
-        EXPECT_EQ(QDir(Files.path()).entryList(QDir::Files | QDir::Hidden).filter(QLatin1String(c.Name)).size(), 1);
+        const QDir folder = QFileInfo(sheet).dir();
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden).filter(QFileInfo(sheet).fileName());
+        EXPECT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
     }
 }
 
