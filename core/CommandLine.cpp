@@ -1,6 +1,9 @@
 // The command line, in UTF-8 on Windows.
 #include "CommandLine.h"
 
+#include <algorithm>
+#include <iterator>
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -39,7 +42,7 @@ TArguments::TArguments(int argc, char** argv)
     if (FText.empty())
         for (int i = 0; i < argc; ++i)
             FText.emplace_back(argv[i]);
-    for (std::string& text : FText)
-        FPointers.push_back(text.data());
+    std::transform(FText.begin(), FText.end(), std::back_inserter(FPointers),
+                   [](std::string& Text) { return Text.data(); });
     FPointers.push_back(nullptr);
 }

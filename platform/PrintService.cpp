@@ -12,6 +12,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -327,9 +328,7 @@ std::string ReasonInWords(const std::string& Keyword)
             return text;
     // Any other keyword: its words, without the hyphens between them.
     std::string text = Keyword;
-    for (char& c : text)
-        if (c == '-')
-            c = ' ';
+    std::replace(text.begin(), text.end(), '-', ' ');
     return text;
 }
 
