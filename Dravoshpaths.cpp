@@ -122,9 +122,16 @@ std::string StyleSheetFault(const std::string& File)
 {
     // (Also on Windows, where a device such as NUL or CON is no regular file,
     // and a file too large for this stat's size is refused by stat itself.)
+#ifdef Q_OS_WIN
+    // (The name is UTF-8 here, as the command line was taken.)
+    struct _stat64 status {};
+    if (::_wstat64(QString::fromStdString(File).toStdWString().c_str(), &status) != 0)
+        return std::strerror(errno);
+#else
     struct stat status {};
     if (::stat(File.c_str(), &status) != 0)
         return std::strerror(errno);
+#endif
     if (!S_ISREG(status.st_mode))
         return "not a regular file";
     if (status.st_size > MaxStyleSheetBytes)
