@@ -5,6 +5,7 @@
 // can meet: no printer at all, a printer that cannot start a job, and a print
 // service that never answers.
 #include "BuiltInRecords.h"
+#include "FileSizeLimit.h"
 #include "Colours.h"
 #include "GridGeometry.h"
 #include "PrintServer.h"
@@ -478,6 +479,23 @@ TEST_F(PrintGridTest, AQueueThatRefusesJobsGivesItsReason)
     EXPECT_EQ(Server.AllJobs(), before) << "a job was made";
     ExpectGridAsOnScreen(screen);
     EXPECT_TRUE(Button("PrintBtn")->isEnabled());
+}
+
+// A temporary folder with no room for the page: the message says where and
+// why, and no job is sent.
+TEST_F(PrintGridTest, ATemporaryFolderWithNoRoomIsNamed)
+{
+    ASSERT_TRUE(Server.Usable());
+    Click("SearchBtn");
+    const QSet<int> before = Server.AllJobs();
+    {
+        const TFileSizeLimit full(0);
+        ASSERT_TRUE(full.Set());
+        Click("PrintBtn");
+    }
+    EXPECT_EQ(Errors, std::vector<std::string>{"The page cannot be made ready for the printer in the temporary "
+                                               "folder '" + QDir::tempPath().toStdString() + "': File too large"});
+    EXPECT_EQ(Server.AllJobs(), before) << "a job was sent";
 }
 
 // A stopped queue takes the job and keeps it: the message says so, and the

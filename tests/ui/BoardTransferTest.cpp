@@ -5,6 +5,7 @@
 #include "BuiltInRecords.h"
 #include "BoardTexts.h"
 #include "ChildProcess.h"
+#include "FileSizeLimit.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -510,34 +511,6 @@ TEST_F(SaveSheetTest, AFileThatCannotBeWrittenGetsAMessageAndTheGridStaysAsItWas
 }
 
 namespace {
-
-// While it lives, no file of this process grows past Bytes, as on a disk with
-// that much room left: a write past it fails (with SIGXFSZ ignored) instead
-// of ending the process. Any user may lower the limit and raise it again.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FBefore);
-        FSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FBefore;
-        limit.rlim_cur = Bytes;
-        FSet = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FBefore);
-        std::signal(SIGXFSZ, FSignal);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-    bool Set() const { return FSet; }
-
-private:
-    rlimit FBefore{};
-    void (*FSignal)(int) = SIG_DFL;
-    bool FSet = false;
-};
 
 QByteArray FileBytes(const QString& Name)
 {
