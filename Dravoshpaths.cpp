@@ -1,5 +1,6 @@
 // Dravosh Paths: the program entry.
 #include "Board.h"
+#include "CommandLine.h"
 #include "Console.h"
 #include "SafeText.h"
 #include "TApplication.h"
@@ -51,9 +52,10 @@ constexpr const char* HelpText =
     "\n"
     "FILE is a board to start with in place of the built-in one, in the form\n"
     "dravoshpaths-solve reads: 64 numbers from 0 to 25, row 1 first, each row\n"
-    "from left to right, '#' comments ignored. In the window Ctrl+V pastes a board\n"
-    "in that form, Ctrl+C copies the board (with the result as comments), Ctrl+S\n"
-    "saves the sheet as a PDF file, and a board file dropped on the window opens.\n"
+    "from left to right, '#' comments ignored; a regular file of at most 16 MiB.\n"
+    "In the window Ctrl+V pastes a board in that form, Ctrl+C copies the board\n"
+    "(with the result as comments), Ctrl+S saves the sheet as a PDF file, and a\n"
+    "board file dropped on the window opens.\n"
     "\n"
     "  --seed N   start with the random board number N (0 to 4294967295), the\n"
     "             board that dravoshpaths-solve --random --seed N deals\n"
@@ -128,9 +130,16 @@ std::string StyleSheetFault(const std::string& File)
 {
     // (Also on Windows, where a device such as NUL or CON is no regular file,
     // and a file too large for this stat's size is refused by stat itself.)
+#ifdef Q_OS_WIN
+    // (The name is UTF-8 here, as the command line was taken.)
+    struct _stat64 status {};
+    if (::_wstat64(QString::fromStdString(File).toStdWString().c_str(), &status) != 0)
+        return std::strerror(errno);
+#else
     struct stat status {};
     if (::stat(File.c_str(), &status) != 0)
         return std::strerror(errno);
+#endif
     if (!S_ISREG(status.st_mode))
         return "not a regular file";
     if (status.st_size > MaxStyleSheetBytes)
@@ -394,8 +403,15 @@ int main(int argc, char** argv)
 {
     std::optional<std::string> boardFile;
     std::optional<std::uint32_t> seed;
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, boardFile, seed))
-        return *answered;
+    {
+        // The program's own options and the board file's name in UTF-8 on
+        // Windows; Qt takes its own from argv (and on Windows from the wide
+        // command line).
+        TArguments arguments(argc, argv);
+        if (const std::optional<int> answered =
+                AnswerCommandLine(arguments.Argc(), arguments.Argv(), boardFile, seed))
+            return *answered;
+    }
     if (!DisplayNamed(argc, argv)) {
         SayNoWindow("no display found");
         return 1;
@@ -416,7 +432,7 @@ int main(int argc, char** argv)
     TForm1 Form1;
     MirrorFixedControls(*Form1.centralWidget(), Form1.width());
     if (boardFile)
-        Form1.SetStartBoardFile(QFile::decodeName(boardFile->c_str()));
+        Form1.SetStartBoardFile(QByteArray::fromStdString(*boardFile));
     if (seed)
         Form1.SetStartSeed(*seed);
     Form1.show();

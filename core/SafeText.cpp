@@ -82,9 +82,7 @@ void AppendEscaped(std::string& Out, unsigned char Byte)
     Out += Hex[Byte & 0xf];
 }
 
-} // namespace
-
-std::string SafeText(std::string_view Text, std::size_t MaxBytes)
+std::string Escaped(std::string_view Text, std::size_t MaxBytes, bool KeepBackslash)
 {
     std::string out;
     std::size_t i = 0;
@@ -103,7 +101,7 @@ std::string SafeText(std::string_view Text, std::size_t MaxBytes)
             AppendEscaped(out, byte);
         else if (IsInvisible(code))
             out += CodeEscape(code);
-        else if (byte == '\\')
+        else if (byte == '\\' && !KeepBackslash)
             out += "\\\\";
         else
             out.append(Text.substr(i, length));
@@ -112,6 +110,19 @@ std::string SafeText(std::string_view Text, std::size_t MaxBytes)
     if (i < Text.size())
         out += Ellipsis;
     return out;
+}
+
+} // namespace
+
+std::string SafeText(std::string_view Text, std::size_t MaxBytes) { return Escaped(Text, MaxBytes, false); }
+
+std::string SafeFileName(std::string_view Name, std::size_t MaxBytes)
+{
+#ifdef _WIN32
+    return Escaped(Name, MaxBytes, true);
+#else
+    return Escaped(Name, MaxBytes, false);
+#endif
 }
 
 std::string Quoted(std::string_view Text, std::size_t MaxBytes) { return "'" + SafeText(Text, MaxBytes) + "'"; }

@@ -19,5 +19,9 @@ constexpr std::size_t MaxShownWordBytes = 32;
 // line, and every character of Text can be seen in it.
 std::string SafeText(std::string_view Text, std::size_t MaxBytes = MaxShownWordBytes);
 
+// SafeText of a file name; on Windows, where the backslash separates the
+// folders of a name, it is shown as it is.
+std::string SafeFileName(std::string_view Name, std::size_t MaxBytes);
+
 // SafeText in single quotes, as messages show a word.
 std::string Quoted(std::string_view Text, std::size_t MaxBytes = MaxShownWordBytes);

@@ -57,6 +57,18 @@ void httpClose(http_t* http)
     real(http);
 }
 
+int httpGetFd(http_t* http)
+{
+    DRAVOSH_CUPS(httpGetFd);
+    return real(http);
+}
+
+const char* httpGetField(http_t* http, http_field_t field)
+{
+    DRAVOSH_CUPS(httpGetField);
+    return real(http, field);
+}
+
 void httpSetTimeout(http_t* http, double timeout, http_timeout_cb_t cb, void* user_data)
 {
     DRAVOSH_CUPS(httpSetTimeout);
@@ -167,18 +179,6 @@ ipp_attribute_t* ippAddStrings(ipp_t* ipp, ipp_tag_t group, ipp_tag_t value_tag,
     return real(ipp, group, value_tag, name, num_values, language, values);
 }
 
-ipp_attribute_t* ippAddInteger(ipp_t* ipp, ipp_tag_t group, ipp_tag_t value_tag, const char* name, int value)
-{
-    DRAVOSH_CUPS(ippAddInteger);
-    return real(ipp, group, value_tag, name, value);
-}
-
-ipp_attribute_t* ippAddBoolean(ipp_t* ipp, ipp_tag_t group, const char* name, char value)
-{
-    DRAVOSH_CUPS(ippAddBoolean);
-    return real(ipp, group, name, value);
-}
-
 ipp_attribute_t* ippFindAttribute(ipp_t* ipp, const char* name, ipp_tag_t value_tag)
 {
     DRAVOSH_CUPS(ippFindAttribute);
@@ -189,6 +189,12 @@ ipp_status_t ippGetStatusCode(ipp_t* ipp)
 {
     DRAVOSH_CUPS(ippGetStatusCode);
     return real(ipp);
+}
+
+int ippGetCount(ipp_attribute_t* attr)
+{
+    DRAVOSH_CUPS(ippGetCount);
+    return real(attr);
 }
 
 int ippGetInteger(ipp_attribute_t* attr, int element)

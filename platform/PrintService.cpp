@@ -12,10 +12,23 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
+
+#include <cerrno>
+#include <strings.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 const char PrintServiceDoesNotAnswer[] = "The print service does not answer";
 
@@ -24,22 +37,18 @@ namespace {
 constexpr char NoDefaultPrinter[] = "There is no default printer currently selected";
 constexpr char PrinterNotValid[] = "Printer selected is not valid";
 
-// How long the print service gets to take the connection, and then to answer
-// each question.
+// How long the print service gets to take the connection, and then to give
+// each whole answer, counted from the moment the question is asked: pauses
+// inside an answer shorter than that never fail it, and a service that
+// trickles its answer a byte at a time is given up at that bound all the same.
 constexpr int ConnectTimeoutMs = 5000;
-constexpr int AnswerTimeoutMs = 5000;
+constexpr int AnswerTimeoutMs = 8000;
+// After the bound, how long the question's thread gets to end once its
+// connection is shut down, before it is left to end on its own.
+constexpr int GiveUpMs = 1000;
 
 using TIpp = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
-
-// Called by libcups every tenth of a second while it waits to send or for
-// the answer: the window repaints meanwhile (no user input is handled, so no
-// command runs); true (1) goes on waiting.
-int WaitForAnswer(http_t*, void* Deadline)
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-    return static_cast<const QDeadlineTimer*>(Deadline)->hasExpired() ? 0 : 1;
-}
+using THttp = std::unique_ptr<http_t, decltype(&httpClose)>;
 
 // A password asked for by the service is never typed in here: libcups would
 // otherwise ask on the terminal, with the window frozen.
@@ -122,41 +131,147 @@ QPageLayout DefaultLayout(ipp_t* Answer, const std::string& Media)
 
 } // namespace
 
+// One question in flight: asked on a thread of its own with libcups' plain
+// blocking calls (whose waits for the rest of an answer cannot be bounded
+// from outside), while the window's thread waits for it, repainting, up to
+// the bound, and then shuts its connection down. Shared by both threads, so
+// that a thread left to end on its own still has all it uses.
+struct TQuestion {
+    THttp Http{nullptr, httpClose};
+    int Guard = -1; // a duplicate of the connection's socket, to shut it down
+    TIpp Question{nullptr, ippDelete};
+    std::string Resource;
+    std::string File;
+    bool HasFile = false;
+
+    std::mutex Lock;
+    std::condition_variable Answered;
+    bool Done = false;
+    TIpp Answer{nullptr, ippDelete};
+    ipp_status_t Status = IPP_STATUS_OK;
+    std::string StatusText;
+
+    TQuestion() = default;
+    ~TQuestion()
+    {
+        if (Guard >= 0)
+            ::close(Guard);
+    }
+    TQuestion(const TQuestion&) = delete;
+    TQuestion& operator=(const TQuestion&) = delete;
+    TQuestion(TQuestion&&) = delete;
+    TQuestion& operator=(TQuestion&&) = delete;
+
+    // On the question's thread.
+    void Ask()
+    {
+        // A write to a connection that the service (or the bound) closed
+        // must not end the program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        // libcups keeps these for each thread.
+        cupsSetPasswordCB2(NoPassword, nullptr);
+        // cupsDo(File)Request frees the question.
+        ipp_t* answer = HasFile ? cupsDoFileRequest(Http.get(), Question.release(), Resource.c_str(), File.c_str())
+                                : cupsDoRequest(Http.get(), Question.release(), Resource.c_str());
+        const std::lock_guard<std::mutex> hold(Lock);
+        Answer.reset(answer);
+        Status = cupsLastError();
+        StatusText = cupsLastErrorString() ? cupsLastErrorString() : "";
+        Done = true;
+        Answered.notify_all();
+    }
+};
+
+// True when the service has neither closed the connection nor said that it
+// will after its last answer.
+bool StillOpen(http_t* Http)
+{
+    const char* connection = httpGetField(Http, HTTP_FIELD_CONNECTION);
+    if (connection && strcasecmp(connection, "close") == 0)
+        return false;
+    char byte = 0;
+    const ssize_t count = ::recv(httpGetFd(Http), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count > 0 || (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+}
+
 // One connection to the service, made on the first question and given up
 // after a question that got no answer.
 struct TPrintService::TConnection {
     TConnection() { cupsSetPasswordCB2(NoPassword, nullptr); }
 
     // Asks the question (sending File after it, if given) and gives the
-    // answer, whatever its status. Raises PrintServiceDoesNotAnswer when no
-    // answer comes in time or the service cannot be reached.
+    // answer, whatever its status; Status and StatusText become what
+    // libcups said of it. Raises PrintServiceDoesNotAnswer when the whole
+    // answer has not come within the bound or the service cannot be reached.
     TIpp Ask(ipp_t* Question, const std::string& Resource, const char* File = nullptr)
     {
         TIpp question(Question, ippDelete);
+        // A connection that the service has closed meanwhile is made anew
+        // here, not by libcups on the question's thread, where the bound
+        // could not shut it down.
+        if (Http && !StillOpen(Http.get()))
+            Http.reset();
         if (!Http) {
             Http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                     ConnectTimeoutMs, nullptr));
             if (!Http)
                 throw EPrinter(PrintServiceDoesNotAnswer);
+            // Each of libcups' own waits is longer than the bound: the bound
+            // decides.
+            httpSetTimeout(Http.get(), AnswerTimeoutMs / 1000.0 + 1, nullptr, nullptr);
         }
-        QDeadlineTimer deadline(AnswerTimeoutMs);
-        httpSetTimeout(Http.get(), 0.1, WaitForAnswer, &deadline);
-        // cupsDo(File)Request frees the question.
-        TIpp answer(File ? cupsDoFileRequest(Http.get(), question.release(), Resource.c_str(), File)
-                         : cupsDoRequest(Http.get(), question.release(), Resource.c_str()),
-                    ippDelete);
-        const ipp_status_t status = cupsLastError();
-        if (!answer && (deadline.hasExpired() || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-                        status == IPP_STATUS_ERROR_INTERNAL)) {
-            Http.reset();
+        const QDeadlineTimer deadline(AnswerTimeoutMs);
+        auto asked = std::make_shared<TQuestion>();
+        asked->Guard = ::dup(httpGetFd(Http.get()));
+        asked->Http = std::move(Http);
+        asked->Question = std::move(question);
+        asked->Resource = Resource;
+        asked->HasFile = File != nullptr;
+        if (File)
+            asked->File = File;
+        std::thread thread([asked] { asked->Ask(); });
+
+        std::unique_lock<std::mutex> hold(asked->Lock);
+        while (!asked->Done && !deadline.hasExpired()) {
+            // The window repaints meanwhile (no user input is handled, so
+            // no command runs).
+            hold.unlock();
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+            hold.lock();
+            asked->Answered.wait_for(hold, std::chrono::milliseconds(50), [&] { return asked->Done; });
+        }
+        if (!asked->Done) {
+            // No whole answer in time: the connection goes, which ends the
+            // question's waits at once.
+            if (asked->Guard >= 0)
+                ::shutdown(asked->Guard, SHUT_RDWR);
+            asked->Answered.wait_for(hold, std::chrono::milliseconds(GiveUpMs), [&] { return asked->Done; });
+        }
+        const bool done = asked->Done;
+        hold.unlock();
+        if (!done) {
+            // (Only where libcups opened a connection of its own meanwhile.)
+            thread.detach();
             throw EPrinter(PrintServiceDoesNotAnswer);
         }
-        if (Http)
-            httpSetTimeout(Http.get(), 0, nullptr, nullptr);
+        thread.join();
+        Status = asked->Status;
+        StatusText = asked->StatusText;
+        TIpp answer = std::move(asked->Answer);
+        if (deadline.hasExpired() ||
+            (!answer && (Status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || Status == IPP_STATUS_ERROR_INTERNAL)))
+            throw EPrinter(PrintServiceDoesNotAnswer);
+        Http = std::move(asked->Http);
         return answer;
     }
 
-    std::unique_ptr<http_t, decltype(&httpClose)> Http{nullptr, httpClose};
+    THttp Http{nullptr, httpClose};
+    ipp_status_t Status = IPP_STATUS_OK;
+    std::string StatusText;
 };
 
 TPrintService::TPrintService() : FConnection(std::make_unique<TConnection>()) {}
@@ -184,19 +299,69 @@ std::string LocalUri(const std::string& Name)
 
 bool Failed(ipp_t* Answer) { return !Answer || ippGetStatusCode(Answer) > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
-// What the service said of a failed question, fit for a message.
-std::string Reason(ipp_t* Answer)
+// What the service said of a failed question, fit for a message; Said is
+// what libcups said of it where the answer says nothing.
+std::string Reason(ipp_t* Answer, const std::string& Said)
 {
     const char* said = Answer ? Text(Answer, "status-message") : "";
-    return SafeText(*said ? said : cupsLastErrorString(), 200);
+    return SafeText(*said ? said : Said, 200);
+}
+
+// A job's state reason as the user reads it: the service's keywords
+// ("processing-to-stop-point") in words.
+std::string ReasonInWords(const std::string& Keyword)
+{
+    static const std::pair<const char*, const char*> words[] = {
+        {"processing-to-stop-point", "it was cancelled"},
+        {"job-canceled-by-user", "it was cancelled by its owner"},
+        {"job-canceled-by-operator", "it was cancelled by the printer's operator"},
+        {"job-canceled-at-device", "it was cancelled at the printer"},
+        {"aborted-by-system", "the print service gave it up"},
+        {"document-format-error", "the printer cannot read the page"},
+        {"document-unprintable-error", "the printer cannot print the page"},
+        {"unsupported-document-format", "the printer cannot print this kind of document"},
+        {"job-completed-with-errors", "the printer reported errors"},
+        {"printer-stopped", "the printer is stopped"},
+    };
+    for (const auto& [keyword, text] : words)
+        if (Keyword == keyword)
+            return text;
+    // Any other keyword: its words, without the hyphens between them.
+    std::string text = Keyword;
+    std::replace(text.begin(), text.end(), '-', ' ');
+    return text;
+}
+
+// The job's reasons in words, one after the other; "none" says nothing.
+std::string ReasonsInWords(ipp_t* Answer)
+{
+    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
+    std::string text;
+    for (int i = 0; i < ippGetCount(reasons); ++i) {
+        const char* keyword = ippGetString(reasons, i, nullptr);
+        if (!keyword || std::string(keyword) == "none")
+            continue;
+        text += (text.empty() ? "" : "; ") + ReasonInWords(keyword);
+    }
+    return text;
+}
+
+bool HasReason(ipp_t* Answer, const char* Keyword)
+{
+    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0; i < ippGetCount(reasons); ++i)
+        if (const char* keyword = ippGetString(reasons, i, nullptr); keyword && std::string(keyword) == Keyword)
+            return true;
+    return false;
 }
 
 } // namespace
 
 TPrintDestination TPrintService::DefaultDestination()
 {
-    static const char* const wanted[] = {"printer-name",          "media-default",         "media-col-default",
-                                         "printer-state-message", "printer-is-accepting-jobs"};
+    static const char* const wanted[] = {"printer-name",          "media-default",
+                                         "media-col-default",     "printer-state-message",
+                                         "printer-state",         "printer-is-accepting-jobs"};
     const std::string named = ClientDefault();
     ipp_t* question = named.empty() ? NewRequest(IPP_OP_CUPS_GET_DEFAULT, {})
                                     : NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, LocalUri(named));
@@ -215,6 +380,8 @@ TPrintDestination TPrintService::DefaultDestination()
     destination.Resource = "/printers/" + destination.Name;
     destination.Media = Text(answer.get(), "media-default");
     destination.StateMessage = Text(answer.get(), "printer-state-message");
+    destination.Stopped =
+        ippGetInteger(ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED;
     destination.Layout = DefaultLayout(answer.get(), destination.Media);
     if (!destination.Layout.isValid())
         throw EPrinter(PrinterNotValid);
@@ -223,42 +390,41 @@ TPrintDestination TPrintService::DefaultDestination()
 
 void TPrintService::Submit(const TPrintDestination& Destination, const QString& PdfFile, const std::string& Title)
 {
-    ipp_t* create = NewRequest(IPP_OP_CREATE_JOB, Destination.Uri);
+    // One question with the document in it: the service makes the job only
+    // once it has the whole document, so that a connection lost on the way
+    // leaves no empty job behind.
+    ipp_t* print = NewRequest(IPP_OP_PRINT_JOB, Destination.Uri);
     if (!Title.empty())
-        ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, Title.c_str());
+        ippAddString(print, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, Title.c_str());
+    ippAddString(print, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
     if (!Destination.Media.empty())
-        ippAddString(create, IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, Destination.Media.c_str());
-    const TIpp created = FConnection->Ask(create, Destination.Resource);
-    if (Failed(created.get())) {
-        const ipp_status_t status = created ? ippGetStatusCode(created.get()) : cupsLastError();
+        ippAddString(print, IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, Destination.Media.c_str());
+    const QByteArray file = QFile::encodeName(PdfFile);
+    const TIpp sent = FConnection->Ask(print, Destination.Resource, file.constData());
+    if (Failed(sent.get())) {
+        const ipp_status_t status = sent ? ippGetStatusCode(sent.get()) : FConnection->Status;
         if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
             std::string message = "The printer " + Quoted(Destination.Name, 200) + " does not accept jobs";
             if (!Destination.StateMessage.empty())
                 message += ": " + SafeText(Destination.StateMessage, 200);
             throw EPrinter(message);
         }
-        throw EPrinter("The print service refused the job: " + Reason(created.get()));
-    }
-    const int job = Integer(created.get(), "job-id");
-
-    ipp_t* send = NewRequest(IPP_OP_SEND_DOCUMENT, Destination.Uri);
-    ippAddInteger(send, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    ippAddString(send, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
-    ippAddBoolean(send, IPP_TAG_OPERATION, "last-document", 1);
-    const QByteArray file = QFile::encodeName(PdfFile);
-    const TIpp sent = FConnection->Ask(send, Destination.Resource, file.constData());
-    if (Failed(sent.get())) {
-        const std::string reason = Reason(sent.get());
-        // The job waits for its document: take it back.
-        ipp_t* cancel = NewRequest(IPP_OP_CANCEL_JOB, Destination.Uri);
-        ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        FConnection->Ask(cancel, Destination.Resource);
-        throw EPrinter("The print service refused the job: " + reason);
+        throw EPrinter("The print service refused the job: " + Reason(sent.get(), FConnection->StatusText));
     }
     const int state = ippGetInteger(ippFindAttribute(sent.get(), "job-state", IPP_TAG_ENUM), 0);
     if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
-        const char* why = Text(sent.get(), "job-state-message");
-        throw EPrinter(std::string("The print service dropped the job: ") +
-                       SafeText(*why ? why : Text(sent.get(), "job-state-reasons"), 200));
+        const char* said = Text(sent.get(), "job-state-message");
+        std::string why = *said ? SafeText(said, 200) : SafeText(ReasonsInWords(sent.get()), 200);
+        if (why.empty())
+            why = state == IPP_JSTATE_CANCELED ? "it was cancelled" : "the print service gave it up";
+        throw EPrinter("The print service dropped the job: " + why);
+    }
+    // Taken, but nothing comes out until the printer is started again.
+    if (Destination.Stopped || HasReason(sent.get(), "printer-stopped")) {
+        std::string message = "The printer " + Quoted(Destination.Name, 200) +
+                              " is stopped: the page waits in its queue until the printer is started again";
+        if (!Destination.StateMessage.empty())
+            message += " (" + SafeText(Destination.StateMessage, 200) + ")";
+        throw EPrinter(message);
     }
 }

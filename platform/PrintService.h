@@ -2,8 +2,8 @@
 // default one and what page it has, and handing it a finished document.
 //
 // Every question is asked on one connection of our own, with a bound on the
-// connect and on each answer, and the window repaints while an answer is
-// awaited; Qt's own printer lookups wait minutes for a service that has gone
+// connect and on each whole answer, counted from the question, and the
+// window repaints while an answer is awaited; Qt's own printer lookups wait minutes for a service that has gone
 // quiet, so they are not used. Everything CUPS-specific of the printer is
 // here.
 #pragma once
@@ -21,6 +21,7 @@ struct TPrintDestination {
     std::string Resource; // the path part of Uri
     std::string Media;    // its default paper's keyword (empty if it names none)
     std::string StateMessage; // what it says about its state, e.g. why it refuses jobs
+    bool Stopped = false; // stopped (cupsdisable): jobs wait in its queue
     QPageLayout Layout;   // its default paper with the margins it cannot print on
 };
 
@@ -41,7 +42,9 @@ public:
 
     // Sends the PDF file as a job of one document (titled Title unless that
     // is empty) to the destination. Raises EPrinter when the service refuses
-    // the job, with its reason, or drops it at once, or does not answer.
+    // the job, with its reason, or drops it at once (the reason in words),
+    // or does not answer; and when the printer is stopped, saying that the
+    // job waits in its queue.
     void Submit(const TPrintDestination& Destination, const QString& PdfFile, const std::string& Title);
 
 private:

@@ -5,11 +5,16 @@
 #include "PrintService.h"
 #include "TPrinter.h"
 
+#include "SafeText.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPainter>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +22,15 @@
 namespace {
 
 constexpr char PrinterNotValid[] = "Printer selected is not valid";
+
+// The message for a page that cannot be written in the temporary folder
+// Folder (empty: the one TMPDIR names does not exist), for Why.
+std::string TemporaryFolderFault(const QString& Folder, const std::string& Why)
+{
+    const QString named = Folder.isEmpty() ? qEnvironmentVariable("TMPDIR") : Folder;
+    return "The page cannot be made ready for the printer in the temporary folder " +
+           Quoted(QDir::toNativeSeparators(named).toStdString(), 200) + ": " + Why;
+}
 
 } // namespace
 
@@ -49,9 +63,11 @@ QPagedPaintDevice& TPrintTarget::Open()
     // gives no temporary directory (an empty path) where TMPDIR names one
     // that does not exist.
     const QString directory = QDir::tempPath();
+    if (directory.isEmpty() || !QFileInfo(directory).isDir())
+        throw EPrinter(TemporaryFolderFault(directory, "there is no such folder (see TMPDIR)"));
     auto file = std::make_unique<QTemporaryFile>(directory + QStringLiteral("/dravoshpaths-XXXXXX.pdf"));
-    if (directory.isEmpty() || !file->open())
-        throw EPrinter(PrinterNotValid);
+    if (!file->open())
+        throw EPrinter(TemporaryFolderFault(directory, SafeText(file->errorString().toStdString(), 200)));
     auto writer = std::make_unique<QPdfWriter>(file.get());
     writer->setResolution(PrintResolution);
     writer->setTitle(QString());
@@ -66,10 +82,20 @@ void TPrintTarget::Finish(QPainter& Painter)
 {
     // The document goes when this ends, whether it was sent or not.
     const std::unique_ptr<QTemporaryFile> file = std::move(FState->File);
-    const bool written = Painter.end() && file->flush();
+    const bool ended = Painter.end();
+    const bool flushed = file->flush();
+    const int flushError = errno;
     FState->Writer.reset();
-    if (!written)
+    if (!ended)
         throw EPrinter(PrinterNotValid);
+    if (!flushed || file->error() != QFileDevice::NoError) {
+        // (Qt may say only "Unknown error" of a failed write.)
+        const QString said = file->errorString();
+        throw EPrinter(TemporaryFolderFault(QFileInfo(file->fileName()).absolutePath(),
+                                            said.isEmpty() || said == QLatin1String("Unknown error")
+                                                ? std::string(std::strerror(flushError))
+                                                : SafeText(said.toStdString(), 200)));
+    }
     FState->Service.Submit(*FState->Destination, file->fileName(), std::string());
 }
 

@@ -256,10 +256,41 @@ void TApplication::ShowException(const std::exception& Error) const
         ShowErrorBox(message);
 }
 
+namespace {
+
+// The most characters a message box shows without a place to break the line:
+// a longer word (a long file name) gets one after each such run, a zero-width
+// space, so that it wraps inside the box instead of running off its edge.
+constexpr int LongestUnbrokenRun = 40;
+
+QString Breakable(const QString& Message)
+{
+    QString text;
+    text.reserve(Message.size() + Message.size() / LongestUnbrokenRun);
+    int run = 0;
+    for (const QChar c : Message) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > LongestUnbrokenRun && !c.isLowSurrogate() && !c.isMark()) {
+            // (Never inside a character: not before the second half of a
+            // surrogate pair, nor before a combining mark.)
+            text += QChar(0x200b);
+            run = 1;
+        }
+        text += c;
+    }
+    return text;
+}
+
+} // namespace
+
 void ShowErrorBox(const QString& Message)
 {
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), Message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), QString(), QMessageBox::Ok, parent);
+    // A message is never markup, whatever it holds.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Breakable(Message));
     box.exec();
 }
 

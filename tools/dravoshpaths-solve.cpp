@@ -4,6 +4,7 @@
 #include "Board.h"
 #include "BoardFile.h"
 #include "BoardText.h"
+#include "CommandLine.h"
 #include "PathSearch.h"
 #include "Progress.h"
 #include "RecordText.h"
@@ -88,9 +89,9 @@ constexpr const char* UsageText =
 // How much of a file name or an option a message shows.
 constexpr std::size_t MaxShownArgumentBytes = 1024;
 
-// A file name or an option as messages show it: on one line, control
-// characters escaped.
-std::string SafeArgument(const std::string& Text) { return SafeText(Text, MaxShownArgumentBytes); }
+// A file name as messages show it, on one line, control characters escaped
+// and backslashes shown once on Windows (SafeFileName); and an option, quoted.
+std::string SafeArgument(const std::string& Text) { return SafeFileName(Text, MaxShownArgumentBytes); }
 std::string QuotedArgument(const std::string& Text) { return Quoted(Text, MaxShownArgumentBytes); }
 
 // Whatever stops the program before the search: a bad option, a board that
@@ -357,7 +358,8 @@ int main(int argc, char** argv)
     // Nothing may end the program on an uncaught exception (running out of
     // memory, say): one line and status 2 instead.
     try {
-        return Run(argc, argv);
+        TArguments arguments(argc, argv);
+        return Run(arguments.Argc(), arguments.Argv());
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "%s: out of memory\n", ProgramName);
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 
 #include "BoardFile.h"
 #include "BoardText.h"
+#include "ClipboardOwner.h"
 #include "Console.h"
 #include "PrintTarget.h"
 #include "SafeText.h"
@@ -31,18 +32,61 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace {
 
-// A file name as messages show it: as the user knows it, on one line.
-std::string ShownFileName(const QString& FileName)
+// A name as the system's file functions take it, in the bytes that
+// ReadBoardFileWhole expects (UTF-8 on Windows).
+QByteArray NativeName(const QString& Name)
 {
-    return SafeText(QDir::toNativeSeparators(FileName).toStdString(), MaxShownFileNameBytes);
+#ifdef Q_OS_WIN
+    return Name.toUtf8();
+#else
+    return QFile::encodeName(Name);
+#endif
+}
+
+// A file name as messages show it: as the user knows it, on one line. Name
+// is in the system's encoding of file names (UTF-8 on Windows, where the
+// separators are shown as the system writes them).
+std::string ShownFileName(const QByteArray& Name)
+{
+#ifdef Q_OS_WIN
+    QByteArray shown = Name;
+    shown.replace('/', '\\');
+#else
+    const QByteArray& shown = Name;
+#endif
+    return SafeFileName(shown.toStdString(), MaxShownFileNameBytes);
+}
+
+std::string ShownFileName(const QString& Name) { return ShownFileName(NativeName(Name)); }
+
+// The country whose paper the user's locale prints on: on Unix the one of
+// LC_ALL, LC_PAPER or LANG, the first that is set, as the C library takes
+// them (Qt's own locale would name the country of LANGUAGE's first
+// language, which chooses the language of the texts, not the paper); the
+// system's elsewhere.
+QLocale::Territory PaperCountry()
+{
+#ifdef Q_OS_UNIX
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return QLocale(name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0)).territory();
+    }
+    return QLocale::AnyTerritory;
+#else
+    return QLocale::system().territory();
+#endif
 }
 
 // The paper of the user's locale: Letter where the locale measures in the
@@ -50,19 +94,17 @@ std::string ShownFileName(const QString& FileName)
 // the countries that measure in metric units but print on Letter (Canada,
 // Mexico, the Philippines and others of the Americas), A4 everywhere else.
 // Qt reads the measurement system from LC_ALL, LC_MEASUREMENT or LANG on
-// Unix and from the system's settings elsewhere, the country from LC_ALL or
-// LANG.
+// Unix and from the system's settings elsewhere.
 QPageSize LocalePaper()
 {
-    const QLocale locale;
-    if (locale.measurementSystem() == QLocale::ImperialUSSystem)
+    if (QLocale().measurementSystem() == QLocale::ImperialUSSystem)
         return QPageSize(QPageSize::Letter);
     static constexpr QLocale::Territory letterCountries[] = {
         QLocale::Canada,      QLocale::Mexico,   QLocale::Chile,     QLocale::Colombia,
         QLocale::CostaRica,   QLocale::DominicanRepublic, QLocale::ElSalvador, QLocale::Guatemala,
         QLocale::Nicaragua,   QLocale::Panama,   QLocale::Philippines, QLocale::PuertoRico,
         QLocale::Venezuela};
-    const bool letter = std::find(std::begin(letterCountries), std::end(letterCountries), locale.territory()) !=
+    const bool letter = std::find(std::begin(letterCountries), std::end(letterCountries), PaperCountry()) !=
                         std::end(letterCountries);
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
@@ -76,6 +118,10 @@ bool IsCopyOrPasteKey(const QKeyEvent& Key)
            key == (Qt::SHIFT | Qt::Key_Insert) || key == (Qt::CTRL | Qt::Key_Z) ||
            key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || key == (Qt::CTRL | Qt::Key_Y);
 }
+
+// The longest text the memo takes from a drag: its own text is 25 lines, and
+// Qt's text box grows slow with a text of many megabytes.
+constexpr qsizetype MaxMemoDropCharacters = qsizetype{1} << 20;
 
 // The sheet's margins on every side: those of a usual printer's printable
 // area, so that the sheet stands on the page as a printed one does.
@@ -110,13 +156,13 @@ void TForm1::SetBoardTransferEnabled(bool Enabled)
         action->setEnabled(Enabled);
 }
 
-void TForm1::SetStartBoardFile(const QString& FileName) { FStartBoardFile = FileName; }
+void TForm1::SetStartBoardFile(const QByteArray& FileName) { FStartBoardFile = FileName; }
 
 void TForm1::OpenStartBoardFile()
 {
     if (FStartBoardFile.isEmpty())
         return;
-    const QString file = std::exchange(FStartBoardFile, QString());
+    const QByteArray file = std::exchange(FStartBoardFile, QByteArray());
     try {
         OpenBoardFile(file);
     } catch (const EBoardFileError& e) {
@@ -144,14 +190,22 @@ void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
     FAnnouncer->Say(tr("New board"));
 }
 
-void TForm1::OpenBoardFile(const QString& FileName)
+void TForm1::OpenBoardFile(const QByteArray& FileName)
 {
-    ShowBoard(ReadBoardFile(QFile::encodeName(FileName).toStdString(), ShownFileName(FileName)), this);
+    ShowBoard(ReadBoardFileWhole(FileName.toStdString(), ShownFileName(FileName)), this);
 }
 
 void TForm1::PasteBoard(QObject* Sender)
 {
-    ShowBoard(BoardFromText(QGuiApplication::clipboard()->text(QClipboard::Clipboard).toStdString()), Sender);
+    // The clipboard's owner is asked once which forms it has. Where it does
+    // not answer, Qt waits a time-out for each question, and would ask again
+    // for the text in each of its forms; and the clipboard would look empty.
+    const QMimeData* held = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QStringList forms = held ? held->formats() : QStringList();
+    if (forms.isEmpty() && ClipboardOwnedByAnotherProgram())
+        throw std::runtime_error("The clipboard's owner did not answer");
+    const QString text = held && held->hasText() ? held->text() : QString();
+    ShowBoard(BoardFromText(text.toStdString()), Sender);
 }
 
 void TForm1::CopyBoard(QObject*)
@@ -215,18 +269,41 @@ void TForm1::WriteSheetPdf(const QString& FileName)
             throw std::runtime_error("The sheet could not be drawn");
         PaintSheet(painter, pdf.width());
     }
+    // Where the disk is full, the write still reports every byte as written
+    // and commit() puts the short file in the old one's place (Qt 6.4):
+    // only the flush says that the bytes did not all go to the disk.
+    const bool flushed = file.flush();
+    const int flushError = errno;
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        // (Qt may say only "Unknown error" of a failed write.)
+        const QString said = file.errorString();
+        const std::string why = said.isEmpty() || said == QLatin1String("Unknown error")
+                                    ? std::string(std::strerror(flushError))
+                                    : SafeText(said.toStdString(), MaxShownFileNameBytes);
+        file.cancelWriting();
+        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " + why);
+    }
     if (!file.commit())
         fail();
 }
 
-QString TForm1::DroppedBoardFile(const QMimeData* Data) const
+QByteArray TForm1::DroppedBoardFile(const QMimeData* Data) const
 {
     if (!Data || !Data->hasUrls())
         return {};
     const QList<QUrl> urls = Data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-    return urls.front().toLocalFile();
+#ifdef Q_OS_WIN
+    return urls.front().toLocalFile().toUtf8();
+#else
+    // The path's own bytes: a name that is no valid UTF-8 keeps its bytes
+    // percent-encoded in the URL, and they would be lost in a QString.
+    const QUrl& url = urls.front();
+    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+        return QFile::encodeName(url.toLocalFile());
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+#endif
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
@@ -239,7 +316,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* Event)
 
 void TForm1::dropEvent(QDropEvent* Event)
 {
-    const QString file = DroppedBoardFile(Event->mimeData());
+    const QByteArray file = DroppedBoardFile(Event->mimeData());
     if (Searching() || file.isEmpty()) {
         Event->ignore();
         return;
@@ -267,7 +344,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
         // A board file, never the memo's text; none during a search.
         auto* drag = static_cast<QDropEvent*>(Event);
         if (DroppedBoardFile(drag->mimeData()).isEmpty())
-            break;
+            return Watched == Memo1->viewport() && MemoTextDrag(Watched, *drag);
         if (Event->type() == QEvent::Drop)
             dropEvent(drag);
         else if (Searching())
@@ -276,8 +353,62 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
             drag->acceptProposedAction();
         return true;
     }
+    case QEvent::DragLeave:
+        if (Watched == Memo1->viewport()) {
+            FMemoDragTaken = false;
+            FMemoDragText.clear();
+        }
+        break;
     default:
         break;
     }
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+bool TForm1::MemoTextDrag(QObject* Viewport, QDropEvent& Drag)
+{
+    // The memo's own copy of the drag, sent on below: let it through.
+    if (Drag.mimeData() && Drag.mimeData()->property("dravoshpaths-memo-drag").toBool())
+        return false;
+    if (Drag.type() == QEvent::DragEnter) {
+        FMemoDragText.clear();
+        FMemoDragTaken = false;
+        // Asking for the forms fetches nothing; the text is fetched here,
+        // once for the whole drag.
+        if (Drag.mimeData() && Drag.mimeData()->hasText()) {
+            QString text = Drag.mimeData()->text();
+            FMemoDragTaken = !text.isEmpty() && text.size() <= MaxMemoDropCharacters;
+            if (FMemoDragTaken)
+                FMemoDragText = std::move(text);
+        }
+    }
+    if (!FMemoDragTaken) {
+        Drag.ignore();
+        return true;
+    }
+    QMimeData text;
+    text.setText(FMemoDragText);
+    text.setProperty("dravoshpaths-memo-drag", true);
+    const QPoint at = Drag.position().toPoint();
+    std::unique_ptr<QDropEvent> copy;
+    if (Drag.type() == QEvent::DragEnter)
+        copy = std::make_unique<QDragEnterEvent>(at, Drag.possibleActions(), &text, Drag.buttons(), Drag.modifiers());
+    else if (Drag.type() == QEvent::DragMove)
+        copy = std::make_unique<QDragMoveEvent>(at, Drag.possibleActions(), &text, Drag.buttons(), Drag.modifiers());
+    else
+        copy = std::make_unique<QDropEvent>(Drag.position(), Drag.possibleActions(), &text, Drag.buttons(),
+                                            Drag.modifiers());
+    copy->setDropAction(Drag.proposedAction());
+    QCoreApplication::sendEvent(Viewport, copy.get());
+    if (copy->isAccepted()) {
+        Drag.setDropAction(copy->dropAction());
+        Drag.accept();
+    } else {
+        Drag.ignore();
+    }
+    if (Drag.type() == QEvent::Drop) {
+        FMemoDragTaken = false;
+        FMemoDragText.clear();
+    }
+    return true;
 }

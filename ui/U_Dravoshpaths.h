@@ -86,14 +86,17 @@ public:
     // The board file the window shows at start-up in place of the built-in
     // board; set before the window is first shown. When it cannot be read,
     // its message goes to standard error and into a message box, and the
-    // built-in board stays.
-    void SetStartBoardFile(const QString& FileName);
+    // built-in board stays. A file's name is given as its bytes in the
+    // system's encoding of file names (UTF-8 on Windows), as it came, so
+    // that a name which is no valid text opens too.
+    void SetStartBoardFile(const QByteArray& FileName);
     // The random board numbered Seed (DealBoard) in place of the built-in
     // board at start-up; set before the window is first shown.
     void SetStartSeed(std::uint32_t Seed);
     // Shows the board from the file, the record and the list cleared as by
-    // Random Board; raises EBoardFileError, changing nothing, when it cannot.
-    void OpenBoardFile(const QString& FileName);
+    // Random Board; raises EBoardFileError, changing nothing, when it cannot
+    // (ReadBoardFileWhole: nothing but a regular file of a board's size).
+    void OpenBoardFile(const QByteArray& FileName);
     // The same for the board text on the clipboard (EBoardTextError).
     void PasteBoard(QObject* Sender);
     // The board on show onto the clipboard, followed by the result list as
@@ -184,9 +187,15 @@ private:
     void OpenStartBoardFile();
     void ShowBoard(const TBoardValues& Values, QObject* Sender);
     // The one board file of a drag, or an empty name when it holds none.
-    QString DroppedBoardFile(const QMimeData* Data) const;
+    QByteArray DroppedBoardFile(const QMimeData* Data) const;
+    // Text dragged over the memo: fetched from its program once, on entering,
+    // and handed to the memo from then on (Qt's text box fetches the whole
+    // text on each move), unless it is too large for the memo.
+    bool MemoTextDrag(QObject* Viewport, QDropEvent& Drag);
+    QString FMemoDragText;
+    bool FMemoDragTaken = false;
     QList<QAction*> FBoardTransfer;
-    QString FStartBoardFile;
+    QByteArray FStartBoardFile;
     QString FSheetFolder;
 
     // The board on show and its record: what the grid shows, Search reads

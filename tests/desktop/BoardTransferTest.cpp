@@ -6,13 +6,22 @@
 #include "BoardTexts.h"
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
+#include "SilentClipboardOwner.h"
 
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Layout;
 
@@ -66,6 +75,42 @@ TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
     ExpectCopied(CountingBoard);
 }
 
+// Ctrl+V where the clipboard cannot give a board: where no program holds it,
+// and where the one that holds it never answers. The window asks a silent
+// owner once (Qt would wait a time-out for each request, three times), and
+// says that the owner did not answer, not that the clipboard held no numbers.
+TEST_F(BoardTransferTest, PastingFromAClipboardWithNoBoardSaysWhyOnceTheOwnerHasBeenAskedOnce)
+{
+    ASSERT_TRUE(StartProgram("clipboard-silent.log"));
+    const struct {
+        const char* Name;
+        bool SilentOwner;
+        int Requests;
+    } cases[] = {{"NoOwner", false, 0}, {"SilentOwner", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::optional<TSilentClipboardOwner> owner;
+        if (c.SilentOwner) {
+            owner.emplace();
+            ASSERT_TRUE(owner->Owns()) << "the silent owner could not take the clipboard";
+        }
+        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Key("ctrl+v"), "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBoxes().empty(); }, 20000)) << "no message box";
+        if (owner) {
+            EXPECT_EQ(owner->Requests(), c.Requests) << "requests for the clipboard";
+        }
+        // (Its text is read in ClipboardTest.cpp, where the window runs in
+        // the test's own process on this X server.)
+        ASSERT_EQ(X.Key("Return"), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
+        // The board stays, and the window still answers.
+        ExpectPlainBoard(Shot(), "after the message");
+        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ExpectCopied(BuiltInBoardText);
+    }
+}
+
 TEST_F(BoardTransferTest, TheCopiedRecordIsTheSolversResult)
 {
     ASSERT_TRUE(StartProgram("clipboard-copy.log"));
@@ -104,51 +149,99 @@ TEST_F(BoardTransferTest, TheCopiedRecordIsTheSolversResult)
     EXPECT_EQ(solved.Out, record + "\nrecords: 6, extensions: 116170\n");
 }
 
+// A board file given at start-up that the window cannot show: made by Make,
+// with the message after its name; Writer keeps a pipe's far end going.
+struct TBadStartFile {
+    const char* Name;
+    std::function<std::string(std::optional<TChildProcess>& Writer)> Make;
+    std::string Message;
+};
+
+std::string MakeFifo(const std::string& Path)
+{
+    ::unlink(Path.c_str());
+    EXPECT_EQ(::mkfifo(Path.c_str(), 0600), 0) << std::strerror(errno);
+    return Path;
+}
+
 TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
 {
-    const std::string file = Artefact("not-a-board.txt");
-    std::ofstream(file) << "1 2 3\n4 x 6\n";
-    TXLaunch launch;
-    launch.Args = {file};
-    const std::string log = "bad-board-file.log";
-    launch.LogFile = Artefact(log);
-    FProgram.emplace(ProgramPath(), launch);
-    ASSERT_TRUE(FProgram->Started());
-    // The main window, known by its size, and the box, showing its text.
-    TXWindow box = 0;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            FWindow = box = 0;
-            for (TXWindow w : X.WindowsOf(FProgram->Pid()))
-                (X.ClientRect(w).size() == QSize(ClientWidth, ClientHeight) ? FWindow : box) = w;
-            const QImage shot = box ? X.Grab(box) : QImage();
-            return FWindow != 0 && !shot.isNull() && CountIn(shot, shot.rect(), IsInk) > 0;
-        },
-        15000))
-        << "no window with a message box";
-    Keep(X.Grab(box), "bad-board-file-message.png");
-    const std::string message = file + ": line 2: 'x' is not a valid integer value";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            std::ifstream in(Artefact(log));
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            return text.find("dravoshpaths: " + message + "\n") != std::string::npos;
-        },
-        5000))
-        << "no line on standard error";
+    const std::vector<TBadStartFile> cases = {
+        {"NotABoard",
+         [](std::optional<TChildProcess>&) {
+             const std::string file = Artefact("not-a-board.txt");
+             std::ofstream(file) << "1 2 3\n4 x 6\n";
+             return file;
+         },
+         "line 2: 'x' is not a valid integer value"},
+        // Opening it waited for a writer, for good: no window at all.
+        {"FifoWithNoWriter", [](std::optional<TChildProcess>&) { return MakeFifo(Artefact("no-writer.fifo")); },
+         "not a regular file but a named pipe, which is not read as a board"},
+        // As `dravoshpaths <(yes '')`: read for ever.
+        {"EndlessStream",
+         [](std::optional<TChildProcess>& Writer) {
+             const std::string fifo = MakeFifo(Artefact("endless.fifo"));
+             Writer.emplace("sh", std::vector<std::string>{"-c", "exec yes '' > \"$0\"", fifo});
+             return fifo;
+         },
+         "not a regular file but a named pipe, which is not read as a board"},
+        // 2 GiB (a sparse file): read for seconds before the window showed.
+        {"HugeFile",
+         [](std::optional<TChildProcess>&) {
+             const std::string file = Artefact("huge.txt");
+             std::ofstream(file).close();
+             EXPECT_EQ(::truncate(file.c_str(), off_t{2} << 30), 0) << std::strerror(errno);
+             return file;
+         },
+         "larger than 16 MiB, too large for a board file"},
+    };
+    for (const TBadStartFile& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::optional<TChildProcess> writer;
+        const std::string file = c.Make(writer);
+        TXLaunch launch;
+        launch.Args = {file};
+        const std::string log = std::string("bad-board-file-") + c.Name + ".log";
+        launch.LogFile = Artefact(log);
+        FProgram.reset();
+        FProgram.emplace(ProgramPath(), launch);
+        ASSERT_TRUE(FProgram->Started());
+        // The main window, known by its size, and the box, showing its text.
+        TXWindow box = 0;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                FWindow = box = 0;
+                for (TXWindow w : X.WindowsOf(FProgram->Pid()))
+                    (X.ClientRect(w).size() == QSize(ClientWidth, ClientHeight) ? FWindow : box) = w;
+                const QImage shot = box ? X.Grab(box) : QImage();
+                return FWindow != 0 && !shot.isNull() && CountIn(shot, shot.rect(), IsInk) > 0;
+            },
+            15000))
+            << "no window with a message box";
+        Keep(X.Grab(box), std::string("bad-board-file-") + c.Name + "-message.png");
+        const std::string message = file + ": " + c.Message;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::ifstream in(Artefact(log));
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                return text.find("dravoshpaths: " + message + "\n") != std::string::npos;
+            },
+            5000))
+            << "no line on standard error";
 
-    ASSERT_EQ(X.Key("Return"), "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const TWindowState s = State();
-            return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
-        },
-        5000));
-    ExpectPlainBoard(Shot(), "after the message");
-    // The keys go to the window again once it has the focus back.
-    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
-    ExpectCopied(BuiltInBoardText);
+        ASSERT_EQ(X.Key("Return"), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const TWindowState s = State();
+                return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
+            },
+            5000));
+        ExpectPlainBoard(Shot(), "after the message");
+        // The keys go to the window again once it has the focus back.
+        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ExpectCopied(BuiltInBoardText);
+    }
 }
 
 TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
@@ -192,4 +285,100 @@ TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
     ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
     ExpectCopied(CountingBoard);
+}
+
+// A board file whose name is no valid UTF-8 (a name from an old Latin-1
+// system, say), given at start-up and dropped from another program: the
+// board shows. The name's bytes go on the command line through a shell's
+// printf, and to the drag source as a percent-encoded URL, so that no text
+// conversion on the test's side changes them.
+TEST_F(BoardTransferTest, ABoardFileWhoseNameIsNoValidUtf8Opens)
+{
+    const std::string folder = Artefact("");
+    const std::string name = "board-\xff\xfe-gr\xf6\xdf" "e.txt";
+    std::ofstream(folder + name) << "# a board with an old name\n" << CountingBoard;
+    for (const char* way : {"StartUp", "Drop"}) {
+        SCOPED_TRACE(way);
+        FProgram.reset();
+        if (std::string(way) == "StartUp") {
+            TXLaunch launch;
+            launch.Args = {"-c", "exec \"$0\" \"$1$(printf 'board-\\377\\376-gr\\366\\337e.txt')\"", ProgramPath(),
+                           folder};
+            launch.LogFile = Artefact("not-utf8-start.log");
+            FProgram.emplace("sh", launch);
+            ASSERT_TRUE(FProgram->Started());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000))
+                << "no window";
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const TWindowState s = State();
+                    return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
+                },
+                10000));
+        } else {
+            ASSERT_TRUE(StartProgram("not-utf8-drop.log"));
+            const QImage before = Shot();
+            TProcessOptions options;
+            options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
+            const QByteArray url = "file://" + QByteArray::fromStdString(folder + name).toPercentEncoding("/");
+            TChildProcess source(DRAVOSH_DRAG_SOURCE, {url.toStdString()}, options);
+            ASSERT_TRUE(source.Started());
+            TXWindow sourceWindow = 0;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
+                << "the drag source did not appear";
+            QTest::qWait(300); // until it takes the press
+            ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
+            ASSERT_TRUE(source.WaitForExit(10000));
+            EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+                << "the board did not change";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 2000)) << "a message instead of the board";
+        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ExpectCopied(CountingBoard);
+    }
+}
+
+// Board files named in other languages (Latin-1 letters, Cyrillic,
+// Japanese), given at start-up and dropped from another program: the board
+// shows. Also run on the Windows program under Wine, whose file names are
+// UTF-16.
+TEST_F(BoardTransferTest, BoardFilesNamedInAnyLanguageOpen)
+{
+    const char* const names[] = {"gr\u00f6\u00dfe-\u00e9t\u00e9.txt", "\u0434\u043e\u0441\u043a\u0430.txt",
+                                 "\u76e4\u9762.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string file = Artefact(name);
+        std::ofstream(file) << "# a board named in another language\n" << CountingBoard;
+        for (const bool atStartUp : {true, false}) {
+            SCOPED_TRACE(atStartUp ? "given at start-up" : "dropped");
+            FProgram.reset();
+            if (atStartUp) {
+                TXLaunch launch;
+                launch.Args = {file};
+                ASSERT_TRUE(StartProgram("named-board-start.log", launch));
+            } else {
+                ASSERT_TRUE(StartProgram("named-board-drop.log"));
+                const QImage before = Shot();
+                TProcessOptions options;
+                options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
+                TChildProcess source(DRAVOSH_DRAG_SOURCE, {file}, options);
+                ASSERT_TRUE(source.Started());
+                TXWindow sourceWindow = 0;
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
+                    << "the drag source did not appear";
+                QTest::qWait(300); // until it takes the press
+                ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
+                ASSERT_TRUE(source.WaitForExit(10000));
+                EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+                    << "the board did not change";
+            }
+            EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
+            ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+            ExpectCopied(CountingBoard);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 // can meet: no printer at all, a printer that cannot start a job, and a print
 // service that never answers.
 #include "BuiltInRecords.h"
+#include "FileSizeLimit.h"
 #include "Colours.h"
 #include "GridGeometry.h"
 #include "PrintServer.h"
@@ -312,6 +313,48 @@ class PrintGridNoJob : public PrintGridTest {};
 class PrintGridUnresponsiveServer : public PrintGridTest {};
 class PrintGridQuietServer : public PrintGridTest {};
 
+// The group run with the private server behind a proxy that answers slowly
+// as it is told, or drops the connection while a job comes in.
+class PrintGridSlowServer : public PrintGridTest {
+protected:
+    void SetUp() override
+    {
+        PrintGridTest::SetUp();
+        ASSERT_TRUE(Proxy.Listening());
+        // Everything in this process and the programs it starts now goes
+        // through the proxy.
+        qputenv("CUPS_SERVER", QFile::encodeName(ProxyPath()));
+    }
+    void TearDown() override
+    {
+        qputenv("CUPS_SERVER", FServer);
+        PrintGridTest::TearDown();
+    }
+    static QString ProxyPath() { return QDir::current().filePath(QStringLiteral("slow-print-server.sock")); }
+    // What the test asks the private server itself (lpstat), past the proxy.
+    template <class TAsk>
+    auto Direct(TAsk Ask)
+    {
+        qputenv("CUPS_SERVER", FServer);
+        auto result = Ask();
+        qputenv("CUPS_SERVER", QFile::encodeName(ProxyPath()));
+        return result;
+    }
+    QSet<int> Jobs() { return Direct([this] { return Server.AllJobs(); }); }
+    ::testing::AssertionResult PrintedOnePage(const QSet<int>& Before)
+    {
+        return Direct([&]() -> ::testing::AssertionResult {
+            int job = -1;
+            if (const auto waited = Server.WaitForNewJob(Before, job); !waited)
+                return waited;
+            const int pages = Server.LoggedPages(job);
+            return pages == 1 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << pages << " pages";
+        });
+    }
+    QByteArray FServer = qgetenv("CUPS_SERVER"); // the private server itself
+    TSocketProxy Proxy{ProxyPath(), QFile::decodeName(FServer)};
+};
+
 // A queue made to refuse jobs with cupsreject (and a reason), for as long as
 // this lives.
 class TRefusingQueue {
@@ -329,6 +372,33 @@ public:
     ::testing::AssertionResult Made() const
     {
         return FMade ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cupsreject: " << FErrors;
+    }
+
+private:
+    QString FQueue;
+    bool FMade = false;
+    std::string FErrors;
+};
+
+// A queue stopped with cupsdisable (and a reason), which takes jobs and keeps
+// them, for as long as this lives; started again when it goes.
+class TStoppedQueue {
+public:
+    TStoppedQueue(const QString& Queue, const QString& Reason) : FQueue(Queue)
+    {
+        const TRunResult stopped =
+            RunProgram(AdminProgram(QStringLiteral("cupsdisable")), {QStringLiteral("-r"), Reason, Queue});
+        FMade = stopped.ExitCode == 0;
+        FErrors = stopped.Errors.toStdString();
+    }
+    ~TStoppedQueue() { Start(); }
+    TStoppedQueue(const TStoppedQueue&) = delete;
+    TStoppedQueue& operator=(const TStoppedQueue&) = delete;
+    void Start() { RunProgram(AdminProgram(QStringLiteral("cupsenable")), {FQueue}); }
+
+    ::testing::AssertionResult Made() const
+    {
+        return FMade ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cupsdisable: " << FErrors;
     }
 
 private:
@@ -457,6 +527,94 @@ TEST_F(PrintGridTest, AQueueThatRefusesJobsGivesItsReason)
     EXPECT_TRUE(Button("PrintBtn")->isEnabled());
 }
 
+// A temporary folder with no room for the page: the message says where and
+// why, and no job is sent.
+TEST_F(PrintGridTest, ATemporaryFolderWithNoRoomIsNamed)
+{
+    ASSERT_TRUE(Server.Usable());
+    Click("SearchBtn");
+    const QSet<int> before = Server.AllJobs();
+    {
+        const TFileSizeLimit full(0);
+        ASSERT_TRUE(full.Set());
+        Click("PrintBtn");
+    }
+    EXPECT_EQ(Errors, std::vector<std::string>{"The page cannot be made ready for the printer in the temporary "
+                                               "folder '" + QDir::tempPath().toStdString() + "': File too large"});
+    EXPECT_EQ(Server.AllJobs(), before) << "a job was sent";
+}
+
+// A stopped queue takes the job and keeps it: the message says so, and the
+// page comes out once the queue is started again.
+TEST_F(PrintGridTest, AStoppedQueueKeepsTheJobAndTheMessageSaysSo)
+{
+    ASSERT_TRUE(Server.Usable());
+    TStoppedQueue stopped(Server.Queue(), QStringLiteral("changing the toner"));
+    ASSERT_TRUE(stopped.Made());
+    const QSet<int> before = Server.AllJobs();
+    Click("PrintBtn");
+    EXPECT_EQ(Errors, std::vector<std::string>{"The printer '" + Server.Queue().toStdString() +
+                                               "' is stopped: the page waits in its queue until the printer is "
+                                               "started again (changing the toner)"});
+    EXPECT_EQ((Server.PendingJobs() - before).size(), 1) << "no job waits in the queue";
+    stopped.Start();
+    int job = -1;
+    EXPECT_TRUE(Server.WaitForNewJob(before, job));
+    EXPECT_EQ(Server.LoggedPages(job), 1);
+}
+
+// Pauses inside the service's answers shorter than the bound on an answer:
+// the page prints, and no message says otherwise. The bound is on the whole
+// answer, so that a pause after the headers that is longer than one of
+// libcups' waits for more of an answer fails nothing.
+TEST_F(PrintGridSlowServer, PausesInsideAnswersPrintThePageWithoutAMessage)
+{
+    for (const int pauseMs : {200, 1000, 4000}) {
+        SCOPED_TRACE(std::to_string(pauseMs) + " ms after each answer's headers");
+        Errors.clear();
+        const QSet<int> before = Jobs();
+        Proxy.PauseAfterHeaders(pauseMs);
+        Click("PrintBtn");
+        Proxy.PauseAfterHeaders(0);
+        EXPECT_TRUE(Errors.empty()) << Errors.front();
+        EXPECT_TRUE(PrintedOnePage(before));
+    }
+}
+
+// A service that trickles its answers, a byte every 50 ms, takes half a
+// minute for an answer: the program gives up at its bound, while the proxy
+// still holds the rest of the answer back, with the message and no job.
+TEST_F(PrintGridSlowServer, ATricklingServiceIsGivenUpAtTheBound)
+{
+    const QSet<int> before = Jobs();
+    Proxy.TrickleAnswers(50);
+    Click("PrintBtn");
+    Proxy.TrickleAnswers(0);
+    EXPECT_EQ(Errors, std::vector<std::string>{NoPrintService});
+    EXPECT_GE(Proxy.Abandoned(), 1) << "the program waited for the whole trickled answer";
+    EXPECT_EQ(Jobs(), before) << "a job was made";
+}
+
+// The connection dropped while the page goes to the service, as when the
+// service is killed then: the message, and no job left behind in the queue
+// (no empty one waiting for its document).
+TEST_F(PrintGridSlowServer, AConnectionDroppedWhileThePageGoesLeavesNoJob)
+{
+    const QSet<int> before = Jobs();
+    // The questions before the page are a few hundred bytes each.
+    Proxy.DropAfterQuestionBytes(2048);
+    Click("PrintBtn");
+    Proxy.DropAfterQuestionBytes(0);
+    EXPECT_EQ(Proxy.Dropped(), 1);
+    EXPECT_EQ(Errors, std::vector<std::string>{NoPrintService});
+    EXPECT_EQ(Jobs(), before) << "a job was left in the queue";
+    // And the next Print Grid prints.
+    Errors.clear();
+    Click("PrintBtn");
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+    EXPECT_TRUE(PrintedOnePage(before));
+}
+
 // Run with the print service behind a proxy that passes the program's first
 // connection and holds the later ones unanswered: the first Print Grid
 // prints its page, asking everything it needs on that one connection; the
@@ -518,7 +676,10 @@ TEST_F(PrintGridNoJob, TheMessageIsShownAndTheGridIsPutBack)
     const QImage screen = Grid()->grab().toImage();
     const QSet<int> before = Server.AllJobs();
     Click("PrintBtn");
-    EXPECT_EQ(Errors, std::vector<std::string>{PrinterNotValid});
+    // CTest names a folder that does not exist.
+    EXPECT_EQ(Errors, std::vector<std::string>{"The page cannot be made ready for the printer in the temporary "
+                                               "folder '" + qEnvironmentVariable("TMPDIR").toStdString() +
+                                               "': there is no such folder (see TMPDIR)"});
     ExpectGridAsOnScreen(screen);
     EXPECT_EQ(Server.AllJobs(), before) << "no job was sent";
 }

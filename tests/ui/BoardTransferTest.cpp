@@ -5,6 +5,7 @@
 #include "BuiltInRecords.h"
 #include "BoardTexts.h"
 #include "ChildProcess.h"
+#include "FileSizeLimit.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -25,8 +27,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -262,7 +278,7 @@ TEST_F(BoardTransferTest, TheFileArgumentGivesTheBoardAtStartUpOrTheMessageOnThe
         bool listEmpty = false;
         {
             TForm1 window;
-            window.SetStartBoardFile(path);
+            window.SetStartBoardFile(QFile::encodeName(path));
             window.show();
             window.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -423,7 +439,10 @@ protected:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 Boxes.push_back(box->text());
-                box->reject();
+                if (ReplaceExisting)
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    box->reject();
                 return;
             }
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -438,15 +457,20 @@ protected:
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(field, nullptr);
             field->setText(Name);
-            QTest::keyClick(field, Qt::Key_Return);
+            // Pressed once this returns: the dialog may ask whether to
+            // replace the file, and this watch then answers.
+            QMetaObject::invokeMethod(
+                field, [field] { QTest::keyClick(field, Qt::Key_Return); }, Qt::QueuedConnection);
         });
         watch.start();
         Press(Grid(), Qt::Key_S, Qt::ControlModifier);
     }
     QString Title, Proposed;
     int Dialogs = 0;
-    // Message boxes of the dialog itself.
+    // Message boxes of the dialog itself; the question whether to replace
+    // a file is answered yes when ReplaceExisting is.
     QStringList Boxes;
+    bool ReplaceExisting = false;
 };
 
 TEST_F(SaveSheetTest, CtrlSAsksForANameEndingInPdfAndWritesAPdfThere)
@@ -511,4 +535,313 @@ TEST_F(BoardTransferTest, ARandomBoardsNumberDealsItAgainInTheSolver)
     QGuiApplication::clipboard()->setText(QString::fromStdString(board));
     Press(Grid(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Control<QLabel>("BoardPanel")->text().toStdString(), "") << "a pasted board has a number";
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& Name)
+{
+    QFile file(Name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+} // namespace
+
+namespace {
+
+// A small disk of its own (a tmpfs of 64 KB, which only root may mount)
+// with the file Name holding Old on it, then filled up but for Room bytes,
+// for as long as this lives.
+class TFullDisk {
+public:
+    TFullDisk(const QString& Name, const QByteArray& Old, qint64 Room)
+    {
+        FMounted = ::mount("tmpfs", QFile::encodeName(FDir.path()).constData(), "tmpfs", 0, "size=64k") == 0;
+        if (!FMounted)
+            return;
+        QFile old(Path(Name));
+        FMounted = old.open(QIODevice::WriteOnly) && old.write(Old) == Old.size();
+        old.close();
+        // Filled a page at a time, then the room given back.
+        QFile filler(Path(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) == page.size()) {
+        }
+        filler.close();
+        if (Room > 0)
+            filler.resize(filler.size() - Room);
+    }
+    ~TFullDisk()
+    {
+        if (FMounted)
+            ::umount(QFile::encodeName(FDir.path()).constData());
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+    bool Mounted() const { return FMounted; }
+    QString Path(const QString& Name) const { return FDir.filePath(Name); }
+
+private:
+    QTemporaryDir FDir;
+    bool FMounted = false;
+};
+
+} // namespace
+
+TEST_F(SaveSheetTest, OnAFullDiskTheOldSheetStaysAsItWasAndAMessageSaysWhy)
+{
+    // The sheet is tens of kilobytes: 4 KB is some room, 0 none at all. As
+    // any user, a file size limit (RLIMIT_FSIZE) stands for the full disk;
+    // as root, also a full disk of its own.
+    const struct {
+        const char* Name;
+        bool OwnDisk;
+        qint64 Room;
+        const char* Reason;
+    } cases[] = {{"SomeRoom", false, 4096, "File too large"},
+                 {"NoRoom", false, 0, "File too large"},
+                 {"FullDiskSomeRoom", true, 4096, "No space left on device"},
+                 {"FullDiskNoRoom", true, 0, "No space left on device"}};
+    for (const auto& c : cases) {
+        if (c.OwnDisk && ::geteuid() != 0)
+            continue;
+        SCOPED_TRACE(c.Name);
+        Errors.clear();
+        Boxes.clear();
+        Dialogs = 0;
+        ReplaceExisting = true;
+        const QByteArray old = "%PDF-1.4\n% the sheet saved last week\n%%EOF\n";
+        QString sheet = Files.filePath(QStringLiteral("old sheet %1.pdf").arg(QLatin1String(c.Name)));
+        std::optional<TFullDisk> full;
+        if (c.OwnDisk) {
+            full.emplace(QStringLiteral("old sheet.pdf"), old, c.Room);
+            ASSERT_TRUE(full->Mounted()) << "no tmpfs: " << std::strerror(errno);
+            sheet = full->Path(QStringLiteral("old sheet.pdf"));
+        } else {
+            QFile file(sheet);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (!c.OwnDisk) {
+                limit.emplace(static_cast<rlim_t>(c.Room));
+                ASSERT_TRUE(limit->Set());
+            }
+            // The keys go to the window again after the last case's dialog.
+            Form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+            SaveAs(sheet);
+        }
+        EXPECT_EQ(Dialogs, 1);
+        EXPECT_EQ(Boxes.size(), 1) << "the dialog did not ask to replace the file";
+        const QByteArray now = FileBytes(sheet);
+        EXPECT_TRUE(now == old) << "the old sheet was changed: " << old.size() << " bytes before, " << now.size()
+                                << " now";
+        ASSERT_EQ(Errors.size(), 1u) << "no message";
+        EXPECT_EQ(Errors[0], "The sheet could not be saved as " + sheet.toStdString() + ": " + c.Reason);
+        // Nothing half-written is left beside it.
+        const QDir folder = QFileInfo(sheet).dir();
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden).filter(QFileInfo(sheet).fileName());
+        EXPECT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+namespace {
+
+// A board file that is no regular file of a board's size, as the user may
+// give one: made by Make in the folder, with the message expected after its
+// name, and what keeps it going meanwhile (a writer at the pipe's far end).
+struct TNoBoardFileCase {
+    const char* Name;
+    std::function<QString(const QString& Folder, std::optional<TChildProcess>& Writer)> Make;
+    std::string Message;
+};
+
+QString MakeFifo(const QString& Folder)
+{
+    const QString path = Folder + QStringLiteral("/board.fifo");
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << std::strerror(errno);
+    return path;
+}
+
+const std::vector<TNoBoardFileCase> NoBoardFileCases = {
+    // Opening it waits for a writer, for good.
+    {"FifoWithNoWriter", [](const QString& Folder, std::optional<TChildProcess>&) { return MakeFifo(Folder); },
+     "not a regular file but a named pipe, which is not read as a board"},
+    // As `dravoshpaths <(yes '')`: it never ends.
+    {"EndlessStream",
+     [](const QString& Folder, std::optional<TChildProcess>& Writer) {
+         const QString fifo = MakeFifo(Folder);
+         Writer.emplace("sh", std::vector<std::string>{"-c", "exec yes '' > \"$0\"", fifo.toStdString()});
+         return fifo;
+     },
+     "not a regular file but a named pipe, which is not read as a board"},
+    {"EndlessDevice", [](const QString&, std::optional<TChildProcess>&) { return QStringLiteral("/dev/zero"); },
+     "not a regular file but a device, which is not read as a board"},
+    // 2 GiB of nothing (a sparse file): reading it takes seconds.
+    {"HugeFile",
+     [](const QString& Folder, std::optional<TChildProcess>&) {
+         const QString path = Folder + QStringLiteral("/huge.txt");
+         QFile file(path);
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64{2} << 30));
+         return path;
+     },
+     "larger than 16 MiB, too large for a board file"},
+};
+
+} // namespace
+
+TEST_F(BoardTransferTest, ABoardFileThatIsNoRegularFileOrHugeIsRefusedAtOnceAndTheWindowGoesOn)
+{
+    for (const TNoBoardFileCase& c : NoBoardFileCases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool atStartUp : {false, true}) {
+            SCOPED_TRACE(atStartUp ? "given at start-up" : "dropped");
+            QTemporaryDir folder;
+            std::optional<TChildProcess> writer;
+            const QString path = c.Make(folder.path(), writer);
+            const std::string message = path.toStdString() + ": " + c.Message;
+            Errors.clear();
+            if (atStartUp) {
+                testing::internal::CaptureStderr();
+                std::string shown;
+                {
+                    TForm1 window;
+                    window.SetStartBoardFile(QFile::encodeName(path));
+                    window.show();
+                    window.activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+                    QCoreApplication::processEvents();
+                    shown = Board(window);
+                }
+                const std::string err = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(shown, Cells(BuiltInValue));
+                EXPECT_NE(err.find("dravoshpaths: " + message + "\n"), std::string::npos) << err;
+            } else {
+                ShowBuiltInRecord();
+                EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(path)}));
+                EXPECT_EQ(Board(), Cells(BuiltInValue));
+                EXPECT_EQ(ListLines(), FinalRecordList);
+            }
+            EXPECT_EQ(Errors, std::vector<std::string>{message});
+            // The window goes on: a good board opens after it.
+            Errors.clear();
+            EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(WriteFile("good.txt", CountingBoard))}));
+            EXPECT_EQ(Board(), Cells(CountingValue));
+            EXPECT_TRUE(Errors.empty()) << Errors.front();
+        }
+    }
+}
+
+TEST_F(BoardTransferTest, ABoardFileRewrittenWhileItIsReadGivesOneOfItsBoardsOrAMessageNeverAMix)
+{
+    // Two boards of the same size, their numbers far apart among comments,
+    // so that a read spans many writes: the counting board and the built-in
+    // one, each number on a line of its own after 100 KB of comment lines.
+    const auto spread = [](std::string (*Value)(int, int)) {
+        const std::string comment = "#" + std::string(99, '-') + "\n";
+        std::string text;
+        for (int row = 0; row < BoardSize; ++row)
+            for (int col = 0; col < BoardSize; ++col) {
+                text += Repeat(comment, 1000);
+                const std::string value = Value(col, row);
+                text += std::string(3 - value.size(), ' ') + value + "\n";
+            }
+        return text;
+    };
+    const std::string versions[] = {spread(CountingValue), spread(BuiltInValue)};
+    ASSERT_EQ(versions[0].size(), versions[1].size());
+    const QString path = WriteFile("rewritten.txt", versions[0]);
+
+    // Another writer rewrites the file in place, one version after the
+    // other, all through the test.
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        for (std::size_t i = 1; fd >= 0 && !stop; ++i) {
+            const std::string& text = versions[i % 2];
+            for (std::size_t at = 0; at < text.size() && !stop; at += 4096)
+                if (::pwrite(fd, text.data() + at, std::min<std::size_t>(4096, text.size() - at),
+                             static_cast<off_t>(at)) < 0)
+                    break;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const std::string changed = path.toStdString() + ": the file changed while it was read; open it again once it is written";
+    int mixed = 0, whole = 0, refused = 0;
+    for (int i = 0; i < 40; ++i) {
+        Errors.clear();
+        LoadDefaultBoard(*Grid());
+        Drop(GridPoint(), {QUrl::fromLocalFile(path)});
+        if (!Errors.empty()) {
+            EXPECT_EQ(Errors, std::vector<std::string>{changed});
+            ++refused;
+        } else if (Board() == Cells(CountingValue) || Board() == Cells(BuiltInValue)) {
+            ++whole;
+        } else {
+            ++mixed;
+        }
+    }
+    stop = true;
+    writer.join();
+    EXPECT_EQ(mixed, 0) << "boards made of both versions, of 40 (whole: " << whole << ", refused: " << refused << ")";
+}
+
+// A board file whose name is no valid UTF-8: opened by its bytes, given at
+// start-up or dropped (its URL keeps the bytes percent-encoded), and named
+// in a message with those bytes shown as \xHH.
+TEST_F(BoardTransferTest, AFileWhoseNameIsNoValidUtf8OpensAndIsNamedSafely)
+{
+    const QByteArray folder = QFile::encodeName(Files.path());
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Message; // after the shown name; empty: the board shows
+    } cases[] = {{"Board", CountingBoard, ""}, {"NotABoard", "1 2 x\n", ": line 1: 'x' is not a valid integer value"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray name = folder + "/" + c.Name + "-\xff\xfe.txt";
+        {
+            std::FILE* file = std::fopen(name.constData(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fwrite(c.Text.data(), 1, c.Text.size(), file);
+            std::fclose(file);
+        }
+        const std::string shown = folder.toStdString() + "/" + c.Name + "-\\xff\\xfe.txt";
+        const QUrl url = QUrl::fromEncoded("file://" + name.toPercentEncoding("/"));
+        ASSERT_TRUE(url.isValid());
+        for (const bool atStartUp : {false, true}) {
+            SCOPED_TRACE(atStartUp ? "given at start-up" : "dropped");
+            Errors.clear();
+            std::string board;
+            if (atStartUp) {
+                testing::internal::CaptureStderr();
+                {
+                    TForm1 window;
+                    window.SetStartBoardFile(name);
+                    window.show();
+                    window.activateWindow();
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+                    QCoreApplication::processEvents();
+                    board = Board(window);
+                }
+                testing::internal::GetCapturedStderr();
+            } else {
+                LoadDefaultBoard(*Grid());
+                EXPECT_TRUE(Drop(GridPoint(), {url}));
+                board = Board();
+            }
+            if (c.Message.empty()) {
+                EXPECT_TRUE(Errors.empty()) << Errors.front();
+                EXPECT_EQ(board, Cells(CountingValue));
+            } else {
+                EXPECT_EQ(Errors, std::vector<std::string>{shown + c.Message});
+                EXPECT_EQ(board, Cells(BuiltInValue));
+            }
+        }
+    }
 }

@@ -239,4 +239,39 @@ TEST(WineSolve, TheBuiltInBoardGivesTheKnownOutput)
     EXPECT_EQ(WithoutCr(run.Out), ReadFile(DRAVOSH_BUILT_IN_OUTPUT));
 }
 
+// Board files named in other languages, in the working folder and in a
+// folder below it named with a backslash, the Windows way: the Windows solver
+// opens each, and names it in its messages as it was given, backslash and
+// all, once.
+TEST(WineSolve, OpensFilesNamedInAnyLanguage)
+{
+    const char* prefix = std::getenv("WINEPREFIX");
+    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
+    const fs::path dir = fs::path(DRAVOSH_WINDOWS_ARTEFACTS) / "solve" / "names";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub");
+    const char* const names[] = {"gr\u00f6\u00dfe-\u00e9t\u00e9.txt", "\u0434\u043e\u0441\u043a\u0430.txt",
+                                 "\u76e4\u9762.txt"};
+    const std::string solver = std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe";
+    TProcessOptions options;
+    options.WorkingDirectory = dir.string();
+    options.TimeoutMs = 120000;
+    // Wine reads the command line and the names in the locale's encoding.
+    options.SetEnv = {{"LC_ALL", "C.UTF-8"}};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        WriteFile(dir / fs::u8path(name), Rows(AFileBoard));
+        WriteFile(dir / "sub" / fs::u8path(name), Rows({"1 2 3 4 5 6 7 8", "1 2 x 4"}));
+        const TProcessResult good = RunProcess("wine", {solver, "--final", name}, options);
+        ASSERT_TRUE(good.Started && !good.Crashed && !good.TimedOut);
+        EXPECT_EQ(good.Status, 0) << good.Err;
+        const TProcessResult linux = RunProcess(DRAVOSH_SOLVE, {"--final", name}, options);
+        EXPECT_EQ(WithoutCr(good.Out), linux.Out);
+        const std::string inSub = std::string("sub\\") + name;
+        const TProcessResult bad = RunProcess("wine", {solver, inSub}, options);
+        EXPECT_EQ(bad.Status, 2);
+        EXPECT_EQ(WithoutCr(bad.Err), "dravoshpaths-solve: " + inSub + ": line 2: 'x' is not a valid integer value\n");
+    }
+}
+
 } // namespace
