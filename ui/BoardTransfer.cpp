@@ -98,7 +98,7 @@ QLocale::Territory PaperCountry()
 QPageSize LocalePaper()
 {
     if (QLocale().measurementSystem() == QLocale::ImperialUSSystem)
-        return QPageSize(QPageSize::Letter);
+        return {QPageSize::Letter};
     static constexpr QLocale::Territory letterCountries[] = {
         QLocale::Canada,      QLocale::Mexico,   QLocale::Chile,     QLocale::Colombia,
         QLocale::CostaRica,   QLocale::DominicanRepublic, QLocale::ElSalvador, QLocale::Guatemala,
@@ -106,7 +106,7 @@ QPageSize LocalePaper()
         QLocale::Venezuela};
     const bool letter = std::find(std::begin(letterCountries), std::end(letterCountries), PaperCountry()) !=
                         std::end(letterCountries);
-    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+    return {letter ? QPageSize::Letter : QPageSize::A4};
 }
 
 // The keys that copy and paste, undo and redo: in the memo they are its own,
