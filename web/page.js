@@ -363,8 +363,9 @@ function boardKey(event) {
   const key = event.key;
   const ctrl = event.ctrlKey || event.metaKey;
   if (Arrows[key]) {
-    let [dc, dr] = Arrows[key];
-    if (document.documentElement.dir === "rtl") dc = -dc;
+    // The board reads left to right in every language, as the record's
+    // columns count it.
+    const [dc, dr] = Arrows[key];
     if (event.shiftKey) {
       // A step from the path's end (or from this cell when there is none).
       const path = play.squares();

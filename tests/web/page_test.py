@@ -107,6 +107,7 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.shutdown()
+        cls.server.server_close()
         shutil.rmtree(cls.profile, ignore_errors=True)
 
     # ---- helpers ----
@@ -191,8 +192,10 @@ class PageTest(unittest.TestCase):
         self.cell(0, 1).click()  # the other 6
         self.assertEqual(self.panel(), "6 is already on your path")
         self.assertEqual(self.notices()[-1], "6 is already on your path")
-        self.cell(2, 0).click()  # not next to the end
-        self.assertEqual(self.panel(), "Not next to the end of your path")
+        # A click away from the path starts a new one there.
+        self.cell(2, 0).click()  # 18
+        self.assertEqual(self.panel(), "Your path: 1 of 20 squares")
+        self.assertEqual(self.notices()[-1], "Your path: 1 square")
 
     def test_keys_play_and_undo(self):
         self.open()
@@ -330,6 +333,7 @@ class LanguageTest(unittest.TestCase):
         finally:
             driver.quit()
             server.shutdown()
+            server.server_close()
             shutil.rmtree(profile, ignore_errors=True)
 
 
