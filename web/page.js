@@ -23,8 +23,8 @@ let searchId = 0;
 let targetId = 0;
 let focusIndex = 0;
 
-const searchWorker = new Worker("worker.js");
-const targetWorker = new Worker("worker.js");
+let searchWorker = null;
+let targetWorker = null;
 const $ = (id) => document.getElementById(id);
 
 // ---- Texts ----
@@ -278,34 +278,45 @@ function finishSearch() {
   pump();
 }
 
-// Drops a search that is under way (a new board).
+// Drops a search that is under way (a new board): its worker goes with it.
 function stopSearch() {
   if (!searching) return;
   if (searching.timer) clearTimeout(searching.timer);
   searching = null;
   setSearching(false);
+  searchWorker.terminate();
+  startSearchWorker();
 }
 
-searchWorker.onmessage = (event) => {
+function startSearchWorker() {
+  searchWorker = new Worker("worker.js");
+  searchWorker.onmessage = searchMessage;
+}
+
+function searchMessage(event) {
   const message = event.data;
   if (!searching || message.id !== searching.id) return;
   if (message.kind === "record") searching.queue.push(message.record);
   else searching.ended = message;
   pump();
-};
+}
 
+// The target's search of an old board is not waited for.
 function startTarget() {
   target = 0;
+  if (targetWorker) targetWorker.terminate();
+  targetWorker = new Worker("worker.js");
+  targetWorker.onmessage = targetMessage;
   targetWorker.postMessage({ kind: "target", id: ++targetId, values: board });
 }
 
-targetWorker.onmessage = (event) => {
+function targetMessage(event) {
   const message = event.data;
   if (message.id !== targetId) return;
   target = message.squares > 0 ? message.squares : 1;
   showPlayPanel();
   if (foundLongest()) say(T("You found a longest path: %1", Squares(target)));
-};
+}
 
 function resetClick() {
   if (searching) return;
@@ -442,6 +453,7 @@ async function start() {
   showTexts();
   buildTable();
   core = await DravoshCore();
+  startSearchWorker();
   const first = boardFromAddress();
   newBoard(first.values, first.number);
 
