@@ -94,6 +94,35 @@ new MutationObserver(() => {
 """
 
 
+# The lowest contrast of any shown text against the colour behind it (WCAG's
+# relative luminance), and where it is.
+CONTRAST = """
+const rgb = (text) => text.match(/[\\d.]+/g).map(Number);
+const lum = ([r, g, b]) => {
+  const f = (c) => { c /= 255; return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
+};
+const behind = (el) => {
+  for (; el; el = el.parentElement) {
+    const c = rgb(getComputedStyle(el).backgroundColor);
+    if (c.length < 4 || c[3] > 0) return c.slice(0, 3);
+  }
+  return [255, 255, 255];
+};
+let worst = [99, ''];
+for (const el of document.querySelectorAll('body *')) {
+  const own = [...el.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
+  if (!own || !el.getClientRects().length || el.closest('.visually-hidden')) continue;
+  const style = getComputedStyle(el);
+  const fg = rgb(style.color).slice(0, 3), bg = behind(el);
+  const [a, b] = [lum(fg), lum(bg)].sort((x, y) => y - x);
+  const ratio = (a + 0.05) / (b + 0.05);
+  if (ratio < worst[0]) worst = [ratio, el.tagName + '#' + el.id + '.' + el.className + ' ' + el.textContent.slice(0, 20)];
+}
+return worst;
+"""
+
+
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -286,12 +315,19 @@ class PageTest(unittest.TestCase):
                                             {"width": width, "height": height, "deviceScaleFactor": 1,
                                              "mobile": mobile})
                 self.open()
+                self.click_button("Search")
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text == "Search found 20 squares")
                 self.cell(1, 0).click()
                 self.cell(0, 0).click()
                 # The board fits the width: no cell beyond the page's edge.
                 right = self.driver.execute_script(
                     "return document.getElementById('board').getBoundingClientRect().right")
                 self.assertLessEqual(right, width)
+                # Every text readable: at least 4.5:1, the record's and the
+                # player's squares among them.
+                ratio, where = self.driver.execute_script(CONTRAST)
+                self.assertGreaterEqual(ratio, 4.5, f"{scheme} {name}: {where}")
                 shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
                 (ARTEFACTS / f"page-{name}-{scheme}.png").write_bytes(base64.b64decode(shot["data"]))
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
