@@ -260,6 +260,13 @@ function endSearch() {
   const squares = searching.ended.squares;
   searching = null;
   setSearching(false);
+  // As in the window: the player starts afresh, against the new target.
+  play.delete();
+  play = new core.Play(board);
+  refusal = null;
+  refusedCell = -1;
+  showBoard();
+  startTarget();
   let finished = squares > 0 ? T("Search finished: the longest path has %1 squares", squares)
                              : T("Search finished: no path found");
   searchNote = squares > 0 ? T("Search found %1", Squares(squares)) : T("Search found no path");
@@ -383,8 +390,7 @@ function boardKey(event) {
       const [ec, er] = path.length ? path[path.length - 1] : [col, row];
       const nc = ec + dc, nr = er + dr;
       if (nc >= 0 && nc < Size && nr >= 0 && nr < Size) {
-        if (path.length === 0) clickCell(ec, er);
-        change(() => play.extend(nc, nr), nc, nr);
+        change(() => { if (path.length === 0) play.click(ec, er); return stepTo(nc, nr); }, nc, nr);
         focusCell(cellIndex(nc, nr));
       }
     } else {
@@ -410,38 +416,60 @@ function boardKey(event) {
   }
 }
 
-// Pointer: a press clicks the cell; dragging on steps from the end onto each
-// cell the pointer enters, and back onto the square before the end takes
-// the last one off.
-let dragging = false;
-let dragCell = -1;
+// Back onto the square before the end takes the end away; any other
+// square is a step from the end (or its refusal).
+function stepTo(col, row) {
+  const path = squaresOf();
+  if (path.length >= 2 && path[path.length - 2] === cellIndex(col, row)) {
+    play.removeLast();
+    return null;
+  }
+  return play.extend(col, row);
+}
+
+// Pointer, as the window's mouse: a press clicks the cell, but a press on
+// the path's end takes it away only if the pointer does not move on (a drag
+// from the end goes on from there); dragging steps onto each cell the
+// pointer enters, until a refusal; over other squares of the path nothing
+// changes.
+let drag = null;
 function cellAt(x, y) {
   const element = document.elementFromPoint(x, y);
-  const td = element && element.closest ? element.closest("#board td") : null;
-  return td;
+  return element && element.closest ? element.closest("#board td") : null;
 }
 function pointerDown(event) {
   const td = event.target.closest("td");
-  if (!td || event.button > 0) return;
+  drag = null;
+  if (!td || event.button > 0 || searching) return;
   event.preventDefault();
-  dragging = true;
-  dragCell = cellIndex(Number(td.dataset.col), Number(td.dataset.row));
-  focusCell(dragCell);
-  clickCell(Number(td.dataset.col), Number(td.dataset.row));
+  const col = Number(td.dataset.col), row = Number(td.dataset.row);
+  const i = cellIndex(col, row);
+  const path = squaresOf();
+  drag = { cell: i, pressedEnd: path.length > 0 && path[path.length - 1] === i, moved: false, stopped: false };
+  focusCell(i);
+  if (!drag.pressedEnd) clickCell(col, row);
+  drag.stopped = Boolean(refusal);
 }
 function pointerMove(event) {
-  if (!dragging) return;
+  if (!drag || drag.stopped) return;
   const td = cellAt(event.clientX, event.clientY);
   if (!td) return;
   const col = Number(td.dataset.col), row = Number(td.dataset.row);
   const i = cellIndex(col, row);
-  if (i === dragCell) return;
-  dragCell = i;
+  if (i === drag.cell) return;
+  drag.cell = i;
   const path = squaresOf();
-  if (path.length >= 2 && path[path.length - 2] === i) change(() => play.removeLast(), col, row);
-  else if (path.length > 0 && path[path.length - 1] !== i) change(() => play.extend(col, row), col, row);
+  const back = path.length >= 2 && path[path.length - 2] === i;
+  if (play.stepOf(col, row) > 0 && !back) return;
+  drag.moved = true;
+  change(() => stepTo(col, row), col, row);
+  drag.stopped = Boolean(refusal);
 }
-function pointerUp() { dragging = false; dragCell = -1; }
+function pointerUp() {
+  const ended = drag;
+  drag = null;
+  if (ended && ended.pressedEnd && !ended.moved) change(() => play.removeLast(), -1, -1);
+}
 
 // ---- Start ----
 

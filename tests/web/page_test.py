@@ -247,19 +247,49 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertEqual(self.notices()[-1], "Your path cleared")
 
-    def test_touch_drag_makes_a_path(self):
-        self.open()
+    def touch_drag(self, cells):
         touch = lambda kind, points: self.driver.execute_cdp_cmd(
             "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-        x, y = self.center(1, 0)  # 8
+        x, y = self.center(*cells[0])
         touch("touchStart", [{"x": x, "y": y}])
-        for col, row in ((0, 0), (0, 1)):  # 6, then the other 6
+        for col, row in cells[1:]:
             x, y = self.center(col, row)
             touch("touchMove", [{"x": x, "y": y}])
         touch("touchEnd", [])
-        self.assertEqual(self.panel(), "6 is already on your path")
-        self.assertEqual(self.cell(0, 0).get_attribute("aria-label"),
-                         "6, column 1, row 1, on your path, step 2 of 2")
+
+    def test_touch_drags_make_a_path(self):
+        # (drags, the panel after them, the player's steps on (col, row) cells)
+        cases = [
+            # 8, 6, then the other 6: refused, and the drag goes no further.
+            ([[(1, 0), (0, 0), (0, 1), (0, 2)]], "6 is already on your path", {(1, 0): 1, (0, 0): 2}),
+            # 8, 2, 15, then back over 2: the 15 goes again.
+            ([[(1, 0), (1, 1), (2, 1), (1, 1)]], "Your path: 2 of 20 squares", {(1, 0): 1, (1, 1): 2}),
+            # A tap on the end without moving takes it away.
+            ([[(1, 0), (0, 0)], [(0, 0)]], "Your path: 1 of 20 squares", {(1, 0): 1}),
+            # A drag from the end goes on from there.
+            ([[(1, 0), (0, 0)], [(0, 0), (0, 1)]], "6 is already on your path", {(1, 0): 1, (0, 0): 2}),
+        ]
+        for drags, panel, steps in cases:
+            with self.subTest(drags=drags):
+                self.open()
+                for cells in drags:
+                    self.touch_drag(cells)
+                self.assertEqual(self.panel(), panel)
+                for row in range(8):
+                    for col in range(8):
+                        label = self.cell(col, row).get_attribute("aria-label")
+                        if (col, row) in steps:
+                            self.assertTrue(label.endswith(f"on your path, step {steps[(col, row)]} of {len(steps)}"), label)
+                        else:
+                            self.assertNotIn("your path", label)
+
+    def test_search_end_starts_the_player_afresh(self):
+        self.open()
+        self.cell(1, 0).click()
+        self.click_button("Search")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text == "Search found 20 squares")
+        self.assertNotIn("your path", self.cell(1, 0).get_attribute("aria-label"))
 
     def test_random_board_is_the_solvers_board_of_its_number(self):
         self.open()
