@@ -320,6 +320,31 @@ class PageTest(unittest.TestCase):
         self.open("?" + self.driver.current_url.split("?")[1], target=False)
         self.assertEqual(self.board_shown(), expected)
 
+    def test_board_files_open_and_bad_ones_say_why(self):
+        # (file text, the notice (None: the solver's own message), the board after it)
+        twos = [[2] * 8 for _ in range(8)]
+        cases = [
+            ("# all twos\r\n" + "2 " * 64, "New board", twos),
+            ("1 2 x\n", None, BUILT_IN),
+            ("1 2 99\n", None, BUILT_IN),
+        ]
+        for text, notice, board in cases:
+            with self.subTest(text=text):
+                self.open()
+                with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+                    f.write(text)
+                self.driver.find_element(By.CSS_SELECTOR, "details.board-text summary").click()
+                self.driver.find_element(By.ID, "board-file").send_keys(f.name)
+                self.wait_for(lambda d: d.execute_script("return window.seen.notices.length") > 0)
+                if notice is None:
+                    # What the solver says of the same file, after its name.
+                    native = subprocess.run([SOLVER, f.name], capture_output=True, text=True)
+                    self.assertEqual(native.returncode, 2)
+                    notice = native.stderr.strip().split(f"{f.name}: ", 1)[1]
+                os.unlink(f.name)
+                self.assertEqual(self.notices()[-1], notice)
+                self.assertEqual(self.board_shown(), board)
+
     def test_accessibility_tree_names_every_cell(self):
         self.open()
         self.cell(1, 0).click()
