@@ -526,6 +526,8 @@ async function start() {
     if (event.key === "Escape" && searching) { finishSearch(); event.preventDefault(); }
   });
   document.body.dataset.ready = "true";
+  // When the board was on show, for whoever measures the page.
+  document.body.dataset.readyMs = String(Math.round(performance.now()));
 }
 
 start();

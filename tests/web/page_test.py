@@ -178,6 +178,9 @@ class PageTest(unittest.TestCase):
     def test_board_shows_the_built_in_numbers(self):
         self.open()
         self.assertEqual(self.board_shown(), BUILT_IN)
+        # Told, not asserted: the time from the page's start to the board.
+        ready = self.driver.execute_script("return document.body.dataset.readyMs")
+        print(f"board on show after {ready} ms", file=sys.stderr)
         self.assertEqual(self.driver.find_element(By.ID, "story").text.split("\n")[0],
                          "This program solves a puzzle from a published book of number puzzles, "
                          "a collection of brain teasers for the curious.")
