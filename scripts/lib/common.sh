@@ -134,3 +134,10 @@ configure_and_build() {
     quietly cmake -S "$DRAVOSH_ROOT" -B "$dir" -G Ninja "$@" || return 1
     quietly cmake --build "$dir" --parallel "$(nproc)" || return 1
 }
+
+# What the web page needs (./scripts/package-web): Debian's emscripten, which
+# builds the core into WebAssembly, and for its tests Chromium with its
+# driver and Selenium's Python client, which drive the page as a user does,
+# and node, which runs the core's wasm beside the native solver.
+DRAVOSH_WEB_PACKAGES=(emscripten python3)
+DRAVOSH_WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium nodejs)
