@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A board file opened through the desktop entry, as a file manager's "Open
 # With" does, twice: with GLib's launcher (gio launch), and with the entry's
-# Exec line read as the Desktop Entry Specification says, the file in place of
+# Exec line read as the freedesktop.org desktop entry standard says, the file in place of
 # its %f and nowhere else (GLib itself adds a file to an Exec line that has no
 # field code at all, so gio alone would not tell an entry without %f). The
 # program is the one the entry names, from PATH. Each time the window must
@@ -55,7 +55,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 gio launch "$entry" "$board"
 check_window "gio launch"
 
-# The Exec line as the Desktop Entry Specification reads it (the entry's has
+# The Exec line as the freedesktop.org desktop entry standard reads it (the entry's has
 # no quoting): %f is the file, %% a percent sign, other field codes go.
 exec_line="$(sed -n 's/^Exec=//p' "$entry" | head -n 1)"
 command=()
