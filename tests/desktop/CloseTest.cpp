@@ -90,7 +90,8 @@ TEST_P(CloseTest, EndsTheProgram)
     EXPECT_TRUE(X.WindowsOf(pid).empty()) << "a window of the program is still on the screen";
     ASSERT_TRUE(gone);
     // The search is abandoned: the close is as prompt as when idle.
-    EXPECT_LE(goneAt - closedAt, 1000) << "the window went " << goneAt - closedAt << " ms after the close";
+    EXPECT_LE(goneAt - closedAt, WindowGoneBoundMs())
+        << "the window went " << goneAt - closedAt << " ms after the close";
 }
 
 INSTANTIATE_TEST_SUITE_P(

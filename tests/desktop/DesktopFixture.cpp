@@ -22,6 +22,12 @@ void DesktopTest::SetUp()
     ASSERT_FALSE(ec) << "cannot create " << ArtefactsDir() << ": " << ec.message();
 }
 
+int DesktopTest::WindowGoneBoundMs()
+{
+    const char* wine = std::getenv("DRAVOSH_WINE_PREFIX");
+    return wine && *wine ? 4000 : 1000;
+}
+
 std::string DesktopTest::ProgramPath()
 {
     const char* other = std::getenv("DRAVOSH_DESKTOP_PROGRAM");

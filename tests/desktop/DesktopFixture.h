@@ -27,6 +27,11 @@ protected:
     void SetUp() override;
 
     static std::string ProgramPath();
+    // How long a window may take to go from the screen once the program has
+    // closed it: at once for the Linux program; the Windows program's window
+    // under Wine (DRAVOSH_WINE_PREFIX set) goes only when Wine has taken it
+    // down, which takes it about two seconds on its own.
+    static int WindowGoneBoundMs();
     static std::string ArtefactsDir();
     static std::string Artefact(const std::string& Name);
 

@@ -149,8 +149,8 @@ TEST_F(DesktopTest, CtrlQDuringASearchClosesTheWindowWithinASecond)
     ASSERT_EQ(X.Key("ctrl+q"), "");
     clock.start();
     // The search is abandoned: the window goes at once and the program ends.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return X.WindowsOf(pid).empty(); }, 1000))
-        << "the window is still on the screen a second after Ctrl+Q";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return X.WindowsOf(pid).empty(); }, WindowGoneBoundMs()))
+        << "the window is still on the screen " << WindowGoneBoundMs() << " ms after Ctrl+Q";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !FProgram->Running(); }, 5000)) << "the program did not end after Ctrl+Q";
     EXPECT_EQ(FProgram->Process().Result().Status, 0);
 }

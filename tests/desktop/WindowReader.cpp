@@ -68,12 +68,19 @@ bool IsSilver(QRgb C) { return NearColour(C, Silver, 6); }
 bool IsYellow(QRgb C) { return qRed(C) >= 245 && qGreen(C) >= 245 && qBlue(C) <= 20; }
 bool IsInk(QRgb C) { return qGray(C) < 128; }
 
+// The player's blue line and its smoothed edges (white, silver and the
+// numbers' ink are grey: as much blue as red).
+bool IsPathInk(QRgb C) { return qBlue(C) - qRed(C) > 40; }
+
 TCellColour CellColour(const QImage& Client, int Col, int Row)
 {
-    // Below the number, clear of the two pixels at the edges where the focus
-    // frame may stand and of the player's line near the lower right corner.
-    const QRect corner(CellLeft(Col) + 2, CellTop(Row) + 14, 5, 4);
-    const int area = corner.width() * corner.height();
+    // Low in the cell, right of where its number could reach (in any font),
+    // clear of the two pixels at the edges where the focus frame may stand;
+    // the player's line, which passes here, is looked through.
+    const QRect corner(CellLeft(Col) + 17, CellTop(Row) + 16, 5, 6);
+    const int area = corner.width() * corner.height() - CountIn(Client, corner, IsPathInk);
+    if (area <= 0)
+        return TCellColour::Other;
     if (CountIn(Client, corner, IsWhite) == area)
         return TCellColour::White;
     if (CountIn(Client, corner, IsSilver) == area)
