@@ -41,6 +41,14 @@ const TSquares FinalRecord = CellsFromOne(FinalRecordSquares);
 constexpr int ImageDpi = 150;
 
 bool IsSilver(QRgb p) { return NearColour(p, Silver, 6); }
+
+// The template of a short private folder for a socket: under
+// XDG_RUNTIME_DIR, which scripts/with-service keeps short, else in /tmp.
+QString ShortSocketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return (runtime.isEmpty() ? QStringLiteral("/tmp") : runtime) + QStringLiteral("/dravosh-proxy-XXXXXX");
+}
 bool IsWhite(QRgb p) { return NearColour(p, White, 5); }
 
 // A queue of the private server and the page it gives, in printer pixels.
@@ -330,7 +338,14 @@ protected:
         qputenv("CUPS_SERVER", FServer);
         PrintGridTest::TearDown();
     }
-    static QString ProxyPath() { return QDir::current().filePath(QStringLiteral("slow-print-server.sock")); }
+    // In a short private folder (the build folder may lie deeper than a
+    // socket's path can be long), the same for every test of the process:
+    // libcups keeps the name of the server it was first given.
+    static QString ProxyPath()
+    {
+        static const QTemporaryDir folder(ShortSocketFolder());
+        return folder.filePath(QStringLiteral("slow-print-server.sock"));
+    }
     // What the test asks the private server itself (lpstat), past the proxy.
     template <class TAsk>
     auto Direct(TAsk Ask)
@@ -623,12 +638,9 @@ TEST_F(PrintGridSlowServer, AConnectionDroppedWhileThePageGoesLeavesNoJob)
 TEST_F(PrintGridQuietServer, TheFirstPagePrintsAndThenTheMessageIsShown)
 {
     ASSERT_TRUE(Server.Usable());
-    // The proxy's socket in a short private folder (XDG_RUNTIME_DIR, which
-    // scripts/with-service keeps short, else /tmp): the build folder may lie
+    // The proxy's socket in a short private folder: the build folder may lie
     // deeper than a socket's path can be long.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QTemporaryDir socketDir((runtime.isEmpty() ? QStringLiteral("/tmp") : runtime) +
-                            QStringLiteral("/dravosh-proxy-XXXXXX"));
+    QTemporaryDir socketDir(ShortSocketFolder());
     ASSERT_TRUE(socketDir.isValid());
     const QString socket = socketDir.filePath(QStringLiteral("quiet-print-server.sock"));
     TSocketProxy proxy(socket, qEnvironmentVariable("CUPS_SERVER"));

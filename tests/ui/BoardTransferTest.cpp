@@ -757,16 +757,17 @@ TEST_F(BoardTransferTest, ABoardFileRewrittenWhileItIsReadGivesOneOfItsBoardsOrA
     const QString path = WriteFile("rewritten.txt", versions[0]);
 
     // Another writer rewrites the file in place, one version after the
-    // other, all through the test.
+    // other, all through the test, each version in one write: the file is
+    // never left half rewritten for longer than that write takes (a writer
+    // held up half-way through would leave a file that holds a mix, and a
+    // reader rightly shows what the file holds).
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
         for (std::size_t i = 1; fd >= 0 && !stop; ++i) {
             const std::string& text = versions[i % 2];
-            for (std::size_t at = 0; at < text.size() && !stop; at += 4096)
-                if (::pwrite(fd, text.data() + at, std::min<std::size_t>(4096, text.size() - at),
-                             static_cast<off_t>(at)) < 0)
-                    break;
+            if (::pwrite(fd, text.data(), text.size(), 0) < 0)
+                break;
         }
         if (fd >= 0)
             ::close(fd);
