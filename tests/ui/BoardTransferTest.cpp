@@ -756,21 +756,25 @@ TEST_F(BoardTransferTest, ABoardFileRewrittenWhileItIsReadGivesOneOfItsBoardsOrA
     ASSERT_EQ(versions[0].size(), versions[1].size());
     const QString path = WriteFile("rewritten.txt", versions[0]);
 
-    // Another writer rewrites the file in place, one version after the
-    // other, all through the test, each version in one write: the file is
-    // never left half rewritten for longer than that write takes (a writer
-    // held up half-way through would leave a file that holds a mix, and a
-    // reader rightly shows what the file holds).
+    // Another writer rewrites the file one version after the other, all
+    // through the test, the way editors save: each version written whole
+    // beside the file and then put in its place. (A writer that rewrites
+    // the file in place and is held up half-way leaves a file that really
+    // holds a mix for a while, which a reader rightly shows.)
     std::atomic<bool> stop{false};
     std::thread writer([&] {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
-        for (std::size_t i = 1; fd >= 0 && !stop; ++i) {
+        const QByteArray target = QFile::encodeName(path);
+        const QByteArray beside = target + ".new";
+        for (std::size_t i = 1; !stop; ++i) {
             const std::string& text = versions[i % 2];
-            if (::pwrite(fd, text.data(), text.size(), 0) < 0)
+            const int fd = ::open(beside.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0)
+                break;
+            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ::close(fd);
+            if (!written || ::rename(beside.constData(), target.constData()) != 0)
                 break;
         }
-        if (fd >= 0)
-            ::close(fd);
     });
     const std::string changed = path.toStdString() + ": the file changed while it was read; open it again once it is written";
     int mixed = 0, whole = 0, refused = 0;
@@ -779,7 +783,7 @@ TEST_F(BoardTransferTest, ABoardFileRewrittenWhileItIsReadGivesOneOfItsBoardsOrA
         LoadDefaultBoard(*Grid());
         Drop(GridPoint(), {QUrl::fromLocalFile(path)});
         if (!Errors.empty()) {
-            EXPECT_EQ(Errors, std::vector<std::string>{changed});
+            EXPECT_EQ(Errors, std::vector<std::string>{changed}) << "a message for a file that was whole";
             ++refused;
         } else if (Board() == Cells(CountingValue) || Board() == Cells(BuiltInValue)) {
             ++whole;
