@@ -27,6 +27,9 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,9 +81,12 @@ class TProgram {
 public:
     explicit TProgram(const TEnvironment& Environment)
     {
-        FHome = std::filesystem::path(testing::TempDir()) / ("home-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(FHome);
-        std::filesystem::create_directories(FHome);
+        // A fresh folder of this run's own: another user's run may have
+        // left one of the same process number in the shared /tmp.
+        std::string folder = (std::filesystem::path(testing::TempDir()) / "dravosh-home-XXXXXX").string();
+        if (!::mkdtemp(folder.data()))
+            throw std::runtime_error("no home folder for the program: " + folder);
+        FHome = folder;
         TProcessOptions options;
         options.UnsetEnv = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME",
                             "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
@@ -91,7 +97,12 @@ public:
         options.MergeOutput = true;
         FProcess = std::make_unique<TChildProcess>(DRAVOSH_INSTALLED_PROGRAM, std::vector<std::string>{}, options);
     }
-    ~TProgram() { FProcess.reset(); }
+    ~TProgram()
+    {
+        FProcess.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(FHome, ignored);
+    }
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
 
