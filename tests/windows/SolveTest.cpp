@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -247,8 +248,20 @@ TEST(WineSolve, OpensFilesNamedInAnyLanguage)
 {
     const char* prefix = std::getenv("WINEPREFIX");
     ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
-    const fs::path dir = fs::path(DRAVOSH_WINDOWS_ARTEFACTS) / "solve" / "names";
-    fs::remove_all(dir);
+    // In a short folder of the run's own: Windows programs cannot work in a
+    // folder whose path is longer than 260 characters, which the build
+    // folder's may be.
+    std::string folder = (fs::temp_directory_path() / "dravosh-names-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr) << folder;
+    const fs::path dir = folder;
+    struct TRemove {
+        fs::path Dir;
+        ~TRemove()
+        {
+            std::error_code ignored;
+            fs::remove_all(Dir, ignored);
+        }
+    } remove{dir};
     fs::create_directories(dir / "sub");
     const char* const names[] = {"gr\u00f6\u00dfe-\u00e9t\u00e9.txt", "\u0434\u043e\u0441\u043a\u0430.txt",
                                  "\u76e4\u9762.txt"};
