@@ -8,6 +8,9 @@
 #include "DesktopFixture.h"
 #include "SilentClipboardOwner.h"
 
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <cerrno>
@@ -347,9 +350,14 @@ TEST_F(BoardTransferTest, BoardFilesNamedInAnyLanguageOpen)
 {
     const char* const names[] = {"gr\u00f6\u00dfe-\u00e9t\u00e9.txt", "\u0434\u043e\u0441\u043a\u0430.txt",
                                  "\u76e4\u9762.txt"};
+    // In a short folder of the test's own: the Windows program cannot open a
+    // file whose path is longer than 260 characters, which one in the build
+    // folder may be.
+    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dravosh-names-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        const std::string file = Artefact(name);
+        const std::string file = QFile::encodeName(folder.path()).toStdString() + "/" + name;
         std::ofstream(file) << "# a board named in another language\n" << CountingBoard;
         for (const bool atStartUp : {true, false}) {
             SCOPED_TRACE(atStartUp ? "given at start-up" : "dropped");
