@@ -353,7 +353,7 @@ TEST_F(BoardTransferTest, BoardFilesNamedInAnyLanguageOpen)
     // In a short folder of the test's own: the Windows program cannot open a
     // file whose path is longer than 260 characters, which one in the build
     // folder may be.
-    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dravosh-names-XXXXXX"));
+    const QTemporaryDir folder(QStringLiteral("/tmp/dravosh-names-XXXXXX"));
     ASSERT_TRUE(folder.isValid());
     for (const char* name : names) {
         SCOPED_TRACE(name);
