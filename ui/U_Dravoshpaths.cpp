@@ -290,24 +290,19 @@ void TForm1::SearchBtnClick(QObject*)
     const unsigned number = ++FSearchNumber;
     // The search reports on its own thread; the window takes each report on
     // its own, and drops those of a search that is no longer its.
-    const auto onRecord = [this, number](const TSearchThread::TRecord& Record) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, number, Record] {
-                if (number == FSearchNumber)
-                    TApplication::Instance().Run([&] { FoundRecord(Record); });
-            },
-            Qt::QueuedConnection);
+    const auto onWindow = [this, number](auto Handler) {
+        return [this, number, Handler](const auto& Report) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, number, Handler, Report] {
+                    if (number == FSearchNumber)
+                        TApplication::Instance().Run([&] { (this->*Handler)(Report); });
+                },
+                Qt::QueuedConnection);
+        };
     };
-    const auto onEnd = [this, number](const TSearchThread::TEnd& End) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, number, End] {
-                if (number == FSearchNumber)
-                    TApplication::Instance().Run([&] { SearchEnded(End); });
-            },
-            Qt::QueuedConnection);
-    };
+    const auto onRecord = onWindow(&TForm1::FoundRecord);
+    const auto onEnd = onWindow(&TForm1::SearchEnded);
     try {
         FSearch.Start(Model.Board, SearchJobs(), true, onRecord, onEnd);
     } catch (...) {
