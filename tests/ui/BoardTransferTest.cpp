@@ -810,6 +810,12 @@ TEST_F(BoardTransferTest, AFileWhoseNameIsNoValidUtf8OpensAndIsNamedSafely)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const QByteArray name = folder + "/" + c.Name + "-\xff\xfe.txt";
+        // The temporary folder cannot remove a name that is no valid UTF-8,
+        // so each case removes its own file.
+        const struct TRemoveFile {
+            QByteArray Name;
+            ~TRemoveFile() { ::unlink(Name.constData()); }
+        } removeFile{name};
         {
             std::FILE* file = std::fopen(name.constData(), "wb");
             ASSERT_NE(file, nullptr);
