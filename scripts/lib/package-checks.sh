@@ -38,8 +38,13 @@ package_build() {
 }
 
 package_lint() {
-    local deb="$1" log
-    log="$(lintian --fail-on error,warning --display-info "$deb" 2>&1)" || {
+    local deb="$1" log tmp status=0
+    # lintian leaves a scratch file of its own in the temporary folder: it
+    # gets one of its own, removed afterwards.
+    tmp="$(mktemp -d)" || return 1
+    log="$(TMPDIR="$tmp" lintian --fail-on error,warning --display-info "$deb" 2>&1)" || status=$?
+    rm -rf "$tmp"
+    [ "$status" -eq 0 ] || {
         printf '%s\n' "$log" >&2
         _package_say "lintian found errors or warnings in $deb"
         return 1
