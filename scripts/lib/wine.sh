@@ -42,6 +42,9 @@ wine_start() {
     fi
     service_launch "$dir" wineserver wineserver --foreground --persistent
     service_wait "$dir" wineserver _wine_up "$SERVICE_PID" || return 1
+    # Debian's wineserver makes its folder in a fresh /tmp/wine-XXXXXX and
+    # leaves both behind: wine_stop removes them.
+    readlink "/proc/$SERVICE_PID/cwd" >"$dir/wineserver.folder" || return 1
     # Making the prefix the first time takes several times a service's start.
     if ! timeout $((DRAVOSH_SERVICE_START_TIMEOUT * 4)) wineboot --init >>"$dir/wineboot.log" 2>&1; then
         service_say wine "wineboot could not bring up $WINEPREFIX; the end of $dir/wineboot.log:"
@@ -53,6 +56,14 @@ wine_start() {
 }
 
 wine_stop() {
+    local folder
     [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-    service_stop "$1" wineserver
+    service_stop "$1" wineserver || return 1
+    folder="$(cat "$1/wineserver.folder" 2>/dev/null)" || return 0
+    rm -f "$1/wineserver.folder"
+    # Only a wineserver's own folder (server-DEVICE-INODE) in one of
+    # /tmp/wine-*; that one is removed only when no other server's is left.
+    case "$folder" in /tmp/wine-*/server-*) ;; *) return 0 ;; esac
+    rm -f "$folder/lock" && rmdir "$folder" 2>/dev/null && rmdir "${folder%/*}" 2>/dev/null
+    return 0
 }
