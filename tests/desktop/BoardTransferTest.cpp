@@ -56,6 +56,26 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return ClipboardText() == Expected; }, 5000))
             << "the clipboard holds:\n" << ClipboardText();
     }
+    // Another program drags FileOrUrl (a path, or a file:// URL) onto the
+    // grid, the window takes the drop, and the grid changes.
+    void DropFromAnotherProgram(const std::string& FileOrUrl)
+    {
+        const QImage before = Shot();
+        TProcessOptions options;
+        options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
+        TChildProcess source(DRAVOSH_DRAG_SOURCE, {FileOrUrl}, options);
+        ASSERT_TRUE(source.Started());
+        TXWindow sourceWindow = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
+            << "the drag source did not appear";
+        QTest::qWait(300); // until it takes the press
+        ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
+        // The drag is over (its icon gone from the screen) when the source ends.
+        ASSERT_TRUE(source.WaitForExit(10000));
+        EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
+            << "the board did not change";
+    }
     std::optional<TChildProcess> FOwner;
 };
 
@@ -252,22 +272,7 @@ TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
     const std::string file = Artefact("dropped-board.txt");
     std::ofstream(file) << "# a board to drop\n" << CountingBoard;
     ASSERT_TRUE(StartProgram("board-drop.log"));
-    const QImage before = Shot();
-    TProcessOptions options;
-    options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
-    TChildProcess source(DRAVOSH_DRAG_SOURCE, {file}, options);
-    ASSERT_TRUE(source.Started());
-    TXWindow sourceWindow = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
-        << "the drag source did not appear";
-    QTest::qWait(300); // until it takes the press
-
-    ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
-    // The drag is over (its icon gone from the screen) when the source ends.
-    ASSERT_TRUE(source.WaitForExit(10000));
-    EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
-        << "the board did not change";
+    ASSERT_NO_FATAL_FAILURE(DropFromAnotherProgram(file));
     Keep(Shot(), "board-dropped.png");
     ExpectPlainBoard(Shot(), "after the drop");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
@@ -320,21 +325,8 @@ TEST_F(BoardTransferTest, ABoardFileWhoseNameIsNoValidUtf8Opens)
                 10000));
         } else {
             ASSERT_TRUE(StartProgram("not-utf8-drop.log"));
-            const QImage before = Shot();
-            TProcessOptions options;
-            options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
             const QByteArray url = "file://" + QByteArray::fromStdString(folder + name).toPercentEncoding("/");
-            TChildProcess source(DRAVOSH_DRAG_SOURCE, {url.toStdString()}, options);
-            ASSERT_TRUE(source.Started());
-            TXWindow sourceWindow = 0;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
-                << "the drag source did not appear";
-            QTest::qWait(300); // until it takes the press
-            ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
-            ASSERT_TRUE(source.WaitForExit(10000));
-            EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
-                << "the board did not change";
+            ASSERT_NO_FATAL_FAILURE(DropFromAnotherProgram(url.toStdString()));
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 2000)) << "a message instead of the board";
         ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
@@ -368,21 +360,7 @@ TEST_F(BoardTransferTest, BoardFilesNamedInAnyLanguageOpen)
                 ASSERT_TRUE(StartProgram("named-board-start.log", launch));
             } else {
                 ASSERT_TRUE(StartProgram("named-board-drop.log"));
-                const QImage before = Shot();
-                TProcessOptions options;
-                options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
-                TChildProcess source(DRAVOSH_DRAG_SOURCE, {file}, options);
-                ASSERT_TRUE(source.Started());
-                TXWindow sourceWindow = 0;
-                ASSERT_TRUE(
-                    QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
-                    << "the drag source did not appear";
-                QTest::qWait(300); // until it takes the press
-                ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
-                ASSERT_TRUE(source.WaitForExit(10000));
-                EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
-                EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
-                    << "the board did not change";
+                ASSERT_NO_FATAL_FAILURE(DropFromAnotherProgram(file));
             }
             EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
             ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");

@@ -9,6 +9,17 @@ accessibility bus (AT-SPI) of the session that DBUS_SESSION_BUS_ADDRESS names.
   atspi-client.py button PID CAPTION "sensitive" or "insensitive"
   atspi-client.py list PID           the list box's lines, one a line
   atspi-client.py focus PID          the board's focused cell: "COL ROW NAME"
+  atspi-client.py window PID         every accessible object of the
+                                     program's windows (the main window and
+                                     any dialog or message box), depth
+                                     first, a line each: ROLE <TAB> NAME
+                                     <TAB> X <TAB> Y <TAB> WIDTH <TAB> HEIGHT
+                                     <TAB> TEXT <TAB> DESCRIPTION, where X
+                                     and Y are its place on the screen, TEXT
+                                     what it holds as text (a text panel's,
+                                     a label's) and DESCRIPTION what a screen
+                                     reader says of it beside its name (a
+                                     board square's), newlines written as \\n
   atspi-client.py search-latency PID presses Search, then asks the program
                                      over and over for the board's place and
                                      Search's state until the search has
@@ -112,6 +123,40 @@ def focus(app):
     raise NotThere("no focused cell")
 
 
+def flat(text):
+    return (text or "").replace("\\", "\\\\").replace("\n", "\\n").replace("\t", " ")
+
+
+def dump(node, out):
+    role = Atspi.role_get_name(node.get_role()).replace(" ", "_")
+    x = y = w = h = 0
+    try:
+        box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+        x, y, w, h = box.x, box.y, box.width, box.height
+    except Exception:  # not a component
+        pass
+    text = ""
+    try:
+        text = Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+    except Exception:  # no text
+        pass
+    out.append("\t".join([role, flat(node.get_name()), str(x), str(y), str(w), str(h), flat(text),
+                          flat(node.get_description())]))
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            dump(child, out)
+
+
+def windows(app):
+    out = []
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window is not None:
+            dump(window, out)
+    print("\n".join(out))
+
+
 def search_latency(app):
     table = need(app, Atspi.Role.TABLE, "Board")
     search = need(app, Atspi.Role.PUSH_BUTTON, "Search")
@@ -158,6 +203,8 @@ def main(args):
             list_lines(app)
         elif command == "focus":
             focus(app)
+        elif command == "window":
+            windows(app)
         elif command == "search-latency":
             search_latency(app)
         else:

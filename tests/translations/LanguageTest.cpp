@@ -1,7 +1,7 @@
 // The window in the user's language, on the real program as it is installed
 // (its .qm files where `cmake --install` puts them, Qt's own from Debian's
 // qt6-translations-l10n), read through the accessibility bus as a screen
-// reader reads it (read-window.py): for each language the captions, the
+// reader reads it (atspi-client.py window): for each language the captions, the
 // credit, the memo's story, the board's name, the play panel and a square's
 // description as that language has them;
 // the language chosen from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as Qt reads
@@ -56,7 +56,7 @@ std::vector<std::string> Split(const std::string& Line, char Separator)
     return parts;
 }
 
-// read-window.py's \n and \\ back to what they stand for.
+// atspi-client.py's \n and \\ back to what they stand for.
 std::string Unflatten(const std::string& Text)
 {
     std::string out;
@@ -116,7 +116,7 @@ public:
         TProcessOptions options;
         options.TimeoutMs = 30000;
         const TProcessResult r = RunProcess(
-            "/usr/bin/python3", {DRAVOSH_READ_WINDOW, std::to_string(FProcess->Pid())}, options);
+            "/usr/bin/python3", {DRAVOSH_ATSPI_CLIENT, "window", std::to_string(FProcess->Pid())}, options);
         FLastError = r.Err;
         std::vector<TObject> objects;
         if (r.Status != 0)
