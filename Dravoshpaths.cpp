@@ -163,14 +163,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // --seed N or --seed=N: the board number to start with.
-        if (arg == "--seed" || arg.compare(0, 7, "--seed=") == 0) {
-            if (arg == "--seed" && i + 1 >= argc)
-                return refuse("--seed needs a board number from 0 to 4294967295 (see --help)");
-            const std::string text = arg == "--seed" ? argv[++i] : arg.substr(7);
-            Seed = ParseBoardNumber(text);
+        const TOptionValue seed = OptionValue(argc, argv, i, "--seed");
+        if (seed.Kind == TOptionValue::TKind::Missing)
+            return refuse("--seed needs a board number from 0 to 4294967295 (see --help)");
+        if (seed.Kind == TOptionValue::TKind::Given) {
+            Seed = ParseBoardNumber(seed.Text);
             if (!Seed)
                 return refuse("--seed needs a board number from 0 to 4294967295, not " +
-                              Quoted(text, MaxShownArgumentBytes));
+                              Quoted(seed.Text, MaxShownArgumentBytes));
             continue;
         }
         if (arg == "--help" || arg == "-h") {

@@ -1,4 +1,4 @@
-// The command line, in UTF-8 on Windows.
+// The command line, in UTF-8 on Windows, and an option's value.
 #include "CommandLine.h"
 
 #include <algorithm>
@@ -45,4 +45,17 @@ TArguments::TArguments(int argc, char** argv)
     std::transform(FText.begin(), FText.end(), std::back_inserter(FPointers),
                    [](std::string& Text) { return Text.data(); });
     FPointers.push_back(nullptr);
+}
+
+TOptionValue OptionValue(int argc, char** argv, int& I, const std::string& Name)
+{
+    const std::string arg = argv[I];
+    if (arg == Name) {
+        if (I + 1 >= argc)
+            return {TOptionValue::TKind::Missing, {}};
+        return {TOptionValue::TKind::Given, argv[++I]};
+    }
+    if (arg.compare(0, Name.size() + 1, Name + "=") == 0)
+        return {TOptionValue::TKind::Given, arg.substr(Name.size() + 1)};
+    return {};
 }

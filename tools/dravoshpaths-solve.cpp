@@ -18,6 +18,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <streambuf>
@@ -117,18 +118,17 @@ struct TOptions {
     int Jobs = 0; // 0: one for each core
 };
 
-// A whole decimal number from Low to High, digits only; Option names it in
-// the message.
+// A whole decimal number from Low to High (at most 4294967295), digits only
+// and at most ten of them; Option names it in the message.
 unsigned long ParseCount(const std::string& Option, const std::string& Text, unsigned long Low, unsigned long High)
 {
-    bool digits = !Text.empty() && Text.size() <= 10;
-    for (const char c : Text)
-        digits = digits && c >= '0' && c <= '9';
-    const unsigned long long value = digits ? std::stoull(Text) : 0;
-    if (!digits || value < Low || value > High)
+    // (Ten digits at most: ParseBoardNumber alone takes any number of
+    // leading zeros.)
+    const std::optional<uint32_t> value = Text.size() <= 10 ? ParseBoardNumber(Text) : std::nullopt;
+    if (!value || *value < Low || *value > High)
         throw EBadInput(Option + " needs a whole number from " + std::to_string(Low) + " to " + std::to_string(High) +
                         ", not " + QuotedArgument(Text));
-    return static_cast<unsigned long>(value);
+    return *value;
 }
 
 TOptions ParseArguments(int argc, char** argv)
@@ -136,18 +136,12 @@ TOptions ParseArguments(int argc, char** argv)
     TOptions options;
     bool onlyFiles = false; // after "--"
     // The value of an option that takes one, given as "--name N" or "--name=N".
-    const auto value = [&](int& i, const std::string& arg, const std::string& name, std::string& text) {
-        if (arg == name) {
-            if (i + 1 >= argc)
-                throw EBadInput(name + " needs a number");
-            text = argv[++i];
-            return true;
-        }
-        if (arg.compare(0, name.size() + 1, name + "=") == 0) {
-            text = arg.substr(name.size() + 1);
-            return true;
-        }
-        return false;
+    const auto value = [&](int& i, const std::string& name, std::string& text) {
+        const TOptionValue option = OptionValue(argc, argv, i, name);
+        if (option.Kind == TOptionValue::TKind::Missing)
+            throw EBadInput(name + " needs a number");
+        text = option.Text;
+        return option.Kind == TOptionValue::TKind::Given;
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -164,9 +158,9 @@ TOptions ParseArguments(int argc, char** argv)
             options.Final = true;
         } else if (!onlyFiles && arg == "--random") {
             options.Random = true;
-        } else if (!onlyFiles && value(i, arg, "--jobs", text)) {
+        } else if (!onlyFiles && value(i, "--jobs", text)) {
             options.Jobs = static_cast<int>(ParseCount("--jobs", text, 1, MaxJobs));
-        } else if (!onlyFiles && value(i, arg, "--seed", text)) {
+        } else if (!onlyFiles && value(i, "--seed", text)) {
             options.HasSeed = true;
             options.Seed = static_cast<uint32_t>(ParseCount("--seed", text, 0, 4294967295ul));
         } else if (!onlyFiles && arg.size() > 1 && arg[0] == '-') {
