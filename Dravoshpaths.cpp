@@ -189,22 +189,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
             continue;
         }
         if (taken == 0) {
-            UseParentConsole();
             const char* what = arg.size() > 1 && arg[0] == '-' ? "unknown option" : "unexpected argument";
-            std::fprintf(stderr, "dravoshpaths: %s %s (see --help)\n", what,
-                         Quoted(arg, MaxShownArgumentBytes).c_str());
-            return 2;
+            return refuse(std::string(what) + " " + Quoted(arg, MaxShownArgumentBytes) + " (see --help)");
         }
         // (A value missing at the end is none: Qt ignores the option.)
         if (QtOptionName(arg) == "stylesheet" && i + taken <= argc) {
             const std::string file = QtOptionValue(argv, i, taken);
             const std::string fault = StyleSheetFault(file);
-            if (!fault.empty()) {
-                UseParentConsole();
-                std::fprintf(stderr, "dravoshpaths: style sheet %s: %s\n", Quoted(file, MaxShownArgumentBytes).c_str(),
-                             fault.c_str());
-                return 2;
-            }
+            if (!fault.empty())
+                return refuse("style sheet " + Quoted(file, MaxShownArgumentBytes) + ": " + fault);
         }
         i += taken - 1;
     }
