@@ -87,17 +87,19 @@ void ThrowIfStopped(const std::atomic<bool>* Stop)
         throw ESearchStopped();
 }
 
-// Deep enough that the check costs nothing beside the search, shallow enough
+// The stop hook of the engine's sinks here (SearchEngine.h): the check at a
+// depth deep enough that it costs nothing beside the search, shallow enough
 // that a search told to stop ends within a moment on the heaviest boards.
-constexpr int32_t StopCheckMoves = 8;
-
-class TSubtreeRecords {
-public:
-    std::vector<TPathState>& Records;
+struct TStopHook {
     const std::atomic<bool>* Stop;
 
-    static constexpr int32_t StopCheckDepth = StopCheckMoves;
+    static constexpr int32_t StopCheckDepth = 8;
     void CheckStop() const { ThrowIfStopped(Stop); }
+};
+
+class TSubtreeRecords : public TStopHook {
+public:
+    std::vector<TPathState>& Records;
 
     void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
     {
@@ -114,7 +116,7 @@ TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, i
     // knows that the indices into the path stay inside it.
     if (Start.Depth < 0 || Start.Depth + 2 > MaxPathMoves)
         return result;
-    TSubtreeRecords sink{result.Records, Stop};
+    TSubtreeRecords sink{{Stop}, result.Records};
     TSearchEngine<TSubtreeRecords> engine(Board, sink);
     engine.Squares = Start.Squares;
     engine.BestDepth = Threshold;
@@ -210,8 +212,7 @@ private:
                 // Once the search is to stop, the subtrees left are done at
                 // once, each with the stop as its result, so that the taking
                 // thread is not kept waiting for them.
-                if (StopAsked && StopAsked->load(std::memory_order_relaxed))
-                    throw ESearchStopped();
+                ThrowIfStopped(StopAsked);
                 int32_t longest = 0;
                 Results[i] = SearchSubtree(Board, Split.Subtrees[i], threshold, longest, StopAsked);
                 Longest[i].store(longest, std::memory_order_relaxed);
@@ -237,13 +238,9 @@ private:
 };
 
 // The engine's records straight to the listener.
-class TListenerRecords {
+class TListenerRecords : public TStopHook {
 public:
     TEngineListener& Listener;
-    const std::atomic<bool>* Stop;
-
-    static constexpr int32_t StopCheckDepth = StopCheckMoves;
-    void CheckStop() const { ThrowIfStopped(Stop); }
 
     void SetRecord(const TSquarePath& Squares, int32_t Depth, TValueSet Used)
     {
@@ -253,7 +250,7 @@ public:
 
 uint64_t SearchFlatOnCallingThread(const TFlatBoard& Board, TEngineListener& Listener, const std::atomic<bool>* Stop)
 {
-    TListenerRecords sink{Listener, Stop};
+    TListenerRecords sink{{Stop}, Listener};
     TSearchEngine<TListenerRecords> engine(Board, sink);
     return engine.SearchEveryStart([&](int32_t Square) {
         ThrowIfStopped(Stop);
