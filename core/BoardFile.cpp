@@ -33,6 +33,18 @@ std::wstring WideName(const std::string& Name)
 }
 #endif
 
+// The messages of a read that failed with the error number Error, and of a
+// file too large for a board file; Where names the input.
+std::string ReadFault(const std::string& Where, int Error = errno)
+{
+    return Where + ": cannot read: " + std::strerror(Error);
+}
+
+std::string TooLarge(const std::string& Where)
+{
+    return Where + ": larger than " + std::to_string(MaxBoardFileBytes >> 20) + " MiB, too large for a board file";
+}
+
 std::FILE* OpenForReading(const std::string& Name)
 {
 #ifdef _WIN32
@@ -54,7 +66,7 @@ protected:
         const std::size_t count = std::fread(Buffer.data(), 1, Buffer.size(), Stream);
         if (count == 0) {
             if (std::ferror(Stream))
-                throw EBoardFileError(Where + ": cannot read: " + std::strerror(errno));
+                throw EBoardFileError(ReadFault(Where));
             return traits_type::eof();
         }
         setg(Buffer.data(), Buffer.data(), Buffer.data() + count);
@@ -155,10 +167,6 @@ bool SameVersion(const TStat& A, const TStat& B)
 {
 #if defined(_WIN32)
     return A.st_size == B.st_size && A.st_mtime == B.st_mtime;
-#elif defined(__APPLE__)
-    return A.st_size == B.st_size && A.st_mtimespec.tv_sec == B.st_mtimespec.tv_sec &&
-           A.st_mtimespec.tv_nsec == B.st_mtimespec.tv_nsec && A.st_ctimespec.tv_sec == B.st_ctimespec.tv_sec &&
-           A.st_ctimespec.tv_nsec == B.st_ctimespec.tv_nsec;
 #else
     return A.st_size == B.st_size && A.st_mtim.tv_sec == B.st_mtim.tv_sec && A.st_mtim.tv_nsec == B.st_mtim.tv_nsec &&
            A.st_ctim.tv_sec == B.st_ctim.tv_sec && A.st_ctim.tv_nsec == B.st_ctim.tv_nsec;
@@ -170,7 +178,7 @@ bool SameVersion(const TStat& A, const TStat& B)
 std::string ReadAll(int Fd, std::uint64_t Limit, const std::string& Where)
 {
     if (SeekStart(Fd) != 0)
-        throw EBoardFileError(Where + ": cannot read: " + std::strerror(errno));
+        throw EBoardFileError(ReadFault(Where));
     std::string text;
     std::array<char, 1 << 16> buffer{};
     while (text.size() <= Limit) {
@@ -178,18 +186,13 @@ std::string ReadAll(int Fd, std::uint64_t Limit, const std::string& Where)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            throw EBoardFileError(Where + ": cannot read: " + std::strerror(errno));
+            throw EBoardFileError(ReadFault(Where));
         }
         if (count == 0)
             break;
         text.append(buffer.data(), static_cast<std::size_t>(count));
     }
     return text;
-}
-
-std::string TooLarge(const std::string& Where)
-{
-    return Where + ": larger than " + std::to_string(MaxBoardFileBytes >> 20) + " MiB, too large for a board file";
 }
 
 } // namespace
@@ -215,18 +218,14 @@ TBoardValues ReadBoardFileWhole(const std::string& Name, const std::string& Wher
     const TInputFd file(Name, Where);
     TStat before{};
     if (StatOf(file.Get(), before) != 0)
-        throw EBoardFileError(Where + ": cannot read: " + std::strerror(errno));
+        throw EBoardFileError(ReadFault(Where));
     if ((before.st_mode & S_IFMT) == S_IFDIR)
-        throw EBoardFileError(Where + ": cannot read: " + std::strerror(EISDIR));
+        throw EBoardFileError(ReadFault(Where, EISDIR));
     if ((before.st_mode & S_IFMT) != S_IFREG)
         throw EBoardFileError(Where + ": not a regular file but " + std::string(KindOf(before)) +
                               ", which is not read as a board");
     if (static_cast<std::uint64_t>(before.st_size) > MaxBoardFileBytes)
         throw EBoardFileError(TooLarge(Where));
-#ifndef _WIN32
-    // Reads wait for data again (they never do on a regular file).
-    ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
-#endif
     const std::string text = ReadAll(file.Get(), MaxBoardFileBytes, Where);
     if (text.size() > MaxBoardFileBytes)
         throw EBoardFileError(TooLarge(Where));
@@ -235,7 +234,7 @@ TBoardValues ReadBoardFileWhole(const std::string& Name, const std::string& Wher
     // within the clock's tick keeps the time).
     TStat after{};
     if (StatOf(file.Get(), after) != 0)
-        throw EBoardFileError(Where + ": cannot read: " + std::strerror(errno));
+        throw EBoardFileError(ReadFault(Where));
     if (!SameVersion(before, after) || static_cast<std::uint64_t>(after.st_size) != text.size() ||
         ReadAll(file.Get(), MaxBoardFileBytes, Where) != text)
         throw EBoardFileError(Where + ": the file changed while it was read; open it again once it is written");
