@@ -4,6 +4,7 @@
 #include "PathSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -19,20 +20,14 @@ struct TSearchThread::TRun {
     std::atomic<bool> Ended{false};
     std::thread Thread;
 
-    void Tell(bool TRun::*Flag)
+    // Sets Flag (Released, Finishing or Stop) and wakes the search; under
+    // the lock, so that a search about to wait sees it.
+    template <class TFlag>
+    void Tell(TFlag TRun::*Flag)
     {
         {
             const std::lock_guard<std::mutex> lock(Mutex);
             this->*Flag = true;
-        }
-        Wake.notify_all();
-    }
-    void TellStop()
-    {
-        {
-            // Under the lock, so that a search about to wait sees it.
-            const std::lock_guard<std::mutex> lock(Mutex);
-            Stop = true;
         }
         Wake.notify_all();
     }
@@ -77,7 +72,7 @@ TSearchThread::~TSearchThread()
 void TSearchThread::Start(const TBoardValues& Board, int Jobs, bool Hold, TOnRecord OnRecord, TOnEnd OnEnd)
 {
     if (FRun) {
-        FRun->TellStop();
+        FRun->Tell(&TRun::Stop);
         FStopping.push_back(std::move(FRun));
     }
     Reap(false);
@@ -126,7 +121,7 @@ void TSearchThread::Stop()
 {
     if (!FRun)
         return;
-    FRun->TellStop();
+    FRun->Tell(&TRun::Stop);
     FRun->Thread.join();
     FRun.reset();
 }

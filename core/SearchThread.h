@@ -6,8 +6,6 @@
 #include "Board.h"
 #include "SearchEngine.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
