@@ -7,14 +7,14 @@
 #include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "CraftedBoard.h"
+#include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "PlainSearch.h"
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <string>
-#include <thread>
-#include <type_traits>
 
 namespace {
 
@@ -90,11 +90,11 @@ void BM_JobsCraftedBoard(benchmark::State& State)
 // 1, 2, 4 and every core.
 void JobCounts(benchmark::internal::Benchmark* Bench)
 {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int cores = JobsForCores(std::numeric_limits<int>::max());
     for (int jobs : {1, 2, 4})
         if (jobs < cores)
             Bench->Arg(jobs);
-    Bench->Arg(cores > 0 ? cores : 1);
+    Bench->Arg(cores);
 }
 
 } // namespace

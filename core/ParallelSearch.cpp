@@ -312,3 +312,9 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& L
     }
     return moves;
 }
+
+int JobsForCores(int Max)
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp<long long>(cores, 1, std::max(Max, 1)));
+}

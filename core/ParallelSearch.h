@@ -35,3 +35,8 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& L
 
 // The same search on the calling thread alone.
 uint64_t SearchOnCallingThread(const TBoardValues& Board, TEngineListener& Listener, const std::atomic<bool>* Stop);
+
+// How many threads a search takes to have one for each core of the machine:
+// the number of cores (1 when the system does not say), at most Max (which
+// is at least 1).
+int JobsForCores(int Max);

@@ -5,12 +5,12 @@
 #include "BoardFile.h"
 #include "BoardText.h"
 #include "CommandLine.h"
+#include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "Progress.h"
 #include "RecordText.h"
 #include "SafeText.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -23,7 +23,6 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -287,12 +286,6 @@ bool IsTerminal(std::FILE* Stream)
 #endif
 }
 
-int DefaultJobs()
-{
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(std::min<unsigned long>(cores, MaxJobs));
-}
-
 // Searches Board on Jobs threads (0: one for each core) and prints the
 // records and the summary.
 void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
@@ -305,7 +298,7 @@ void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
         solver.FinalOnly = FinalOnly;
         TPathSearch search;
         search.Board = Board;
-        search.RunSearch(solver, Jobs == 0 ? DefaultJobs() : Jobs);
+        search.RunSearch(solver, Jobs == 0 ? JobsForCores(static_cast<int>(MaxJobs)) : Jobs);
         records = solver.Records;
         extensions = search.Extensions;
         progress.WhileErased([&] {

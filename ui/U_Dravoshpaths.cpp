@@ -1,6 +1,7 @@
 // The main window's start-up, grid drawing, commands and result list.
 #include "U_Dravoshpaths.h"
 
+#include "ParallelSearch.h"
 #include "RecordText.h"
 #include "TPrinter.h"
 #include "TScreenCentre.h"
@@ -33,8 +34,7 @@ QString Squares(int Count)
 // How many threads a search runs on: one for each core.
 int SearchJobs()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(cores, 1u, 64u));
+    return JobsForCores(64);
 }
 
 // The screen's grid enlarged for a page whose printable area is PageWidth
