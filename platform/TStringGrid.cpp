@@ -141,9 +141,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
 
 bool TStringGrid::CellAt(QPoint Point, int& Col, int& Row) const
 {
+    const TGridLayout layout = ScreenLayout();
     for (int col = 0; col < FColCount; ++col)
         for (int row = 0; row < FRowCount; ++row) {
-            const TRect r = CellRect(col, row);
+            const TRect r = layout.CellRect(col, row);
             if (Point.x() >= r.Left && Point.x() < r.Right && Point.y() >= r.Top && Point.y() < r.Bottom) {
                 Col = col;
                 Row = row;
