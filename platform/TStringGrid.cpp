@@ -106,22 +106,28 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (modifiers != Qt::NoModifier)
-            break;
+        if (modifiers != Qt::NoModifier) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
         if (OnCellActivate)
             OnCellActivate(FCol, FRow);
         Event->accept();
         return;
     case Qt::Key_Backspace:
-        if (modifiers != Qt::NoModifier)
-            break;
+        if (modifiers != Qt::NoModifier) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
         if (OnBackKey)
             OnBackKey();
         Event->accept();
         return;
     default:
-        break;
+        QWidget::keyPressEvent(Event);
+        return;
     }
+    // An arrow, Home or End: taken even where the current cell stays.
     if (dCol != 0 || dRow != 0) {
         if (modifiers == Qt::ShiftModifier) {
             if (OnStepKey)
@@ -131,9 +137,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
         }
         col += dCol;
         row += dRow;
-    } else if (col == FCol && row == FRow && Event->key() != Qt::Key_Home && Event->key() != Qt::Key_End) {
-        QWidget::keyPressEvent(Event);
-        return;
     }
     SetCurrentCell(std::clamp(col, 0, lastCol), std::clamp(row, 0, lastRow));
     Event->accept();
