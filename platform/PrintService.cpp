@@ -24,6 +24,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <strings.h>
@@ -331,27 +332,31 @@ std::string ReasonInWords(const std::string& Keyword)
     return text;
 }
 
+// The keywords of the job's job-state-reasons, in the answer's order.
+std::vector<std::string> StateReasons(ipp_t* Answer)
+{
+    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
+    std::vector<std::string> keywords;
+    for (int i = 0; i < ippGetCount(reasons); ++i)
+        if (const char* keyword = ippGetString(reasons, i, nullptr))
+            keywords.emplace_back(keyword);
+    return keywords;
+}
+
 // The job's reasons in words, one after the other; "none" says nothing.
 std::string ReasonsInWords(ipp_t* Answer)
 {
-    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
     std::string text;
-    for (int i = 0; i < ippGetCount(reasons); ++i) {
-        const char* keyword = ippGetString(reasons, i, nullptr);
-        if (!keyword || std::string(keyword) == "none")
-            continue;
-        text += (text.empty() ? "" : "; ") + ReasonInWords(keyword);
-    }
+    for (const std::string& keyword : StateReasons(Answer))
+        if (keyword != "none")
+            text += (text.empty() ? "" : "; ") + ReasonInWords(keyword);
     return text;
 }
 
 bool HasReason(ipp_t* Answer, const char* Keyword)
 {
-    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
-    for (int i = 0; i < ippGetCount(reasons); ++i)
-        if (const char* keyword = ippGetString(reasons, i, nullptr); keyword && std::string(keyword) == Keyword)
-            return true;
-    return false;
+    const std::vector<std::string> reasons = StateReasons(Answer);
+    return std::find(reasons.begin(), reasons.end(), Keyword) != reasons.end();
 }
 
 } // namespace
