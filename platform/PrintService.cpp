@@ -21,8 +21,10 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <strings.h>
@@ -129,6 +131,14 @@ QPageLayout DefaultLayout(ipp_t* Answer, const std::string& Media)
     return {paper, QPageLayout::Portrait, margins, QPageLayout::Point};
 }
 
+// An answer of the service, whatever its status, and what libcups said of
+// the question.
+struct TAnswer {
+    TIpp Ipp{nullptr, ippDelete};
+    ipp_status_t Status = IPP_STATUS_OK;
+    std::string StatusText;
+};
+
 } // namespace
 
 // One question in flight: asked on a thread of its own with libcups' plain
@@ -141,15 +151,12 @@ struct TQuestion {
     int Guard = -1; // a duplicate of the connection's socket, to shut it down
     TIpp Question{nullptr, ippDelete};
     std::string Resource;
-    std::string File;
-    bool HasFile = false;
+    std::optional<std::string> File; // sent after the question
 
     std::mutex Lock;
     std::condition_variable Answered;
     bool Done = false;
-    TIpp Answer{nullptr, ippDelete};
-    ipp_status_t Status = IPP_STATUS_OK;
-    std::string StatusText;
+    TAnswer Answer;
 
     TQuestion() = default;
     ~TQuestion()
@@ -174,12 +181,12 @@ struct TQuestion {
         // libcups keeps these for each thread.
         cupsSetPasswordCB2(NoPassword, nullptr);
         // cupsDo(File)Request frees the question.
-        ipp_t* answer = HasFile ? cupsDoFileRequest(Http.get(), Question.release(), Resource.c_str(), File.c_str())
-                                : cupsDoRequest(Http.get(), Question.release(), Resource.c_str());
+        ipp_t* answer = File ? cupsDoFileRequest(Http.get(), Question.release(), Resource.c_str(), File->c_str())
+                             : cupsDoRequest(Http.get(), Question.release(), Resource.c_str());
         const std::lock_guard<std::mutex> hold(Lock);
-        Answer.reset(answer);
-        Status = cupsLastError();
-        StatusText = cupsLastErrorString() ? cupsLastErrorString() : "";
+        Answer.Ipp.reset(answer);
+        Answer.Status = cupsLastError();
+        Answer.StatusText = cupsLastErrorString() ? cupsLastErrorString() : "";
         Done = true;
         Answered.notify_all();
     }
@@ -200,13 +207,11 @@ bool StillOpen(http_t* Http)
 // One connection to the service, made on the first question and given up
 // after a question that got no answer.
 struct TPrintService::TConnection {
-    TConnection() { cupsSetPasswordCB2(NoPassword, nullptr); }
-
     // Asks the question (sending File after it, if given) and gives the
-    // answer, whatever its status; Status and StatusText become what
-    // libcups said of it. Raises PrintServiceDoesNotAnswer when the whole
-    // answer has not come within the bound or the service cannot be reached.
-    TIpp Ask(ipp_t* Question, const std::string& Resource, const char* File = nullptr)
+    // answer, whatever its status. Raises PrintServiceDoesNotAnswer when the
+    // whole answer has not come within the bound or the service cannot be
+    // reached.
+    TAnswer Ask(ipp_t* Question, const std::string& Resource, const char* File = nullptr)
     {
         TIpp question(Question, ippDelete);
         // A connection that the service has closed meanwhile is made anew
@@ -229,7 +234,6 @@ struct TPrintService::TConnection {
         asked->Http = std::move(Http);
         asked->Question = std::move(question);
         asked->Resource = Resource;
-        asked->HasFile = File != nullptr;
         if (File)
             asked->File = File;
         std::thread thread([asked] { asked->Ask(); });
@@ -259,19 +263,15 @@ struct TPrintService::TConnection {
             throw EPrinter(PrintServiceDoesNotAnswer);
         }
         thread.join();
-        Status = asked->Status;
-        StatusText = asked->StatusText;
-        TIpp answer = std::move(asked->Answer);
-        if (deadline.hasExpired() ||
-            (!answer && (Status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || Status == IPP_STATUS_ERROR_INTERNAL)))
+        TAnswer answer = std::move(asked->Answer);
+        if (deadline.hasExpired() || (!answer.Ipp && (answer.Status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+                                                      answer.Status == IPP_STATUS_ERROR_INTERNAL)))
             throw EPrinter(PrintServiceDoesNotAnswer);
         Http = std::move(asked->Http);
         return answer;
     }
 
     THttp Http{nullptr, httpClose};
-    ipp_status_t Status = IPP_STATUS_OK;
-    std::string StatusText;
 };
 
 TPrintService::TPrintService() : FConnection(std::make_unique<TConnection>()) {}
@@ -332,27 +332,31 @@ std::string ReasonInWords(const std::string& Keyword)
     return text;
 }
 
+// The keywords of the job's job-state-reasons, in the answer's order.
+std::vector<std::string> StateReasons(ipp_t* Answer)
+{
+    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
+    std::vector<std::string> keywords;
+    for (int i = 0; i < ippGetCount(reasons); ++i)
+        if (const char* keyword = ippGetString(reasons, i, nullptr))
+            keywords.emplace_back(keyword);
+    return keywords;
+}
+
 // The job's reasons in words, one after the other; "none" says nothing.
 std::string ReasonsInWords(ipp_t* Answer)
 {
-    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
     std::string text;
-    for (int i = 0; i < ippGetCount(reasons); ++i) {
-        const char* keyword = ippGetString(reasons, i, nullptr);
-        if (!keyword || std::string(keyword) == "none")
-            continue;
-        text += (text.empty() ? "" : "; ") + ReasonInWords(keyword);
-    }
+    for (const std::string& keyword : StateReasons(Answer))
+        if (keyword != "none")
+            text += (text.empty() ? "" : "; ") + ReasonInWords(keyword);
     return text;
 }
 
 bool HasReason(ipp_t* Answer, const char* Keyword)
 {
-    ipp_attribute_t* reasons = ippFindAttribute(Answer, "job-state-reasons", IPP_TAG_KEYWORD);
-    for (int i = 0; i < ippGetCount(reasons); ++i)
-        if (const char* keyword = ippGetString(reasons, i, nullptr); keyword && std::string(keyword) == Keyword)
-            return true;
-    return false;
+    const std::vector<std::string> reasons = StateReasons(Answer);
+    return std::find(reasons.begin(), reasons.end(), Keyword) != reasons.end();
 }
 
 } // namespace
@@ -367,7 +371,7 @@ TPrintDestination TPrintService::DefaultDestination()
                                     : NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, LocalUri(named));
     ippAddStrings(question, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(std::size(wanted)), nullptr, wanted);
-    const TIpp answer = FConnection->Ask(question, "/");
+    const TIpp answer = FConnection->Ask(question, "/").Ipp;
     // Not found: the service has no default, or no destination of that name.
     if (Failed(answer.get()))
         throw EPrinter(NoDefaultPrinter);
@@ -400,27 +404,28 @@ void TPrintService::Submit(const TPrintDestination& Destination, const QString& 
     if (!Destination.Media.empty())
         ippAddString(print, IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, Destination.Media.c_str());
     const QByteArray file = QFile::encodeName(PdfFile);
-    const TIpp sent = FConnection->Ask(print, Destination.Resource, file.constData());
-    if (Failed(sent.get())) {
-        const ipp_status_t status = sent ? ippGetStatusCode(sent.get()) : FConnection->Status;
+    const TAnswer answer = FConnection->Ask(print, Destination.Resource, file.constData());
+    ipp_t* sent = answer.Ipp.get();
+    if (Failed(sent)) {
+        const ipp_status_t status = sent ? ippGetStatusCode(sent) : answer.Status;
         if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
             std::string message = "The printer " + Quoted(Destination.Name, 200) + " does not accept jobs";
             if (!Destination.StateMessage.empty())
                 message += ": " + SafeText(Destination.StateMessage, 200);
             throw EPrinter(message);
         }
-        throw EPrinter("The print service refused the job: " + Reason(sent.get(), FConnection->StatusText));
+        throw EPrinter("The print service refused the job: " + Reason(sent, answer.StatusText));
     }
-    const int state = ippGetInteger(ippFindAttribute(sent.get(), "job-state", IPP_TAG_ENUM), 0);
+    const int state = ippGetInteger(ippFindAttribute(sent, "job-state", IPP_TAG_ENUM), 0);
     if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
-        const char* said = Text(sent.get(), "job-state-message");
-        std::string why = *said ? SafeText(said, 200) : SafeText(ReasonsInWords(sent.get()), 200);
+        const char* said = Text(sent, "job-state-message");
+        std::string why = *said ? SafeText(said, 200) : SafeText(ReasonsInWords(sent), 200);
         if (why.empty())
             why = state == IPP_JSTATE_CANCELED ? "it was cancelled" : "the print service gave it up";
         throw EPrinter("The print service dropped the job: " + why);
     }
     // Taken, but nothing comes out until the printer is started again.
-    if (Destination.Stopped || HasReason(sent.get(), "printer-stopped")) {
+    if (Destination.Stopped || HasReason(sent, "printer-stopped")) {
         std::string message = "The printer " + Quoted(Destination.Name, 200) +
                               " is stopped: the page waits in its queue until the printer is started again";
         if (!Destination.StateMessage.empty())

@@ -7,7 +7,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <QStyle>
 
@@ -296,18 +295,17 @@ void ShowErrorBox(const QString& Message)
 
 namespace {
 
-// Runs Then once the clock has reached End, with Context still there; a
-// timer that comes early is set again for the time left.
-void RunAt(std::chrono::steady_clock::time_point End, const QPointer<QObject>& Context, std::function<void()> Then)
+// Runs Then once the clock has reached End, with Context still there (a
+// timer never fires once its context is gone); a timer that comes early is
+// set again for the time left.
+void RunAt(std::chrono::steady_clock::time_point End, QObject* Context, std::function<void()> Then)
 {
-    if (!Context)
-        return;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(End - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
         Then();
         return;
     }
-    QTimer::singleShot(left, Qt::PreciseTimer, Context.data(),
+    QTimer::singleShot(left, Qt::PreciseTimer, Context,
                        [End, Context, Then = std::move(Then)]() mutable { RunAt(End, Context, std::move(Then)); });
 }
 
@@ -319,8 +317,7 @@ void TApplication::After(unsigned Milliseconds, QObject& Context, std::function<
         Pause(Milliseconds, std::move(Then));
         return;
     }
-    RunAt(std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds), QPointer<QObject>(&Context),
-          std::move(Then));
+    RunAt(std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds), &Context, std::move(Then));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -106,22 +106,28 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (modifiers != Qt::NoModifier)
-            break;
+        if (modifiers != Qt::NoModifier) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
         if (OnCellActivate)
             OnCellActivate(FCol, FRow);
         Event->accept();
         return;
     case Qt::Key_Backspace:
-        if (modifiers != Qt::NoModifier)
-            break;
+        if (modifiers != Qt::NoModifier) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
         if (OnBackKey)
             OnBackKey();
         Event->accept();
         return;
     default:
-        break;
+        QWidget::keyPressEvent(Event);
+        return;
     }
+    // An arrow, Home or End: taken even where the current cell stays.
     if (dCol != 0 || dRow != 0) {
         if (modifiers == Qt::ShiftModifier) {
             if (OnStepKey)
@@ -131,9 +137,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
         }
         col += dCol;
         row += dRow;
-    } else if (col == FCol && row == FRow && Event->key() != Qt::Key_Home && Event->key() != Qt::Key_End) {
-        QWidget::keyPressEvent(Event);
-        return;
     }
     SetCurrentCell(std::clamp(col, 0, lastCol), std::clamp(row, 0, lastRow));
     Event->accept();
@@ -141,9 +144,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* Event)
 
 bool TStringGrid::CellAt(QPoint Point, int& Col, int& Row) const
 {
+    const TGridLayout layout = ScreenLayout();
     for (int col = 0; col < FColCount; ++col)
         for (int row = 0; row < FRowCount; ++row) {
-            const TRect r = CellRect(col, row);
+            const TRect r = layout.CellRect(col, row);
             if (Point.x() >= r.Left && Point.x() < r.Right && Point.y() >= r.Top && Point.y() < r.Bottom) {
                 Col = col;
                 Row = row;

@@ -44,8 +44,6 @@ struct TGridLayout {
     int Scaled(int ScreenPixels) const;
     // The rectangle of a cell inside the control.
     TRect CellRect(int Col, int Row) const;
-    // The cell under a point of the control; false when there is none.
-    bool CellAt(QPoint Point, int& Col, int& Row) const;
 };
 
 class TStringGrid : public QWidget, public TCellTexts {

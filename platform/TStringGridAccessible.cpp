@@ -161,14 +161,11 @@ public:
     }
     QAccessibleInterface* childAt(int X, int Y) const override
     {
-        const QPoint p = Grid().mapFromGlobal(QPoint(X, Y));
-        for (int col = 0; col < Grid().ColCount(); ++col)
-            for (int row = 0; row < Grid().RowCount(); ++row) {
-                const TRect r = Grid().CellRect(col, row);
-                if (p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top && p.y() < r.Bottom)
-                    return child(ChildIndex(Grid(), col, row));
-            }
-        return nullptr;
+        int col = 0;
+        int row = 0;
+        if (!Grid().CellAt(Grid().mapFromGlobal(QPoint(X, Y)), col, row))
+            return nullptr;
+        return child(ChildIndex(Grid(), col, row));
     }
     QAccessibleInterface* focusChild() const override
     {

@@ -71,8 +71,9 @@ QString InstallTranslations(QCoreApplication& Application, const QString& Transl
             if (!Install(Application, ownFolders, QStringLiteral("dravoshpaths_") + name))
                 continue;
             // Qt's texts in the same language, where Qt has them.
-            if (!Install(Application, qtFolders, QStringLiteral("qtbase_") + name))
-                Install(Application, qtFolders, QStringLiteral("qtbase_") + QLocale::languageToCode(QLocale(name).language()));
+            const QString languageCode = QLocale::languageToCode(QLocale(name).language());
+            if (!Install(Application, qtFolders, QStringLiteral("qtbase_") + name) && languageCode != name)
+                Install(Application, qtFolders, QStringLiteral("qtbase_") + languageCode);
             if (QCoreApplication::translate("QGuiApplication", LayoutDirectionKey) == QLatin1String("RTL"))
                 QGuiApplication::setLayoutDirection(Qt::RightToLeft);
             return name;
