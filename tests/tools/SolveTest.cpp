@@ -110,12 +110,12 @@ protected:
     }
 };
 
-fs::path DataPath(const std::string& Name) { return fs::path(DRAVOSH_TOOLS_TEST_DATA) / Name; }
+fs::path DataPath(const fs::path& Name) { return fs::path(DRAVOSH_TOOLS_TEST_DATA) / Name; }
 
 // The stored output of a case of SolveCases.h, every record or --final.
 std::string ExpectedOutput(const TSolveCase& Case, bool Final)
 {
-    return ReadFile(DataPath("expected") / (std::string(Case.Name) + (Final ? ".final.out" : ".out")));
+    return ReadFile(DataPath(ExpectedFile(Case, Final)));
 }
 
 const TSolveCase& SolveCase(const std::string& Name)
@@ -129,15 +129,7 @@ const TSolveCase& SolveCase(const std::string& Name)
 // The solver's arguments for the board of Case.
 std::vector<std::string> BoardArguments(const TSolveCase& Case)
 {
-    switch (Case.Source) {
-    case TSolveCase::BuiltIn:
-        return {};
-    case TSolveCase::Random:
-        return {"--random", "--seed", std::to_string(Case.Seed)};
-    case TSolveCase::File:
-        break;
-    }
-    return {(DataPath("boards") / (std::string(BoardFileName(Case)) + ".txt")).string()};
+    return BoardArguments(Case, DRAVOSH_TOOLS_TEST_DATA);
 }
 
 std::string ExpectedBuiltInOutput() { return ExpectedOutput(SolveCase("built-in-board"), false); }
@@ -783,12 +775,7 @@ TEST_P(SolveStoredOutputTest, EachOptionGivesTheStoredOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveStoredOutputTest, ::testing::ValuesIn(SolveCases),
-                         [](const ::testing::TestParamInfo<TSolveCase>& param) {
-                             std::string name;
-                             for (const char ch : std::string(param.param.Name))
-                                 name += ch == '-' ? '_' : ch;
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<TSolveCase>& param) { return CaseTestName(param.param); });
 
 // What tells the cases apart is really in the stored files: --final keeps
 // only the last record, the two seeds deal two boards, and a board without a

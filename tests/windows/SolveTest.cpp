@@ -163,10 +163,8 @@ TEST_P(WineStoredOutputTest, GivesTheStoredOutput)
     const TSolveCase& c = GetParam();
     const fs::path data = DRAVOSH_TOOLS_TEST_DATA;
     std::vector<std::string> args = {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"};
-    if (c.Source == TSolveCase::Random)
-        args.insert(args.end(), {"--random", "--seed", std::to_string(c.Seed)});
-    else if (c.Source == TSolveCase::File)
-        args.push_back((data / "boards" / (std::string(BoardFileName(c)) + ".txt")).string());
+    const std::vector<std::string> board = BoardArguments(c, data);
+    args.insert(args.end(), board.begin(), board.end());
     for (const bool final : {false, true}) {
         SCOPED_TRACE(final ? "--final" : "every record");
         std::vector<std::string> run = args;
@@ -181,7 +179,7 @@ TEST_P(WineStoredOutputTest, GivesTheStoredOutput)
         seen.Out = result.Out;
         seen.Err = result.Err;
         const std::string expected =
-            ReadFile((data / "expected" / (std::string(c.Name) + (final ? ".final.out" : ".out"))).string());
+            ReadFile(data / ExpectedFile(c, final));
         ASSERT_FALSE(expected.empty());
         if (seen.Out.empty())
             ADD_FAILURE() << "the Windows solver printed nothing: " << WhoLostTheOutput(seen);
@@ -192,12 +190,7 @@ TEST_P(WineStoredOutputTest, GivesTheStoredOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, WineStoredOutputTest, testing::ValuesIn(SolveCases),
-                         [](const testing::TestParamInfo<TSolveCase>& I) {
-                             std::string name;
-                             for (const char ch : std::string(I.param.Name))
-                                 name += ch == '-' ? '_' : ch;
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<TSolveCase>& I) { return CaseTestName(I.param); });
 
 // Output that cannot be written, to a full device or a closed standard
 // output, is said in one line and status 1 under Wine too: so the solver's
