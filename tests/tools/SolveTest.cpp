@@ -99,7 +99,7 @@ protected:
     {
         const TProcessResult run = RunProcess(Program, Args, Options);
         RunResult result;
-        if (!run.Started || run.Crashed || run.TimedOut) {
+        if (!run.RanToItsEnd()) {
             ADD_FAILURE() << "the solver did not run to a normal exit";
             return result;
         }
