@@ -38,6 +38,9 @@ struct TProcessResult {
     int Status = -1;      // exit status when it exited normally
     std::string Out;      // standard output, unless it went into a file
     std::string Err;      // standard error
+
+    // It ran to a normal exit: neither killed nor timed out.
+    bool RanToItsEnd() const { return Started && !Crashed && !TimedOut; }
 };
 
 // Runs Program with Args to its end and collects what it wrote.

@@ -8,6 +8,7 @@
 #include "SolveCases.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: tools_make_expected_outputs DATA_FOLDER\n";
         return 2;
     }
-    const std::string data = argv[1];
+    const std::filesystem::path data = argv[1];
     for (const TSolveCase& c : SolveCases) {
         TRecorder search;
         std::string head;
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
                 for (int col = 0; col < 8; ++col)
                     head += Printf(col == 7 ? "%2d\n" : "%2d ", search.Board[col][r], 0, 0, 0);
             head += "\n";
-        } else if (!ReadBoard(data + "/boards/" + BoardFileName(c) + ".txt", search.Board)) {
+        } else if (!ReadBoard((data / BoardFile(c)).string(), search.Board)) {
             std::cerr << c.Name << ": cannot read its board\n";
             return 1;
         }
@@ -109,8 +110,8 @@ int main(int argc, char** argv)
         const std::string tail = (search.Records > 0 ? "\n" : "") + std::string("records: ") +
                                  std::to_string(search.Records) + ", extensions: " +
                                  std::to_string(search.Extensions) + "\n";
-        const std::string name = data + "/expected/" + c.Name;
-        if (!Write(name + ".out", head + search.All + tail) || !Write(name + ".final.out", head + search.Last + tail)) {
+        if (!Write((data / ExpectedFile(c, false)).string(), head + search.All + tail) ||
+            !Write((data / ExpectedFile(c, true)).string(), head + search.Last + tail)) {
             std::cerr << c.Name << ": cannot write its output\n";
             return 1;
         }

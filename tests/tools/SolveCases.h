@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 struct TSolveCase {
     const char* Name;
@@ -32,10 +35,41 @@ inline constexpr TSolveCase SolveCases[] = {
     {"seed-4294967295", TSolveCase::Random, 4294967295u},
 };
 
-// The board file of a case that has one.
-inline const char* BoardFileName(const TSolveCase& Case)
+// The board file of a case that has one, in the data folder.
+inline std::filesystem::path BoardFile(const TSolveCase& Case)
 {
-    return Case.Source == TSolveCase::BuiltIn ? "built-in" : Case.Name;
+    return std::filesystem::path("boards") /
+           (std::string(Case.Source == TSolveCase::BuiltIn ? "built-in" : Case.Name) + ".txt");
+}
+
+// The stored output of a case, every record or --final, in the data folder.
+inline std::filesystem::path ExpectedFile(const TSolveCase& Case, bool Final)
+{
+    return std::filesystem::path("expected") / (std::string(Case.Name) + (Final ? ".final.out" : ".out"));
+}
+
+// The solver's arguments for the board of Case, its file in the data folder
+// Data.
+inline std::vector<std::string> BoardArguments(const TSolveCase& Case, const std::filesystem::path& Data)
+{
+    switch (Case.Source) {
+    case TSolveCase::BuiltIn:
+        return {};
+    case TSolveCase::Random:
+        return {"--random", "--seed", std::to_string(Case.Seed)};
+    case TSolveCase::File:
+        break;
+    }
+    return {(Data / BoardFile(Case)).string()};
+}
+
+// A case's name as a test's name: letters, digits and '_' only.
+inline std::string CaseTestName(const TSolveCase& Case)
+{
+    std::string name;
+    for (const char ch : std::string(Case.Name))
+        name += ch == '-' ? '_' : ch;
+    return name;
 }
 
 // How a test names a case.

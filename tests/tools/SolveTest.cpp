@@ -5,7 +5,6 @@
 #include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "ChildProcess.h"
-#include "CraftedBoard.h"
 #include "SafeLine.h"
 #include "SolveCases.h"
 
@@ -99,7 +98,7 @@ protected:
     {
         const TProcessResult run = RunProcess(Program, Args, Options);
         RunResult result;
-        if (!run.Started || run.Crashed || run.TimedOut) {
+        if (!run.RanToItsEnd()) {
             ADD_FAILURE() << "the solver did not run to a normal exit";
             return result;
         }
@@ -110,12 +109,12 @@ protected:
     }
 };
 
-fs::path DataPath(const std::string& Name) { return fs::path(DRAVOSH_TOOLS_TEST_DATA) / Name; }
+fs::path DataPath(const fs::path& Name) { return fs::path(DRAVOSH_TOOLS_TEST_DATA) / Name; }
 
 // The stored output of a case of SolveCases.h, every record or --final.
 std::string ExpectedOutput(const TSolveCase& Case, bool Final)
 {
-    return ReadFile(DataPath("expected") / (std::string(Case.Name) + (Final ? ".final.out" : ".out")));
+    return ReadFile(DataPath(ExpectedFile(Case, Final)));
 }
 
 const TSolveCase& SolveCase(const std::string& Name)
@@ -129,15 +128,7 @@ const TSolveCase& SolveCase(const std::string& Name)
 // The solver's arguments for the board of Case.
 std::vector<std::string> BoardArguments(const TSolveCase& Case)
 {
-    switch (Case.Source) {
-    case TSolveCase::BuiltIn:
-        return {};
-    case TSolveCase::Random:
-        return {"--random", "--seed", std::to_string(Case.Seed)};
-    case TSolveCase::File:
-        break;
-    }
-    return {(DataPath("boards") / (std::string(BoardFileName(Case)) + ".txt")).string()};
+    return BoardArguments(Case, DRAVOSH_TOOLS_TEST_DATA);
 }
 
 std::string ExpectedBuiltInOutput() { return ExpectedOutput(SolveCase("built-in-board"), false); }
@@ -298,13 +289,12 @@ std::string BoardOf(TValue Value)
     return text;
 }
 
-std::string CraftedHeavyBoard() { return BoardOf(CraftedValue); }
-
 struct JobsCase {
     const char* Name;
-    std::vector<std::string> Args; // BOARD: a file holding Board
-    std::string Board;
-    bool Heavy = false; // fewer runs: this board takes long in a sanitized build
+    // The board: a case of SolveCases.h by its name (a heavy one gets fewer
+    // runs: it takes long in a sanitized build), or else these arguments.
+    const char* Case;
+    std::vector<std::string> Args = {};
 };
 
 void PrintTo(const JobsCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -313,12 +303,9 @@ class SolveJobsTest : public SolveTest, public ::testing::WithParamInterface<Job
 
 TEST_P(SolveJobsTest, EveryNumberOfJobsGivesTheOutputOfOne)
 {
-    const std::string path = (Dir / "board.txt").string();
-    WriteFile(path, GetParam().Board);
-    std::vector<std::string> args = GetParam().Args;
-    for (std::string& arg : args)
-        if (arg == "BOARD")
-            arg = path;
+    const char* const name = GetParam().Case;
+    const std::vector<std::string> args = name ? BoardArguments(SolveCase(name)) : GetParam().Args;
+    const bool heavy = name && SolveCase(name).Heavy;
     for (const bool final : {false, true}) {
         std::vector<std::string> base = args;
         if (final)
@@ -330,9 +317,9 @@ TEST_P(SolveJobsTest, EveryNumberOfJobsGivesTheOutputOfOne)
         EXPECT_EQ(expected.Err, "");
         ASSERT_NE(expected.Out.find("records: "), std::string::npos);
         const std::vector<std::vector<std::string>> jobsToTry =
-            GetParam().Heavy ? std::vector<std::vector<std::string>>{{"--jobs", "3"}, {}}
-                             : std::vector<std::vector<std::string>>{
-                                   {"--jobs", "2"}, {"--jobs=3"}, {"--jobs", "8"}, {"--jobs", "64"}, {}};
+            heavy ? std::vector<std::vector<std::string>>{{"--jobs", "3"}, {}}
+                  : std::vector<std::vector<std::string>>{
+                        {"--jobs", "2"}, {"--jobs=3"}, {"--jobs", "8"}, {"--jobs", "64"}, {}};
         for (const std::vector<std::string>& jobs : jobsToTry) {
             std::vector<std::string> many = base;
             many.insert(many.end(), jobs.begin(), jobs.end());
@@ -346,13 +333,13 @@ TEST_P(SolveJobsTest, EveryNumberOfJobsGivesTheOutputOfOne)
 }
 
 const JobsCase JobsCases[] = {
-    {"BuiltInBoard", {}, ""},
-    {"CraftedHeavyBoard", {"BOARD"}, CraftedHeavyBoard(), true},
-    {"CraftedBoardOf20Values", {"BOARD"}, BoardOf([](int col, int row) { return (col + 7 * row) % 20; })},
-    {"SeededRandomBoard", {"--random", "--seed", "2026"}, ""},
-    {"FourValues", {"BOARD"}, BoardOf([](int col, int row) { return (3 * col + 5 * row) % 4 + 1; })},
-    {"Checkerboard", {"BOARD"}, BoardOf([](int col, int row) { return (col + row) % 2; })},
-    {"NoRecord", {"BOARD"}, BoardOf([](int, int) { return 25; })},
+    {"BuiltInBoard", "built-in-board"},
+    {"CraftedHeavyBoard", "crafted-heavy"},
+    {"CraftedBoardOf20Values", "twenty-values"},
+    {"SeededRandomBoard", nullptr, {"--random", "--seed", "2026"}},
+    {"FourValues", "four-values"},
+    {"Checkerboard", "checkerboard"},
+    {"NoRecord", "all-twenty-five"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveJobsTest, ::testing::ValuesIn(JobsCases),
@@ -386,8 +373,7 @@ TEST_F(SolveTest, TheSameSeedGivesTheSameBoardAndDifferentSeedsDifferentOnes)
 TEST_F(SolveTest, NoProgressLineWhenStandardErrorIsNotATerminal)
 {
     // More than a second for one thread on this board: the line would be due.
-    WriteFile(Dir / "heavy.txt", CraftedHeavyBoard());
-    const RunResult run = Run({"--jobs", "1", (Dir / "heavy.txt").string()});
+    const RunResult run = Run({"--jobs", "1", DataPath(BoardFile(SolveCase("crafted-heavy"))).string()});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(Lines(run.Out).back(), "records: 1, extensions: 234999320");
@@ -783,12 +769,7 @@ TEST_P(SolveStoredOutputTest, EachOptionGivesTheStoredOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveStoredOutputTest, ::testing::ValuesIn(SolveCases),
-                         [](const ::testing::TestParamInfo<TSolveCase>& param) {
-                             std::string name;
-                             for (const char ch : std::string(param.param.Name))
-                                 name += ch == '-' ? '_' : ch;
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<TSolveCase>& param) { return CaseTestName(param.param); });
 
 // What tells the cases apart is really in the stored files: --final keeps
 // only the last record, the two seeds deal two boards, and a board without a

@@ -70,12 +70,6 @@ const TWineCase WineCases[] = {
     {"Version", {"--version"}, "", ""},
 };
 
-struct TRun {
-    int Status = -1;
-    bool Ended = false; // ran to a normal exit, neither killed nor timed out
-    std::string Out, Err;
-};
-
 // Why a run of the Windows solver that should have printed something printed
 // nothing, as far as can be told from outside: the solver checks every write
 // to standard output and ends with status 1 and a message when one fails
@@ -83,9 +77,9 @@ struct TRun {
 // Wine too), so status 0 with nothing on standard output means the solver
 // wrote it all and it was lost between the program and the test: in Wine or
 // in the pipe.
-std::string WhoLostTheOutput(const TRun& Run)
+std::string WhoLostTheOutput(const TProcessResult& Run)
 {
-    if (!Run.Ended)
+    if (!Run.RanToItsEnd())
         return "the solver did not run to its end under Wine (killed at the time-out, or by a signal)";
     if (Run.Status == 0)
         return "the solver ended with status 0, so every write of its output succeeded: Wine (or the pipe to "
@@ -94,12 +88,24 @@ std::string WhoLostTheOutput(const TRun& Run)
            ", saying: " + Run.Err;
 }
 
-class WineSolveTest : public testing::TestWithParam<TWineCase> {
+// Every test here runs the Windows solver under Wine, in the prefix that
+// scripts/with-service wine makes.
+class WineSolve : public testing::Test {
 protected:
     void SetUp() override
     {
         const char* prefix = std::getenv("WINEPREFIX");
         ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
+    }
+};
+
+class WineSolveTest : public WineSolve, public testing::WithParamInterface<TWineCase> {
+protected:
+    void SetUp() override
+    {
+        WineSolve::SetUp();
+        if (HasFatalFailure())
+            return;
         Dir = fs::path(DRAVOSH_WINDOWS_ARTEFACTS) / "solve" / GetParam().Name;
         fs::remove_all(Dir);
         fs::create_directories(Dir);
@@ -107,20 +113,15 @@ protected:
             WriteFile(Dir / "board.txt", GetParam().File);
     }
 
-    TRun Run(const std::string& Program, std::vector<std::string> Args)
+    TProcessResult Run(const std::string& Program, std::vector<std::string> Args)
     {
         TProcessOptions options;
         options.WorkingDirectory = Dir.string();
         options.StdinData = GetParam().Input;
         options.TimeoutMs = 120000;
-        const TProcessResult run = RunProcess(Program, Args, options);
-        TRun result;
-        EXPECT_TRUE(run.Started && !run.Crashed && !run.TimedOut) << Program << " did not run to its end";
-        result.Status = run.Status;
-        result.Ended = run.Started && !run.Crashed && !run.TimedOut;
-        result.Out = run.Out;
-        result.Err = run.Err;
-        return result;
+        TProcessResult run = RunProcess(Program, Args, options);
+        EXPECT_TRUE(run.RanToItsEnd()) << Program << " did not run to its end";
+        return run;
     }
 
     fs::path Dir;
@@ -129,10 +130,10 @@ protected:
 TEST_P(WineSolveTest, GivesTheLinuxOutput)
 {
     const TWineCase& c = GetParam();
-    const TRun onLinux = Run(DRAVOSH_SOLVE, c.Args);
+    const TProcessResult onLinux = Run(DRAVOSH_SOLVE, c.Args);
     std::vector<std::string> wineArgs = {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"};
     wineArgs.insert(wineArgs.end(), c.Args.begin(), c.Args.end());
-    const TRun onWindows = Run("wine", wineArgs);
+    const TProcessResult onWindows = Run("wine", wineArgs);
     WriteFile(Dir / "linux.out", onLinux.Out);
     WriteFile(Dir / "windows.out", onWindows.Out);
 
@@ -154,19 +155,15 @@ INSTANTIATE_TEST_SUITE_P(Table, WineSolveTest, testing::ValuesIn(WineCases),
 // The boards and options of the solver's stored outputs (tests/tools/
 // SolveCases.h, made by the plain search): under Wine, too, each output is
 // the stored one, but for the line ends.
-class WineStoredOutputTest : public testing::TestWithParam<TSolveCase> {};
+class WineStoredOutputTest : public WineSolve, public testing::WithParamInterface<TSolveCase> {};
 
 TEST_P(WineStoredOutputTest, GivesTheStoredOutput)
 {
-    const char* prefix = std::getenv("WINEPREFIX");
-    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
     const TSolveCase& c = GetParam();
     const fs::path data = DRAVOSH_TOOLS_TEST_DATA;
     std::vector<std::string> args = {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"};
-    if (c.Source == TSolveCase::Random)
-        args.insert(args.end(), {"--random", "--seed", std::to_string(c.Seed)});
-    else if (c.Source == TSolveCase::File)
-        args.push_back((data / "boards" / (std::string(BoardFileName(c)) + ".txt")).string());
+    const std::vector<std::string> board = BoardArguments(c, data);
+    args.insert(args.end(), board.begin(), board.end());
     for (const bool final : {false, true}) {
         SCOPED_TRACE(final ? "--final" : "every record");
         std::vector<std::string> run = args;
@@ -174,14 +171,8 @@ TEST_P(WineStoredOutputTest, GivesTheStoredOutput)
             run.push_back("--final");
         TProcessOptions options;
         options.TimeoutMs = 120000;
-        const TProcessResult result = RunProcess("wine", run, options);
-        TRun seen;
-        seen.Status = result.Status;
-        seen.Ended = result.Started && !result.Crashed && !result.TimedOut;
-        seen.Out = result.Out;
-        seen.Err = result.Err;
-        const std::string expected =
-            ReadFile((data / "expected" / (std::string(c.Name) + (final ? ".final.out" : ".out"))).string());
+        const TProcessResult seen = RunProcess("wine", run, options);
+        const std::string expected = ReadFile(data / ExpectedFile(c, final));
         ASSERT_FALSE(expected.empty());
         if (seen.Out.empty())
             ADD_FAILURE() << "the Windows solver printed nothing: " << WhoLostTheOutput(seen);
@@ -192,20 +183,13 @@ TEST_P(WineStoredOutputTest, GivesTheStoredOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, WineStoredOutputTest, testing::ValuesIn(SolveCases),
-                         [](const testing::TestParamInfo<TSolveCase>& I) {
-                             std::string name;
-                             for (const char ch : std::string(I.param.Name))
-                                 name += ch == '-' ? '_' : ch;
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<TSolveCase>& I) { return CaseTestName(I.param); });
 
 // Output that cannot be written, to a full device or a closed standard
 // output, is said in one line and status 1 under Wine too: so the solver's
 // status tells whether its output went out.
-TEST(WineSolve, OutputThatCannotBeWrittenIsReported)
+TEST_F(WineSolve, OutputThatCannotBeWrittenIsReported)
 {
-    const char* prefix = std::getenv("WINEPREFIX");
-    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
     const std::string solver = std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe";
     struct TCase {
         const char* Name;
@@ -222,7 +206,7 @@ TEST(WineSolve, OutputThatCannotBeWrittenIsReported)
         TProcessOptions options = c.Options;
         options.TimeoutMs = 120000;
         const TProcessResult run = RunProcess("wine", {solver, "--final"}, options);
-        ASSERT_TRUE(run.Started && !run.Crashed && !run.TimedOut);
+        ASSERT_TRUE(run.RanToItsEnd());
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(WithoutCr(run.Err), std::string("dravoshpaths-solve: standard output: cannot write: ") + c.Reason + "\n");
     }
@@ -230,12 +214,10 @@ TEST(WineSolve, OutputThatCannotBeWrittenIsReported)
 
 // The built-in board's output under Wine is also the one the solver's own
 // tests know.
-TEST(WineSolve, TheBuiltInBoardGivesTheKnownOutput)
+TEST_F(WineSolve, TheBuiltInBoardGivesTheKnownOutput)
 {
-    const char* prefix = std::getenv("WINEPREFIX");
-    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
     const TProcessResult run = RunProcess("wine", {std::string(DRAVOSH_WINDOWS_APP) + "/dravoshpaths-solve.exe"});
-    ASSERT_TRUE(run.Started && !run.Crashed && !run.TimedOut);
+    ASSERT_TRUE(run.RanToItsEnd());
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(WithoutCr(run.Out), ReadFile(DRAVOSH_BUILT_IN_OUTPUT));
 }
@@ -244,10 +226,8 @@ TEST(WineSolve, TheBuiltInBoardGivesTheKnownOutput)
 // folder below it named with a backslash, the Windows way: the Windows solver
 // opens each, and names it in its messages as it was given, backslash and
 // all, once.
-TEST(WineSolve, OpensFilesNamedInAnyLanguage)
+TEST_F(WineSolve, OpensFilesNamedInAnyLanguage)
 {
-    const char* prefix = std::getenv("WINEPREFIX");
-    ASSERT_TRUE(prefix && *prefix) << "no Wine prefix: run under scripts/with-service wine";
     // In a short folder of the run's own: Windows programs cannot work in a
     // folder whose path is longer than 260 characters, which the build
     // folder's may be.
@@ -276,7 +256,7 @@ TEST(WineSolve, OpensFilesNamedInAnyLanguage)
         WriteFile(dir / fs::u8path(name), Rows(AFileBoard));
         WriteFile(dir / "sub" / fs::u8path(name), Rows({"1 2 3 4 5 6 7 8", "1 2 x 4"}));
         const TProcessResult good = RunProcess("wine", {solver, "--final", name}, options);
-        ASSERT_TRUE(good.Started && !good.Crashed && !good.TimedOut);
+        ASSERT_TRUE(good.RanToItsEnd());
         EXPECT_EQ(good.Status, 0) << good.Err;
         const TProcessResult linux = RunProcess(DRAVOSH_SOLVE, {"--final", name}, options);
         EXPECT_EQ(WithoutCr(good.Out), linux.Out);
