@@ -370,58 +370,6 @@ protected:
     TSocketProxy Proxy{ProxyPath(), QFile::decodeName(FServer)};
 };
 
-// A queue made to refuse jobs with cupsreject (and a reason), for as long as
-// this lives.
-class TRefusingQueue {
-public:
-    TRefusingQueue(const QString& Queue, const QString& Reason) : FQueue(Queue)
-    {
-        const TRunResult rejected = RunProgram(AdminProgram(QStringLiteral("cupsreject")), {QStringLiteral("-r"), Reason, Queue});
-        FMade = rejected.ExitCode == 0;
-        FErrors = rejected.Errors.toStdString();
-    }
-    ~TRefusingQueue() { RunProgram(AdminProgram(QStringLiteral("cupsaccept")), {FQueue}); }
-    TRefusingQueue(const TRefusingQueue&) = delete;
-    TRefusingQueue& operator=(const TRefusingQueue&) = delete;
-
-    ::testing::AssertionResult Made() const
-    {
-        return FMade ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cupsreject: " << FErrors;
-    }
-
-private:
-    QString FQueue;
-    bool FMade = false;
-    std::string FErrors;
-};
-
-// A queue stopped with cupsdisable (and a reason), which takes jobs and keeps
-// them, for as long as this lives; started again when it goes.
-class TStoppedQueue {
-public:
-    TStoppedQueue(const QString& Queue, const QString& Reason) : FQueue(Queue)
-    {
-        const TRunResult stopped =
-            RunProgram(AdminProgram(QStringLiteral("cupsdisable")), {QStringLiteral("-r"), Reason, Queue});
-        FMade = stopped.ExitCode == 0;
-        FErrors = stopped.Errors.toStdString();
-    }
-    ~TStoppedQueue() { Start(); }
-    TStoppedQueue(const TStoppedQueue&) = delete;
-    TStoppedQueue& operator=(const TStoppedQueue&) = delete;
-    void Start() { RunProgram(AdminProgram(QStringLiteral("cupsenable")), {FQueue}); }
-
-    ::testing::AssertionResult Made() const
-    {
-        return FMade ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cupsdisable: " << FErrors;
-    }
-
-private:
-    QString FQueue;
-    bool FMade = false;
-    std::string FErrors;
-};
-
 void PrintTo(const TPageCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class PrintGridPageTest : public PrintGridTest, public testing::WithParamInterface<TPageCase> {};
@@ -529,7 +477,7 @@ TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
 TEST_F(PrintGridTest, AQueueThatRefusesJobsGivesItsReason)
 {
     ASSERT_TRUE(Server.Usable());
-    const TRefusingQueue refusing(Server.Queue(), QStringLiteral("out of paper"));
+    const THeldQueue refusing(Server.Queue(), THold::Refuse, QStringLiteral("out of paper"));
     ASSERT_TRUE(refusing.Made());
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
@@ -564,7 +512,7 @@ TEST_F(PrintGridTest, ATemporaryFolderWithNoRoomIsNamed)
 TEST_F(PrintGridTest, AStoppedQueueKeepsTheJobAndTheMessageSaysSo)
 {
     ASSERT_TRUE(Server.Usable());
-    TStoppedQueue stopped(Server.Queue(), QStringLiteral("changing the toner"));
+    THeldQueue stopped(Server.Queue(), THold::Stop, QStringLiteral("changing the toner"));
     ASSERT_TRUE(stopped.Made());
     const QSet<int> before = Server.AllJobs();
     Click("PrintBtn");
@@ -572,7 +520,7 @@ TEST_F(PrintGridTest, AStoppedQueueKeepsTheJobAndTheMessageSaysSo)
                                                "' is stopped: the page waits in its queue until the printer is "
                                                "started again (changing the toner)"});
     EXPECT_EQ((Server.PendingJobs() - before).size(), 1) << "no job waits in the queue";
-    stopped.Start();
+    stopped.Release();
     int job = -1;
     EXPECT_TRUE(Server.WaitForNewJob(before, job));
     EXPECT_EQ(Server.LoggedPages(job), 1);

@@ -462,15 +462,13 @@ TEST_F(PrintTest, AfterARefusedJobThePrinterIsReadyForTheNext)
 {
     TPrinter printer;
     {
-        const TRunResult rejected =
-            RunProgram(AdminProgram(QStringLiteral("cupsreject")), {QStringLiteral("-r"), QStringLiteral("jammed"), Server.Queue()});
-        ASSERT_EQ(rejected.ExitCode, 0) << rejected.Errors.toStdString();
+        THeldQueue refusing(Server.Queue(), THold::Refuse, QStringLiteral("jammed"));
+        ASSERT_TRUE(refusing.Made());
         const QSet<int> before = Server.AllJobs();
         printer.BeginDoc();
         printer.Painter().fillRect(QRect(0, 0, 600, 600), Qt::black);
         EXPECT_THROW(printer.EndDoc(), EPrinter);
-        const TRunResult accepted = RunProgram(AdminProgram(QStringLiteral("cupsaccept")), {Server.Queue()});
-        ASSERT_EQ(accepted.ExitCode, 0) << accepted.Errors.toStdString();
+        ASSERT_TRUE(refusing.Release());
         EXPECT_EQ(Server.AllJobs(), before) << "a job was made";
     }
     EXPECT_FALSE(printer.Printing());
