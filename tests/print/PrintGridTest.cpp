@@ -124,9 +124,7 @@ protected:
         EXPECT_TRUE(Printer.WaitForNewJob(before, job));
         EXPECT_EQ(Printer.LoggedPages(job), 1);
 
-        QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/") + Name));
-        artefacts.removeRecursively();
-        QDir().mkpath(artefacts.path());
+        const QDir artefacts = FreshArtefacts(Name);
         Submitted = artefacts.filePath(QStringLiteral("job.pdf"));
         QFile::copy(Printer.SubmittedFile(job), Submitted);
         Printed = artefacts.filePath(QStringLiteral("printed.") + QFileInfo(Printer.JobOutput(job)).suffix());
@@ -135,6 +133,32 @@ protected:
         EXPECT_TRUE(RenderPages(Printed, ImageDpi, artefacts.path(), pages));
         EXPECT_EQ(pages.size(), 1);
         return pages.isEmpty() ? QImage() : pages.front();
+    }
+
+    // The empty folder print-artefacts/Name/, made anew.
+    static QDir FreshArtefacts(const QString& Name)
+    {
+        QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/") + Name));
+        artefacts.removeRecursively();
+        QDir().mkpath(artefacts.path());
+        return artefacts;
+    }
+
+    // Renders the saved sheet Pdf with pdftoppm at ImageDpi into
+    // Folder/page-N.png and loads the first page as Page.
+    static ::testing::AssertionResult RenderSheet(const QString& Pdf, const QDir& Folder, QImage& Page)
+    {
+        const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
+                                             {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
+                                              Pdf, Folder.filePath(QStringLiteral("page"))});
+        if (render.ExitCode != 0)
+            return ::testing::AssertionFailure() << "pdftoppm failed (" << render.ExitCode
+                                                 << "): " << render.Errors.toStdString();
+        Page = QImage(Folder.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
+        if (Page.isNull())
+            return ::testing::AssertionFailure()
+                   << "cannot load " << Folder.filePath(QStringLiteral("page-1.png")).toStdString();
+        return ::testing::AssertionSuccess();
     }
 
     // The colour of each cell of the printed grid, and whether each carries
@@ -682,9 +706,7 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
     const QImage screen = Grid()->grab().toImage();
     // A folder for each case (DRAVOSH_SHEET_CASE), since they run at once.
     const QByteArray name = qEnvironmentVariableIsSet("DRAVOSH_SHEET_CASE") ? qgetenv("DRAVOSH_SHEET_CASE") : paper;
-    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/sheet-") + QString::fromLatin1(name)));
-    artefacts.removeRecursively();
-    QDir().mkpath(artefacts.path());
+    const QDir artefacts = FreshArtefacts(QStringLiteral("sheet-") + QString::fromLatin1(name));
     const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
     Form.WriteSheetPdf(sheet);
     ExpectGridAsOnScreen(screen);
@@ -695,12 +717,8 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
     const QString size = paper == "A4" ? QStringLiteral("595 x 842 pts (A4)") : QStringLiteral("612 x 792 pts (letter)");
     EXPECT_TRUE(info.Output.contains(size)) << info.Output.toStdString();
 
-    const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
-                                         {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
-                                          sheet, artefacts.filePath(QStringLiteral("page"))});
-    ASSERT_EQ(render.ExitCode, 0) << render.Errors.toStdString();
-    const QImage page = QImage(artefacts.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(page.isNull());
+    QImage page;
+    ASSERT_TRUE(RenderSheet(sheet, artefacts, page));
     EXPECT_NEAR(page.width(), pageCase.PaperAtImageDpi.width(), 1);
     EXPECT_NEAR(page.height(), pageCase.PaperAtImageDpi.height(), 1);
 
@@ -763,17 +781,11 @@ TEST_F(PrintGridTest, ThePlayersPathIsOnThePageAndOnTheSavedSheet)
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(BlueCells(page, g), expected) << "on the printed page";
 
-    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/player-path-sheet")));
-    artefacts.removeRecursively();
-    QDir().mkpath(artefacts.path());
+    const QDir artefacts = FreshArtefacts(QStringLiteral("player-path-sheet"));
     const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
     Form.WriteSheetPdf(sheet);
-    const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
-                                         {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
-                                          sheet, artefacts.filePath(QStringLiteral("page"))});
-    ASSERT_EQ(render.ExitCode, 0) << render.Errors.toStdString();
-    const QImage saved = QImage(artefacts.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(saved.isNull());
+    QImage saved;
+    ASSERT_TRUE(RenderSheet(sheet, artefacts, saved));
     // The saved sheet stands on the page as the standard queue prints it
     // where the locale's paper is A4; its grid is found the same way on
     // Letter, whose margins are the same.
