@@ -7,6 +7,7 @@
 #include "BuiltInRecords.h"
 #include "FileSizeLimit.h"
 #include "Colours.h"
+#include "EnvironmentSetting.h"
 #include "GridGeometry.h"
 #include "PrintServer.h"
 #include "SocketProxy.h"
@@ -374,10 +375,8 @@ protected:
     template <class TAsk>
     auto Direct(TAsk Ask)
     {
-        qputenv("CUPS_SERVER", FServer);
-        auto result = Ask();
-        qputenv("CUPS_SERVER", QFile::encodeName(ProxyPath()));
-        return result;
+        const TEnvironmentSetting server("CUPS_SERVER", FServer);
+        return Ask();
     }
     QSet<int> Jobs() { return Direct([this] { return Server.AllJobs(); }); }
     ::testing::AssertionResult PrintedOnePage(const QSet<int>& Before)

@@ -2,6 +2,7 @@
 // default queue prints PostScript into a file, which Ghostscript turns into a
 // page image to look at. These tests fail, never skip, without that server.
 #include "Colours.h"
+#include "EnvironmentSetting.h"
 #include "PrintServer.h"
 #include "TPrinter.h"
 #include "WindowTexts.h"
@@ -199,34 +200,6 @@ TEST_F(PrintTest, EachQueueOffersItsPaperAndItsMarginSideBySide)
         printer.Abort();
     }
 }
-
-// An environment variable set (or, with an empty value, unset) for as long
-// as this lives.
-class TEnvironmentSetting {
-public:
-    TEnvironmentSetting(const char* AName, const QByteArray& Value)
-        : Name(AName), Had(qEnvironmentVariableIsSet(AName)), Old(qgetenv(AName))
-    {
-        if (Value.isEmpty())
-            qunsetenv(Name);
-        else
-            qputenv(Name, Value);
-    }
-    ~TEnvironmentSetting()
-    {
-        if (Had)
-            qputenv(Name, Old);
-        else
-            qunsetenv(Name);
-    }
-    TEnvironmentSetting(const TEnvironmentSetting&) = delete;
-    TEnvironmentSetting& operator=(const TEnvironmentSetting&) = delete;
-
-private:
-    const char* Name;
-    bool Had;
-    QByteArray Old;
-};
 
 // Which queue the printer takes as the default, by the sources in their
 // order: LPDEST, then PRINTER (but not PRINTER=lp, the old System V name),
