@@ -7,6 +7,7 @@
 #include "BuiltInRecords.h"
 #include "FileSizeLimit.h"
 #include "Colours.h"
+#include "EnvironmentSetting.h"
 #include "GridGeometry.h"
 #include "PrintServer.h"
 #include "SocketProxy.h"
@@ -124,9 +125,7 @@ protected:
         EXPECT_TRUE(Printer.WaitForNewJob(before, job));
         EXPECT_EQ(Printer.LoggedPages(job), 1);
 
-        QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/") + Name));
-        artefacts.removeRecursively();
-        QDir().mkpath(artefacts.path());
+        const QDir artefacts = FreshArtefacts(Name);
         Submitted = artefacts.filePath(QStringLiteral("job.pdf"));
         QFile::copy(Printer.SubmittedFile(job), Submitted);
         Printed = artefacts.filePath(QStringLiteral("printed.") + QFileInfo(Printer.JobOutput(job)).suffix());
@@ -135,6 +134,32 @@ protected:
         EXPECT_TRUE(RenderPages(Printed, ImageDpi, artefacts.path(), pages));
         EXPECT_EQ(pages.size(), 1);
         return pages.isEmpty() ? QImage() : pages.front();
+    }
+
+    // The empty folder print-artefacts/Name/, made anew.
+    static QDir FreshArtefacts(const QString& Name)
+    {
+        QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/") + Name));
+        artefacts.removeRecursively();
+        QDir().mkpath(artefacts.path());
+        return artefacts;
+    }
+
+    // Renders the saved sheet Pdf with pdftoppm at ImageDpi into
+    // Folder/page-N.png and loads the first page as Page.
+    static ::testing::AssertionResult RenderSheet(const QString& Pdf, const QDir& Folder, QImage& Page)
+    {
+        const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
+                                             {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
+                                              Pdf, Folder.filePath(QStringLiteral("page"))});
+        if (render.ExitCode != 0)
+            return ::testing::AssertionFailure() << "pdftoppm failed (" << render.ExitCode
+                                                 << "): " << render.Errors.toStdString();
+        Page = QImage(Folder.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
+        if (Page.isNull())
+            return ::testing::AssertionFailure()
+                   << "cannot load " << Folder.filePath(QStringLiteral("page-1.png")).toStdString();
+        return ::testing::AssertionSuccess();
     }
 
     // The colour of each cell of the printed grid, and whether each carries
@@ -350,10 +375,8 @@ protected:
     template <class TAsk>
     auto Direct(TAsk Ask)
     {
-        qputenv("CUPS_SERVER", FServer);
-        auto result = Ask();
-        qputenv("CUPS_SERVER", QFile::encodeName(ProxyPath()));
-        return result;
+        const TEnvironmentSetting server("CUPS_SERVER", FServer);
+        return Ask();
     }
     QSet<int> Jobs() { return Direct([this] { return Server.AllJobs(); }); }
     ::testing::AssertionResult PrintedOnePage(const QSet<int>& Before)
@@ -368,58 +391,6 @@ protected:
     }
     QByteArray FServer = qgetenv("CUPS_SERVER"); // the private server itself
     TSocketProxy Proxy{ProxyPath(), QFile::decodeName(FServer)};
-};
-
-// A queue made to refuse jobs with cupsreject (and a reason), for as long as
-// this lives.
-class TRefusingQueue {
-public:
-    TRefusingQueue(const QString& Queue, const QString& Reason) : FQueue(Queue)
-    {
-        const TRunResult rejected = RunProgram(AdminProgram(QStringLiteral("cupsreject")), {QStringLiteral("-r"), Reason, Queue});
-        FMade = rejected.ExitCode == 0;
-        FErrors = rejected.Errors.toStdString();
-    }
-    ~TRefusingQueue() { RunProgram(AdminProgram(QStringLiteral("cupsaccept")), {FQueue}); }
-    TRefusingQueue(const TRefusingQueue&) = delete;
-    TRefusingQueue& operator=(const TRefusingQueue&) = delete;
-
-    ::testing::AssertionResult Made() const
-    {
-        return FMade ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cupsreject: " << FErrors;
-    }
-
-private:
-    QString FQueue;
-    bool FMade = false;
-    std::string FErrors;
-};
-
-// A queue stopped with cupsdisable (and a reason), which takes jobs and keeps
-// them, for as long as this lives; started again when it goes.
-class TStoppedQueue {
-public:
-    TStoppedQueue(const QString& Queue, const QString& Reason) : FQueue(Queue)
-    {
-        const TRunResult stopped =
-            RunProgram(AdminProgram(QStringLiteral("cupsdisable")), {QStringLiteral("-r"), Reason, Queue});
-        FMade = stopped.ExitCode == 0;
-        FErrors = stopped.Errors.toStdString();
-    }
-    ~TStoppedQueue() { Start(); }
-    TStoppedQueue(const TStoppedQueue&) = delete;
-    TStoppedQueue& operator=(const TStoppedQueue&) = delete;
-    void Start() { RunProgram(AdminProgram(QStringLiteral("cupsenable")), {FQueue}); }
-
-    ::testing::AssertionResult Made() const
-    {
-        return FMade ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cupsdisable: " << FErrors;
-    }
-
-private:
-    QString FQueue;
-    bool FMade = false;
-    std::string FErrors;
 };
 
 void PrintTo(const TPageCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -529,7 +500,7 @@ TEST_F(PrintGridTest, PrintingAfterResetGivesAnAllWhiteGrid)
 TEST_F(PrintGridTest, AQueueThatRefusesJobsGivesItsReason)
 {
     ASSERT_TRUE(Server.Usable());
-    const TRefusingQueue refusing(Server.Queue(), QStringLiteral("out of paper"));
+    const THeldQueue refusing(Server.Queue(), THold::Refuse, QStringLiteral("out of paper"));
     ASSERT_TRUE(refusing.Made());
     Click("SearchBtn");
     const QImage screen = Grid()->grab().toImage();
@@ -564,7 +535,7 @@ TEST_F(PrintGridTest, ATemporaryFolderWithNoRoomIsNamed)
 TEST_F(PrintGridTest, AStoppedQueueKeepsTheJobAndTheMessageSaysSo)
 {
     ASSERT_TRUE(Server.Usable());
-    TStoppedQueue stopped(Server.Queue(), QStringLiteral("changing the toner"));
+    THeldQueue stopped(Server.Queue(), THold::Stop, QStringLiteral("changing the toner"));
     ASSERT_TRUE(stopped.Made());
     const QSet<int> before = Server.AllJobs();
     Click("PrintBtn");
@@ -572,7 +543,7 @@ TEST_F(PrintGridTest, AStoppedQueueKeepsTheJobAndTheMessageSaysSo)
                                                "' is stopped: the page waits in its queue until the printer is "
                                                "started again (changing the toner)"});
     EXPECT_EQ((Server.PendingJobs() - before).size(), 1) << "no job waits in the queue";
-    stopped.Start();
+    stopped.Release();
     int job = -1;
     EXPECT_TRUE(Server.WaitForNewJob(before, job));
     EXPECT_EQ(Server.LoggedPages(job), 1);
@@ -734,9 +705,7 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
     const QImage screen = Grid()->grab().toImage();
     // A folder for each case (DRAVOSH_SHEET_CASE), since they run at once.
     const QByteArray name = qEnvironmentVariableIsSet("DRAVOSH_SHEET_CASE") ? qgetenv("DRAVOSH_SHEET_CASE") : paper;
-    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/sheet-") + QString::fromLatin1(name)));
-    artefacts.removeRecursively();
-    QDir().mkpath(artefacts.path());
+    const QDir artefacts = FreshArtefacts(QStringLiteral("sheet-") + QString::fromLatin1(name));
     const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
     Form.WriteSheetPdf(sheet);
     ExpectGridAsOnScreen(screen);
@@ -747,12 +716,8 @@ TEST_F(SheetPdfTest, TheSavedSheetIsThePrintedPageOnTheLocalesPaper)
     const QString size = paper == "A4" ? QStringLiteral("595 x 842 pts (A4)") : QStringLiteral("612 x 792 pts (letter)");
     EXPECT_TRUE(info.Output.contains(size)) << info.Output.toStdString();
 
-    const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
-                                         {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
-                                          sheet, artefacts.filePath(QStringLiteral("page"))});
-    ASSERT_EQ(render.ExitCode, 0) << render.Errors.toStdString();
-    const QImage page = QImage(artefacts.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(page.isNull());
+    QImage page;
+    ASSERT_TRUE(RenderSheet(sheet, artefacts, page));
     EXPECT_NEAR(page.width(), pageCase.PaperAtImageDpi.width(), 1);
     EXPECT_NEAR(page.height(), pageCase.PaperAtImageDpi.height(), 1);
 
@@ -815,17 +780,11 @@ TEST_F(PrintGridTest, ThePlayersPathIsOnThePageAndOnTheSavedSheet)
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(BlueCells(page, g), expected) << "on the printed page";
 
-    QDir artefacts(QDir::current().filePath(QStringLiteral("print-artefacts/player-path-sheet")));
-    artefacts.removeRecursively();
-    QDir().mkpath(artefacts.path());
+    const QDir artefacts = FreshArtefacts(QStringLiteral("player-path-sheet"));
     const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
     Form.WriteSheetPdf(sheet);
-    const TRunResult render = RunProgram(QStringLiteral("pdftoppm"),
-                                         {QStringLiteral("-r"), QString::number(ImageDpi), QStringLiteral("-png"),
-                                          sheet, artefacts.filePath(QStringLiteral("page"))});
-    ASSERT_EQ(render.ExitCode, 0) << render.Errors.toStdString();
-    const QImage saved = QImage(artefacts.filePath(QStringLiteral("page-1.png"))).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(saved.isNull());
+    QImage saved;
+    ASSERT_TRUE(RenderSheet(sheet, artefacts, saved));
     // The saved sheet stands on the page as the standard queue prints it
     // where the locale's paper is A4; its grid is found the same way on
     // Letter, whose margins are the same.

@@ -74,7 +74,46 @@ namespace {
 
 QString Lpadmin() { return AdminProgram(QStringLiteral("lpadmin")); }
 
+QString HoldProgram(THold Hold)
+{
+    return Hold == THold::Refuse ? QStringLiteral("cupsreject") : QStringLiteral("cupsdisable");
+}
+
+QString ReleaseProgram(THold Hold)
+{
+    return Hold == THold::Refuse ? QStringLiteral("cupsaccept") : QStringLiteral("cupsenable");
+}
+
 } // namespace
+
+THeldQueue::THeldQueue(const QString& Queue, THold Hold, const QString& Reason) : FQueue(Queue), FHold(Hold)
+{
+    const TRunResult held = RunProgram(AdminProgram(HoldProgram(Hold)), {QStringLiteral("-r"), Reason, Queue});
+    FMade = held.ExitCode == 0;
+    FErrors = held.Errors.toStdString();
+}
+
+THeldQueue::~THeldQueue()
+{
+    if (!FReleased)
+        Release();
+}
+
+::testing::AssertionResult THeldQueue::Made() const
+{
+    return FMade ? ::testing::AssertionSuccess()
+                 : ::testing::AssertionFailure() << HoldProgram(FHold).toStdString() << ": " << FErrors;
+}
+
+::testing::AssertionResult THeldQueue::Release()
+{
+    FReleased = true;
+    const TRunResult released = RunProgram(AdminProgram(ReleaseProgram(FHold)), {FQueue});
+    if (released.ExitCode != 0)
+        return ::testing::AssertionFailure() << ReleaseProgram(FHold).toStdString() << " (exit code "
+                                             << released.ExitCode << "): " << released.Errors.toStdString();
+    return ::testing::AssertionSuccess();
+}
 
 TPrintServer::~TPrintServer()
 {

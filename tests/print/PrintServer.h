@@ -29,6 +29,32 @@ TRunResult RunProgram(const QString& Program, const QStringList& Arguments, int 
 // sbin, which need not be on the PATH.
 QString AdminProgram(const QString& Name);
 
+// A queue held, for as long as this lives or until Release: refusing jobs
+// (cupsreject, cupsaccept again) or stopped, taking jobs and keeping them
+// (cupsdisable, cupsenable again), with the reason the service gives.
+enum class THold { Refuse, Stop };
+
+class THeldQueue {
+public:
+    THeldQueue(const QString& Queue, THold Hold, const QString& Reason);
+    // Releases the queue unless Release did.
+    ~THeldQueue();
+    THeldQueue(const THeldQueue&) = delete;
+    THeldQueue& operator=(const THeldQueue&) = delete;
+
+    // Success when the queue was held; otherwise why not.
+    ::testing::AssertionResult Made() const;
+    // Lets the queue take (or print) jobs again; success when that worked.
+    ::testing::AssertionResult Release();
+
+private:
+    QString FQueue;
+    THold FHold;
+    bool FMade = false;
+    bool FReleased = false;
+    std::string FErrors;
+};
+
 // The private server's queues: the default one (generic PostScript on A4),
 // the same printer on Letter paper, the same on A4 with a margin of its own
 // on each side, the PDF printer (cups-pdf) and the driverless queue of an IPP

@@ -2,6 +2,7 @@
 // default queue prints PostScript into a file, which Ghostscript turns into a
 // page image to look at. These tests fail, never skip, without that server.
 #include "Colours.h"
+#include "EnvironmentSetting.h"
 #include "PrintServer.h"
 #include "TPrinter.h"
 #include "WindowTexts.h"
@@ -199,34 +200,6 @@ TEST_F(PrintTest, EachQueueOffersItsPaperAndItsMarginSideBySide)
         printer.Abort();
     }
 }
-
-// An environment variable set (or, with an empty value, unset) for as long
-// as this lives.
-class TEnvironmentSetting {
-public:
-    TEnvironmentSetting(const char* AName, const QByteArray& Value)
-        : Name(AName), Had(qEnvironmentVariableIsSet(AName)), Old(qgetenv(AName))
-    {
-        if (Value.isEmpty())
-            qunsetenv(Name);
-        else
-            qputenv(Name, Value);
-    }
-    ~TEnvironmentSetting()
-    {
-        if (Had)
-            qputenv(Name, Old);
-        else
-            qunsetenv(Name);
-    }
-    TEnvironmentSetting(const TEnvironmentSetting&) = delete;
-    TEnvironmentSetting& operator=(const TEnvironmentSetting&) = delete;
-
-private:
-    const char* Name;
-    bool Had;
-    QByteArray Old;
-};
 
 // Which queue the printer takes as the default, by the sources in their
 // order: LPDEST, then PRINTER (but not PRINTER=lp, the old System V name),
@@ -462,15 +435,13 @@ TEST_F(PrintTest, AfterARefusedJobThePrinterIsReadyForTheNext)
 {
     TPrinter printer;
     {
-        const TRunResult rejected =
-            RunProgram(AdminProgram(QStringLiteral("cupsreject")), {QStringLiteral("-r"), QStringLiteral("jammed"), Server.Queue()});
-        ASSERT_EQ(rejected.ExitCode, 0) << rejected.Errors.toStdString();
+        THeldQueue refusing(Server.Queue(), THold::Refuse, QStringLiteral("jammed"));
+        ASSERT_TRUE(refusing.Made());
         const QSet<int> before = Server.AllJobs();
         printer.BeginDoc();
         printer.Painter().fillRect(QRect(0, 0, 600, 600), Qt::black);
         EXPECT_THROW(printer.EndDoc(), EPrinter);
-        const TRunResult accepted = RunProgram(AdminProgram(QStringLiteral("cupsaccept")), {Server.Queue()});
-        ASSERT_EQ(accepted.ExitCode, 0) << accepted.Errors.toStdString();
+        ASSERT_TRUE(refusing.Release());
         EXPECT_EQ(Server.AllJobs(), before) << "a job was made";
     }
     EXPECT_FALSE(printer.Printing());
