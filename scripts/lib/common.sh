@@ -114,16 +114,18 @@ ensure_packages() {
         say "These packages are missing and this user cannot install them: ${missing[*]}"
         return 1
     fi
-    if [ -n "${DRAVOSH_QUIET_LOG:-}" ]; then
-        # (sudo asks for a password, if it needs one, on the terminal itself.)
-        quietly "${run[@]}" "${apt[@]}" update || return 1
-        quietly "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
-    elif [ -t 0 ]; then
-        "${run[@]}" "${apt[@]}" update || return 1
-        "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
+    # (sudo asks for a password, if it needs one, on the terminal itself.)
+    apt_get_quietly "${run[@]}" "${apt[@]}" update || return 1
+    apt_get_quietly "${run[@]}" "${apt[@]}" install -y "${missing[@]}" || return 1
+}
+
+# apt_get_quietly COMMAND...: runs COMMAND as quietly does; it reads the
+# terminal when it is run at one (and is not quiet), else nothing.
+apt_get_quietly() {
+    if [ -t 0 ]; then
+        quietly "$@"
     else
-        "${run[@]}" "${apt[@]}" update </dev/null || return 1
-        "${run[@]}" "${apt[@]}" install -y "${missing[@]}" </dev/null || return 1
+        quietly "$@" </dev/null
     fi
 }
 

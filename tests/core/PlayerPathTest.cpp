@@ -5,6 +5,7 @@
 //   row 2:  6  2 15  2 17 15  3  7
 //   row 3:  0 11 18 16 20 15  1 11
 #include "PlayerPath.h"
+#include "Squares.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct TMove {
     // What follows: the refusal, and the path.
     TRefusal::TReason Refused = TRefusal::TReason::None;
     int RefusedValue = 0;
-    std::vector<std::pair<int, int>> Path;
+    TSquaresFromOne Path;
 };
 
 struct TPathCase {
@@ -114,7 +115,7 @@ TEST_P(PlayerPathTest, EachMoveGivesItsPathOrItsRefusal)
     int index = 0;
     for (const TMove& move : GetParam().Moves) {
         SCOPED_TRACE("move " + std::to_string(++index));
-        const TPoint square{move.Col - 1, move.Row - 1};
+        const TPoint square = PointFromOne({move.Col, move.Row});
         TRefusal refusal;
         switch (move.Do) {
         case TDo::Click: refusal = path.Click(DefaultBoard, square); break;
@@ -128,9 +129,7 @@ TEST_P(PlayerPathTest, EachMoveGivesItsPathOrItsRefusal)
         }
         EXPECT_EQ(refusal.Reason, move.Refused);
         EXPECT_EQ(refusal.Value, move.RefusedValue);
-        std::vector<TPoint> expected;
-        for (const auto& [col, row] : move.Path)
-            expected.push_back({col - 1, row - 1});
+        const std::vector<TPoint> expected = PointsFromOne(move.Path);
         EXPECT_EQ(Shown(path.Squares()), Shown(expected));
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(path.StepOf(expected[i]), static_cast<int32_t>(i + 1));

@@ -48,6 +48,12 @@ public:
         const std::lock_guard<std::mutex> lock(FMutex);
         return Squares;
     }
+    // Whether the search told of its end, while it may still be telling.
+    bool HasEnded()
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        return Ended.has_value();
+    }
 
     std::vector<int> Squares;
     std::optional<TSearchThread::TEnd> Ended;
@@ -108,7 +114,7 @@ TEST(SearchThreadTest, StopAbandonsASearchWhereverItIs)
             std::this_thread::sleep_for(30ms);
         search.Stop();
         std::this_thread::sleep_for(50ms);
-        EXPECT_FALSE(watch.Ended.has_value()) << "a stopped search told of its end";
+        EXPECT_FALSE(watch.HasEnded()) << "a stopped search told of its end";
     }
 }
 
@@ -120,5 +126,5 @@ TEST(SearchThreadTest, ANewSearchLeavesTheOldOneToStopBesideIt)
     search.Start(DefaultBoard, 4, false, nullptr, fresh.OnEnd());
     ASSERT_TRUE(fresh.WaitFor([&] { return fresh.Ended.has_value(); }));
     EXPECT_EQ(fresh.Ended->Final.MaxDepth + 1, static_cast<int>(FinalRecordSquareCount));
-    EXPECT_FALSE(old.Ended.has_value()) << "the search that was replaced told of its end";
+    EXPECT_FALSE(old.HasEnded()) << "the search that was replaced told of its end";
 }

@@ -20,6 +20,8 @@ flock 9
 
 pkg=hello
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+# apt-get as root: it asks nothing, and its output (not its errors) is dropped.
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600 "$@" >/dev/null </dev/null; }
 had_pkg=no
 installed "$pkg" && had_pkg=yes
 user="dravosh-apt-$$"
@@ -28,9 +30,9 @@ cleanup() {
     rm -f "$rule"
     userdel "$user" 2>/dev/null || true
     if [ "$had_pkg" = no ] && installed "$pkg"; then
-        DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600 purge "$pkg" >/dev/null </dev/null || true
+        apt_get purge "$pkg" || true
     elif [ "$had_pkg" = yes ] && ! installed "$pkg"; then
-        DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600 install "$pkg" >/dev/null </dev/null || true
+        apt_get install "$pkg" || true
     fi
 }
 trap cleanup EXIT
@@ -52,7 +54,7 @@ if as_user sudo -n env DEBIAN_FRONTEND=noninteractive apt-get --version >/dev/nu
 fi
 
 if installed "$pkg"; then
-    DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600 remove "$pkg" >/dev/null </dev/null
+    apt_get remove "$pkg"
 fi
 installed "$pkg" && fail "$pkg is still installed before the test"
 

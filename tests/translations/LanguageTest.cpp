@@ -24,7 +24,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>

@@ -27,10 +27,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -131,6 +129,32 @@ protected:
         return text;
     }
     std::string Board() { return Board(Form); }
+
+    // A window of its own opened with the board file given at start-up, as
+    // the program opens it, and what it showed until it closed: its board,
+    // whether its list was empty, and what it wrote on stderr.
+    struct TStartUp {
+        std::string Board;
+        bool ListEmpty = false;
+        std::string Err;
+    };
+    TStartUp OpenAtStartUp(const QByteArray& FileName)
+    {
+        testing::internal::CaptureStderr();
+        TStartUp seen;
+        {
+            TForm1 window;
+            window.SetStartBoardFile(FileName);
+            window.show();
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            QCoreApplication::processEvents();
+            seen.Board = Board(window);
+            seen.ListEmpty = window.findChild<QListWidget*>(QStringLiteral("ListBox1"))->count() == 0;
+        }
+        seen.Err = testing::internal::GetCapturedStderr();
+        return seen;
+    }
 
     static std::string Cells(std::string (*Value)(int, int))
     {
@@ -273,30 +297,17 @@ TEST_F(BoardTransferTest, TheFileArgumentGivesTheBoardAtStartUpOrTheMessageOnThe
         SCOPED_TRACE(c.Name);
         Errors.clear();
         const QString path = WriteFile(c.Name, c.Text);
-        testing::internal::CaptureStderr();
-        std::string shown;
-        bool listEmpty = false;
-        {
-            TForm1 window;
-            window.SetStartBoardFile(QFile::encodeName(path));
-            window.show();
-            window.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-            QCoreApplication::processEvents();
-            shown = Board(window);
-            listEmpty = window.findChild<QListWidget*>(QStringLiteral("ListBox1"))->count() == 0;
-        }
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(listEmpty);
+        const TStartUp seen = OpenAtStartUp(QFile::encodeName(path));
+        EXPECT_TRUE(seen.ListEmpty);
         if (c.Message.empty()) {
             EXPECT_TRUE(Errors.empty()) << Errors.front();
-            EXPECT_EQ(shown, Cells(CountingValue));
-            EXPECT_EQ(err.find("dravoshpaths:"), std::string::npos) << err;
+            EXPECT_EQ(seen.Board, Cells(CountingValue));
+            EXPECT_EQ(seen.Err.find("dravoshpaths:"), std::string::npos) << seen.Err;
         } else {
             const std::string message = path.toStdString() + ": " + c.Message;
             EXPECT_EQ(Errors, std::vector<std::string>{message});
-            EXPECT_EQ(shown, Cells(BuiltInValue));
-            EXPECT_NE(err.find("dravoshpaths: " + message + "\n"), std::string::npos) << err;
+            EXPECT_EQ(seen.Board, Cells(BuiltInValue));
+            EXPECT_NE(seen.Err.find("dravoshpaths: " + message + "\n"), std::string::npos) << seen.Err;
         }
     }
 }
@@ -706,20 +717,9 @@ TEST_F(BoardTransferTest, ABoardFileThatIsNoRegularFileOrHugeIsRefusedAtOnceAndT
             const std::string message = path.toStdString() + ": " + c.Message;
             Errors.clear();
             if (atStartUp) {
-                testing::internal::CaptureStderr();
-                std::string shown;
-                {
-                    TForm1 window;
-                    window.SetStartBoardFile(QFile::encodeName(path));
-                    window.show();
-                    window.activateWindow();
-                    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-                    QCoreApplication::processEvents();
-                    shown = Board(window);
-                }
-                const std::string err = testing::internal::GetCapturedStderr();
-                EXPECT_EQ(shown, Cells(BuiltInValue));
-                EXPECT_NE(err.find("dravoshpaths: " + message + "\n"), std::string::npos) << err;
+                const TStartUp seen = OpenAtStartUp(QFile::encodeName(path));
+                EXPECT_EQ(seen.Board, Cells(BuiltInValue));
+                EXPECT_NE(seen.Err.find("dravoshpaths: " + message + "\n"), std::string::npos) << seen.Err;
             } else {
                 ShowBuiltInRecord();
                 EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(path)}));
@@ -830,17 +830,7 @@ TEST_F(BoardTransferTest, AFileWhoseNameIsNoValidUtf8OpensAndIsNamedSafely)
             Errors.clear();
             std::string board;
             if (atStartUp) {
-                testing::internal::CaptureStderr();
-                {
-                    TForm1 window;
-                    window.SetStartBoardFile(name);
-                    window.show();
-                    window.activateWindow();
-                    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-                    QCoreApplication::processEvents();
-                    board = Board(window);
-                }
-                testing::internal::GetCapturedStderr();
+                board = OpenAtStartUp(name).Board;
             } else {
                 LoadDefaultBoard(*Grid());
                 EXPECT_TRUE(Drop(GridPoint(), {url}));

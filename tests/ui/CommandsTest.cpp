@@ -154,6 +154,8 @@ TEST_F(CommandsTest, CommandsClickedDuringARecordChangeNothing)
 TEST_F(CommandsTest, ClosingDuringASearchClosesAtOnceAndAbandonsIt)
 {
     enum class TAt { Computing, Pause, LastRecord, ErrorBox };
+    // The fixture's error display, given back after each case.
+    const auto display = App().ErrorDisplay;
     for (const TAt at : {TAt::Computing, TAt::Pause, TAt::LastRecord, TAt::ErrorBox}) {
         SCOPED_TRACE("case " + std::to_string(static_cast<int>(at)));
         TForm1 form;
@@ -183,7 +185,7 @@ TEST_F(CommandsTest, ClosingDuringASearchClosesAtOnceAndAbandonsIt)
         EXPECT_EQ(records, shown) << "a record came after the close";
         EXPECT_LT(records, at == TAt::LastRecord ? BuiltInRecordCount + 1 : BuiltInRecordCount);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
-        App().ErrorDisplay = [this](const QString& Message) { Errors.push_back(Message.toStdString()); };
+        App().ErrorDisplay = display;
         OnPause = nullptr;
     }
 }

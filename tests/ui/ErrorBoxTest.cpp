@@ -18,14 +18,6 @@ struct TBoxCase {
     QString Message;
 };
 
-QString Repeat(const QString& Text, int Times)
-{
-    QString all;
-    for (int i = 0; i < Times; ++i)
-        all += Text;
-    return all;
-}
-
 } // namespace
 
 TEST(ErrorBoxTest, EveryMessageFitsInsideTheBoxAndIsShownWhole)
@@ -34,12 +26,12 @@ TEST(ErrorBoxTest, EveryMessageFitsInsideTheBoxAndIsShownWhole)
         {"ShortMessage", QStringLiteral("There is no default printer currently selected")},
         // A 244-character file name, as a board file's message names it.
         {"LongFileName",
-         QStringLiteral("/home/user/") + Repeat(QStringLiteral("board"), 46) + QStringLiteral(".txt: line 3: 'x' is not a "
-                                                                                              "valid integer value")},
+         QStringLiteral("/home/user/") + QStringLiteral("board").repeated(46) +
+             QStringLiteral(".txt: line 3: 'x' is not a valid integer value")},
         // A long word of characters outside the first plane (two UTF-16 units
         // each) and of letters with combining accents.
-        {"LongWordOfWideCharacters", Repeat(QStringLiteral("\U0001d11e"), 120)},
-        {"LongWordWithCombiningMarks", Repeat(QStringLiteral("e\u0301"), 150)},
+        {"LongWordOfWideCharacters", QStringLiteral("\U0001d11e").repeated(120)},
+        {"LongWordWithCombiningMarks", QStringLiteral("e\u0301").repeated(150)},
         // Markup is shown as the characters it is made of.
         {"LooksLikeMarkup", QStringLiteral("<b>board</b>.txt: cannot open: No such file or directory")},
     };

@@ -7,6 +7,7 @@ desktop sizes, light and dark, and its printed sheet as a PDF.
 Usage: page_test.py SITE_DIR SOLVER ARTEFACTS_DIR
 The site is served on a loopback port by this test itself."""
 import base64
+import contextlib
 import functools
 import http.server
 import os
@@ -81,6 +82,25 @@ def start_browser(profile, language="en"):
     return webdriver.Chrome(service=Service(driver_path), options=options)
 
 
+@contextlib.contextmanager
+def site_in_browser(profile_prefix, language="en"):
+    """The site served on a loopback port and a browser with a profile of its
+    own; gives the browser and the site's address, and afterwards quits the
+    browser, stops the server and removes the profile."""
+    server = serve(SITE)
+    profile = tempfile.mkdtemp(prefix=profile_prefix)
+    try:
+        driver = start_browser(profile, language)
+        try:
+            yield driver, f"http://127.0.0.1:{server.server_address[1]}/"
+        finally:
+            driver.quit()
+    finally:
+        server.shutdown()
+        server.server_close()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 # Collects, in the page, every state of the result list and every notice.
 WATCH = """
 window.seen = {lists: [], notices: []};
@@ -126,18 +146,8 @@ return worst;
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = serve(SITE)
-        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
-        cls.profile = tempfile.mkdtemp(prefix="dravosh-web-")
-        cls.driver = start_browser(cls.profile)
+        cls.driver, cls.base = cls.enterClassContext(site_in_browser("dravosh-web-"))
         ARTEFACTS.mkdir(parents=True, exist_ok=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.shutdown()
-        cls.server.server_close()
-        shutil.rmtree(cls.profile, ignore_errors=True)
 
     # ---- helpers ----
 
@@ -146,7 +156,7 @@ class PageTest(unittest.TestCase):
         self.wait_for(lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
         if target:
             # The longest path of the board, found beside the page.
-            self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text.startswith("Longest path:"))
+            self.wait_for(lambda d: self.panel().startswith("Longest path:"))
         self.driver.execute_script(WATCH)
 
     def wait_for(self, condition):
@@ -161,6 +171,16 @@ class PageTest(unittest.TestCase):
 
     def panel(self):
         return self.driver.find_element(By.ID, "play-panel").text
+
+    # The panel's word at the end of a search of the built-in board.
+    def wait_for_search_end(self):
+        self.wait_for(lambda d: self.panel() == "Search found 20 squares")
+
+    # A search finished at once with Escape, to its end.
+    def finish_search(self):
+        self.click_button("Search")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.wait_for_search_end()
 
     def notices(self):
         return self.driver.execute_script("return window.seen.notices")
@@ -190,7 +210,7 @@ class PageTest(unittest.TestCase):
     def test_search_shows_each_record_then_the_end(self):
         self.open()
         self.click_button("Search")
-        self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text == "Search found 20 squares")
+        self.wait_for_search_end()
         lists = self.driver.execute_script("return window.seen.lists")
         # dravoshpaths-solve sets six records on this board, the last of 20 squares.
         self.assertEqual(len(lists), 6)
@@ -209,7 +229,7 @@ class PageTest(unittest.TestCase):
         self.click_button("Search")
         self.wait_for(lambda d: d.execute_script("return window.seen.lists.length") >= 1)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-        self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text == "Search found 20 squares")
+        self.wait_for_search_end()
         lists = self.driver.execute_script("return window.seen.lists")
         self.assertEqual(len(lists[-1]), 21)
         self.assertEqual(self.notices()[-1], "Search finished: the longest path has 20 squares")
@@ -289,9 +309,7 @@ class PageTest(unittest.TestCase):
     def test_search_end_starts_the_player_afresh(self):
         self.open()
         self.cell(1, 0).click()
-        self.click_button("Search")
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-        self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text == "Search found 20 squares")
+        self.finish_search()
         self.assertNotIn("your path", self.cell(1, 0).get_attribute("aria-label"))
 
     def test_random_board_is_the_solvers_board_of_its_number(self):
@@ -373,9 +391,7 @@ class PageTest(unittest.TestCase):
                                             {"width": width, "height": height, "deviceScaleFactor": 1,
                                              "mobile": mobile})
                 self.open()
-                self.click_button("Search")
-                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-                self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text == "Search found 20 squares")
+                self.finish_search()
                 self.cell(1, 0).click()
                 self.cell(0, 0).click()
                 # The board fits the width: no cell beyond the page's edge.
@@ -393,9 +409,7 @@ class PageTest(unittest.TestCase):
 
     def test_print_grid_sheet_as_pdf(self):
         self.open()
-        self.click_button("Search")
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-        self.wait_for(lambda d: d.find_element(By.ID, "play-panel").text == "Search found 20 squares")
+        self.finish_search()
         pdf = self.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": False})
         path = ARTEFACTS / "sheet.pdf"
         path.write_bytes(base64.b64decode(pdf["data"]))
@@ -411,11 +425,8 @@ class LanguageTest(unittest.TestCase):
         translated = {}
         for message in ET.parse(TRANSLATIONS / "dravoshpaths_ar.ts").getroot().iter("message"):
             translated[message.findtext("source")] = message.findtext("translation")
-        server = serve(SITE)
-        profile = tempfile.mkdtemp(prefix="dravosh-web-ar-")
-        driver = start_browser(profile, "ar")
-        try:
-            driver.get(f"http://127.0.0.1:{server.server_address[1]}/")
+        with site_in_browser("dravosh-web-ar-", "ar") as (driver, base):
+            driver.get(base)
             WebDriverWait(driver, WAIT).until(
                 lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
             self.assertEqual(driver.execute_script("return document.documentElement.dir"), "rtl")
@@ -424,11 +435,6 @@ class LanguageTest(unittest.TestCase):
             ARTEFACTS.mkdir(parents=True, exist_ok=True)
             shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
             (ARTEFACTS / "page-desktop-ar.png").write_bytes(base64.b64decode(shot["data"]))
-        finally:
-            driver.quit()
-            server.shutdown()
-            server.server_close()
-            shutil.rmtree(profile, ignore_errors=True)
 
 
 class SizeTest(unittest.TestCase):
