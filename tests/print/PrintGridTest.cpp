@@ -575,9 +575,13 @@ TEST_F(PrintGridSlowServer, ATricklingServiceIsGivenUpAtTheBound)
     const QSet<int> before = Jobs();
     Proxy.TrickleAnswers(50);
     Click("PrintBtn");
-    Proxy.TrickleAnswers(0);
     EXPECT_EQ(Errors, std::vector<std::string>{NoPrintService});
-    EXPECT_GE(Proxy.Abandoned(), 1) << "the program waited for the whole trickled answer";
+    // The proxy, on a thread of its own, sees the program's close a moment
+    // later; the trickle goes on until then, or the rest of the answer would
+    // go out first and the close would find nothing held back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Proxy.Abandoned() >= 1; }, 5000))
+        << "the program waited for the whole trickled answer";
+    Proxy.TrickleAnswers(0);
     EXPECT_EQ(Jobs(), before) << "a job was made";
 }
 
