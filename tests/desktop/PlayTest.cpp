@@ -5,6 +5,7 @@
 #include "DesktopFixture.h"
 
 #include "ChildProcess.h"
+#include "PathLine.h"
 
 #include <QTest>
 
@@ -19,23 +20,8 @@ namespace {
 
 using TCells = std::set<std::pair<int, int>>; // from 1
 
-// The cells whose inside (clear of the keyboard's frame) shows the blue line.
-TCells LineCells(const QImage& Client)
-{
-    TCells cells;
-    for (int col = 0; col < Cols; ++col)
-        for (int row = 0; row < Rows; ++row) {
-            int blue = 0;
-            for (int x = 3; x < CellSize - 3; ++x)
-                for (int y = 3; y < CellSize - 3; ++y) {
-                    const QColor c = Client.pixelColor(CellLeft(col) + x, CellTop(row) + y);
-                    blue += c.blue() > 120 && c.red() < 90 && c.green() < 150 && c.blue() - c.red() > 90 ? 1 : 0;
-                }
-            if (blue >= 3)
-                cells.insert({col + 1, row + 1});
-        }
-    return cells;
-}
+// The cells of the window's grid that show the blue line.
+TCells LineCells(const QImage& Client) { return PathLineCells(Client, Grid.topLeft()); }
 
 std::string ClipboardText()
 {
