@@ -30,13 +30,6 @@ using namespace Layout;
 
 namespace {
 
-// What the clipboard holds now, as another program reads it.
-std::string ClipboardText()
-{
-    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
-    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
-}
-
 class BoardTransferTest : public DesktopTest {
 protected:
     // Another program owns the clipboard with the text, until the test ends

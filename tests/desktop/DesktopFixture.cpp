@@ -1,6 +1,8 @@
 // What every desktop test starts from.
 #include "DesktopFixture.h"
 
+#include "ChildProcess.h"
+
 #include <QTest>
 
 #include <cstdlib>
@@ -12,6 +14,12 @@ void ExpectPlainBoard(const QImage& Client, const char* When)
     EXPECT_EQ(s.SilverCount(), 0) << When << ": silver cells " << CellList(s.Silver);
     EXPECT_EQ(s.OtherCells, 0) << When << ": cells neither white nor silver";
     EXPECT_EQ(s.CellsWithNumbers, Layout::Cols * Layout::Rows) << When << ": cells without a number";
+}
+
+std::string ClipboardText()
+{
+    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
+    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
 }
 
 void DesktopTest::SetUp()

@@ -21,6 +21,10 @@
 // Every cell white with its number: a board with no trail.
 void ExpectPlainBoard(const QImage& Client, const char* When);
 
+// What the X server's clipboard holds now, as another program (xclip) reads
+// it.
+std::string ClipboardText();
+
 class DesktopTest : public testing::Test {
 protected:
     // Fails the test when there is no X server to work on.

@@ -4,7 +4,6 @@
 // Ctrl+C puts on the clipboard for another program to read.
 #include "DesktopFixture.h"
 
-#include "ChildProcess.h"
 #include "PathLine.h"
 
 #include <QTest>
@@ -22,12 +21,6 @@ using TCells = std::set<std::pair<int, int>>; // from 1
 
 // The cells of the window's grid that show the blue line.
 TCells LineCells(const QImage& Client) { return PathLineCells(Client, Grid.topLeft()); }
-
-std::string ClipboardText()
-{
-    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
-    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
-}
 
 // The comment line that Ctrl+C gives for a path of these squares.
 std::string PathLine(const TSquaresFromOne& Squares)
