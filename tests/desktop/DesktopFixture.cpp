@@ -105,3 +105,11 @@ void DesktopTest::ClickButton(int Top)
     const std::string error = X.Click(FWindow, Layout::ButtonMiddle(Top));
     EXPECT_EQ(error, "");
 }
+
+std::string DesktopTest::TakeFocusOffTheBoard()
+{
+    std::string error = X.Key("Tab");
+    if (error.empty())
+        QTest::qWait(200);
+    return error;
+}

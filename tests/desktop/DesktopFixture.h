@@ -57,6 +57,10 @@ protected:
     void Keep(const QImage& Image, const std::string& Name);
     // A real click in the middle of the button whose top edge is at Top.
     void ClickButton(int Top);
+    // Tab, and a moment for the repaint: the keyboard focus, which the board
+    // has at start-up, and the board's frame with it, go on to the next
+    // control. An empty string, else what went wrong (as X.Key).
+    std::string TakeFocusOffTheBoard();
 
     TXSession X;
     std::optional<TXProgram> FProgram;
