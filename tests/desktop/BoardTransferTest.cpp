@@ -80,7 +80,7 @@ TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
     const QImage before = Shot();
     OfferOnClipboard(CountingBoard);
 
-    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+    ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
     ASSERT_EQ(X.Key("ctrl+v"), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
         << "the board did not change";
@@ -110,7 +110,7 @@ TEST_F(BoardTransferTest, PastingFromAClipboardWithNoBoardSaysWhyOnceTheOwnerHas
             owner.emplace();
             ASSERT_TRUE(owner->Owns()) << "the silent owner could not take the clipboard";
         }
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ASSERT_EQ(X.Key("ctrl+v"), "");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBoxes().empty(); }, 20000)) << "no message box";
         if (owner) {
@@ -122,7 +122,7 @@ TEST_F(BoardTransferTest, PastingFromAClipboardWithNoBoardSaysWhyOnceTheOwnerHas
         EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
         // The board stays, and the window still answers.
         ExpectPlainBoard(Shot(), "after the message");
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ExpectCopied(BuiltInBoardText);
     }
 }
@@ -255,7 +255,7 @@ TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
             5000));
         ExpectPlainBoard(Shot(), "after the message");
         // The keys go to the window again once it has the focus back.
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ExpectCopied(BuiltInBoardText);
     }
 }
@@ -270,7 +270,7 @@ TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
     ExpectPlainBoard(Shot(), "after the drop");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
 
-    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+    ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
     ExpectCopied(CountingBoard);
 }
 
@@ -284,7 +284,7 @@ TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
     Keep(Shot(), "start-board.png");
     ExpectPlainBoard(Shot(), "at start-up");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
-    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+    ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
     ExpectCopied(CountingBoard);
 }
 
@@ -322,7 +322,7 @@ TEST_F(BoardTransferTest, ABoardFileWhoseNameIsNoValidUtf8Opens)
             ASSERT_NO_FATAL_FAILURE(DropFromAnotherProgram(url.toStdString()));
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 2000)) << "a message instead of the board";
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ExpectCopied(CountingBoard);
     }
 }
@@ -356,7 +356,7 @@ TEST_F(BoardTransferTest, BoardFilesNamedInAnyLanguageOpen)
                 ASSERT_NO_FATAL_FAILURE(DropFromAnotherProgram(file));
             }
             EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
-            ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+            ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
             ExpectCopied(CountingBoard);
         }
     }
