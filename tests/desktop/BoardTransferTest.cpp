@@ -9,7 +9,6 @@
 #include "SilentClipboardOwner.h"
 
 #include <QTemporaryDir>
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
