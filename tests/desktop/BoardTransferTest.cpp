@@ -6,6 +6,7 @@
 #include "BoardTexts.h"
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
+#include "DragFromSource.h"
 #include "SilentClipboardOwner.h"
 
 #include <QTemporaryDir>
@@ -53,18 +54,9 @@ protected:
     void DropFromAnotherProgram(const std::string& FileOrUrl)
     {
         const QImage before = Shot();
-        TProcessOptions options;
-        options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
-        TChildProcess source(DRAVOSH_DRAG_SOURCE, {FileOrUrl}, options);
-        ASSERT_TRUE(source.Started());
-        TXWindow sourceWindow = 0;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
-            << "the drag source did not appear";
-        QTest::qWait(300); // until it takes the press
-        ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
-        // The drag is over (its icon gone from the screen) when the source ends.
-        ASSERT_TRUE(source.WaitForExit(10000));
-        EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+        TProcessResult source;
+        ASSERT_NO_FATAL_FAILURE(DragFromSource(X, {FileOrUrl}, FWindow, Grid.center(), 10000, source));
+        EXPECT_EQ(source.Out, "taken\n") << "the drop was not taken";
         EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
             << "the board did not change";
     }
