@@ -238,12 +238,7 @@ TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
 
         ASSERT_EQ(X.Key("Return"), "");
         EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const TWindowState s = State();
-                return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
-            },
-            5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return BoardDrawn(); }, 5000));
         ExpectPlainBoard(Shot(), "after the message");
         // The keys go to the window again once it has the focus back.
         ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
@@ -296,17 +291,10 @@ TEST_F(BoardTransferTest, ABoardFileWhoseNameIsNoValidUtf8Opens)
             TXLaunch launch;
             launch.Args = {"-c", "exec \"$0\" \"$1$(printf 'board-\\377\\376-gr\\366\\337e.txt')\"", ProgramPath(),
                            folder};
-            launch.LogFile = Artefact("not-utf8-start.log");
-            FProgram.emplace("sh", launch);
-            ASSERT_TRUE(FProgram->Started());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000))
-                << "no window";
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    const TWindowState s = State();
-                    return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
-                },
-                10000));
+            ASSERT_TRUE(StartProgram("not-utf8-start.log", launch, "sh"));
+            // A board not drawn ends the test here (StartProgram records it
+            // and goes on).
+            ASSERT_FALSE(HasFailure());
         } else {
             ASSERT_TRUE(StartProgram("not-utf8-drop.log"));
             const QByteArray url = "file://" + QByteArray::fromStdString(folder + name).toPercentEncoding("/");

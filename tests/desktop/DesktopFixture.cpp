@@ -50,12 +50,12 @@ std::string DesktopTest::ArtefactsDir()
 
 std::string DesktopTest::Artefact(const std::string& Name) { return ArtefactsDir() + "/" + Name; }
 
-bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch)
+bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch, const std::string& Program)
 {
     Launch.LogFile = Artefact(LogName);
-    FProgram.emplace(ProgramPath(), Launch);
+    FProgram.emplace(Program, Launch);
     if (!FProgram->Started()) {
-        ADD_FAILURE() << ProgramPath() << " could not be started";
+        ADD_FAILURE() << Program << " could not be started";
         return false;
     }
     FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);
@@ -67,13 +67,15 @@ bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch)
     }
     // The window maps before it is painted (black until then) and before the
     // board is loaded: wait until every cell is white or silver with a number.
-    const auto drawn = [this] {
-        const TWindowState s = State();
-        return s.OtherCells == 0 && s.CellsWithNumbers == Layout::Cols * Layout::Rows;
-    };
-    if (!QTest::qWaitFor(drawn, 10000))
+    if (!QTest::qWaitFor([this] { return BoardDrawn(); }, 10000))
         ADD_FAILURE() << "the board was not drawn within 10 s: " << Describe(ReadWindow(FLastShot));
     return true; // the checks that follow say what is missing
+}
+
+bool DesktopTest::BoardDrawn()
+{
+    const TWindowState s = State();
+    return s.OtherCells == 0 && s.CellsWithNumbers == Layout::Cols * Layout::Rows;
 }
 
 QImage DesktopTest::Shot()

@@ -41,8 +41,11 @@ protected:
 
     // Starts the program (its output into the artefact LogName) and waits
     // until its window is on the screen with every cell's number drawn.
-    // False, with a failure recorded, when there is no such window.
-    bool StartProgram(const std::string& LogName, TXLaunch Launch = {});
+    // False, with a failure recorded, when there is no such window. Program
+    // is what is started: the program itself, or a shell that execs it.
+    bool StartProgram(const std::string& LogName, TXLaunch Launch = {}, const std::string& Program = ProgramPath());
+    // Every cell white or silver with its number: the board is drawn.
+    bool BoardDrawn();
 
     // The window's client area as it is on the screen now (also kept in
     // FLastShot); a failure is recorded when there is none.
