@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -140,7 +139,6 @@ TEST_F(OrcaTest, OrcaSpeaksTheMovesTheRecordsTheEndAndTheCommands)
     SpokenUntil("notification Your path: 1 square, 3 added.");
     const char* steps[] = {"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Down", "Down", "Left",
                            "Down", "Down", "Down", "Down", "Right", "Down", "Right", "Right", "Right"};
-    std::vector<std::string> heard;
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         ASSERT_EQ(X.Key(std::string("shift+") + steps[i]), "");
         const auto [col, row] = FinalRecordSquares[i + 1];
@@ -149,11 +147,8 @@ TEST_F(OrcaTest, OrcaSpeaksTheMovesTheRecordsTheEndAndTheCommands)
                 ? "notification Your path: " + std::to_string(i + 2) + " squares, " +
                       std::to_string(DefaultBoard[col - 1][row - 1]) + " added."
                 : std::string("notification You found a longest path: 20 squares.");
-        const std::vector<std::string> said = SpokenUntil(notice);
-        heard.insert(heard.end(), said.begin(), said.end());
+        SpokenUntil(notice);
     }
-    std::cout << "Orca said for the last three steps:\n"
-              << Joined(std::vector<std::string>(heard.end() - std::min<std::size_t>(heard.size(), 6), heard.end()));
 
     // Search, clicked: each record as it is found, then the end.
     ClickButton(SearchTop);
