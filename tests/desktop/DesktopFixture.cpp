@@ -16,6 +16,31 @@ void ExpectPlainBoard(const QImage& Client, const char* When)
     EXPECT_EQ(s.CellsWithNumbers, Layout::Cols * Layout::Rows) << When << ": cells without a number";
 }
 
+std::string StepKey(std::pair<int, int> From, std::pair<int, int> To)
+{
+    const auto [col, row] = From;
+    if (To == std::pair{col, row - 1})
+        return "Up";
+    if (To == std::pair{col, row + 1})
+        return "Down";
+    if (To == std::pair{col - 1, row})
+        return "Left";
+    if (To == std::pair{col + 1, row})
+        return "Right";
+    ADD_FAILURE() << "(" << To.first << ", " << To.second << ") is not beside (" << col << ", " << row << ")";
+    return "";
+}
+
+std::string KeysToSquare(std::pair<int, int> Square)
+{
+    std::string keys = "ctrl+Home";
+    for (int col = 1; col < Square.first; ++col)
+        keys += " Right";
+    for (int row = 1; row < Square.second; ++row)
+        keys += " Down";
+    return keys;
+}
+
 std::string ClipboardText()
 {
     const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});

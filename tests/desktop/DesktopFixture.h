@@ -16,10 +16,18 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every cell white with its number: a board with no trail.
 void ExpectPlainBoard(const QImage& Client, const char* When);
+
+// The arrow key (its xdotool name) from the square From to To beside it,
+// (column, row) counted from 1.
+std::string StepKey(std::pair<int, int> From, std::pair<int, int> To);
+// The keys that make Square the board's current cell: Ctrl+Home, then Right
+// and Down.
+std::string KeysToSquare(std::pair<int, int> Square);
 
 // What the X server's clipboard holds now, as another program (xclip) reads
 // it.

@@ -64,10 +64,11 @@ TEST_F(PlayTest, ALongestPathByTheKeyboardAlone)
 {
     ASSERT_TRUE(StartProgram("play-keys.log"));
     // The board has the focus from the start; to (5,5), then step by step.
-    ASSERT_EQ(X.Key("ctrl+Home Right Right Right Right Down Down Down Down space"), "");
-    ASSERT_EQ(X.Key("shift+Up shift+Up shift+Up shift+Up shift+Left shift+Left shift+Left shift+Down shift+Down"), "");
-    ASSERT_EQ(X.Key("shift+Left shift+Down shift+Down shift+Down shift+Down shift+Right shift+Down"), "");
-    ASSERT_EQ(X.Key("shift+Right shift+Right shift+Right"), "");
+    ASSERT_EQ(X.Key(KeysToSquare(FinalRecordSquares.front()) + " space"), "");
+    std::string steps;
+    for (std::size_t i = 1; i < FinalRecordSquares.size(); ++i)
+        steps += std::string(i > 1 ? " " : "") + "shift+" + StepKey(FinalRecordSquares[i - 1], FinalRecordSquares[i]);
+    ASSERT_EQ(X.Key(steps), "");
     ExpectPath(FinalRecordSquares, "keys");
     // Backspace, then Escape.
     ASSERT_EQ(X.Key("BackSpace"), "");
