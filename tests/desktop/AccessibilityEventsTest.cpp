@@ -76,7 +76,14 @@ std::map<int, std::string> Of(const std::vector<TSeen>& Events, QAccessible::Eve
     return texts;
 }
 
-int Count(const std::vector<TSeen>& Events, QAccessible::Event Type, const std::string& Object);
+// How many events of one kind there were on one control.
+int Count(const std::vector<TSeen>& Events, QAccessible::Event Type, const std::string& Object)
+{
+    int n = 0;
+    for (const TSeen& e : Events)
+        n += e.Type == Type && e.Object == Object;
+    return n;
+}
 
 // The list tells of its new lines as one change of its rows (emptied, then
 // filled), not line by line.
@@ -87,14 +94,6 @@ void ExpectOneListChange(const std::vector<TSeen>& Events)
     EXPECT_LE(changes, 2) << "the list's change was told line by line";
     EXPECT_EQ(Count(Events, QAccessible::ObjectCreated, "ListBox1"), 0);
     EXPECT_EQ(Count(Events, QAccessible::ObjectDestroyed, "ListBox1"), 0);
-}
-
-int Count(const std::vector<TSeen>& Events, QAccessible::Event Type, const std::string& Object)
-{
-    int n = 0;
-    for (const TSeen& e : Events)
-        n += e.Type == Type && e.Object == Object;
-    return n;
 }
 
 // The descriptions the cells of a record get, by child index.

@@ -6,10 +6,10 @@
 #include "BoardTexts.h"
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
+#include "DragFromSource.h"
 #include "SilentClipboardOwner.h"
 
 #include <QTemporaryDir>
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -29,13 +29,6 @@
 using namespace Layout;
 
 namespace {
-
-// What the clipboard holds now, as another program reads it.
-std::string ClipboardText()
-{
-    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
-    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
-}
 
 class BoardTransferTest : public DesktopTest {
 protected:
@@ -61,18 +54,9 @@ protected:
     void DropFromAnotherProgram(const std::string& FileOrUrl)
     {
         const QImage before = Shot();
-        TProcessOptions options;
-        options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
-        TChildProcess source(DRAVOSH_DRAG_SOURCE, {FileOrUrl}, options);
-        ASSERT_TRUE(source.Started());
-        TXWindow sourceWindow = 0;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
-            << "the drag source did not appear";
-        QTest::qWait(300); // until it takes the press
-        ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, Grid.center()), "");
-        // The drag is over (its icon gone from the screen) when the source ends.
-        ASSERT_TRUE(source.WaitForExit(10000));
-        EXPECT_EQ(source.Result().Out, "taken\n") << "the drop was not taken";
+        TProcessResult source;
+        ASSERT_NO_FATAL_FAILURE(DragFromSource(X, {FileOrUrl}, FWindow, Grid.center(), 10000, source));
+        EXPECT_EQ(source.Out, "taken\n") << "the drop was not taken";
         EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
             << "the board did not change";
     }
@@ -87,7 +71,7 @@ TEST_F(BoardTransferTest, ABoardPastedFromTheClipboardShowsAndCopiesBack)
     const QImage before = Shot();
     OfferOnClipboard(CountingBoard);
 
-    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+    ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
     ASSERT_EQ(X.Key("ctrl+v"), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Grid) != before.copy(Grid); }, 5000))
         << "the board did not change";
@@ -117,7 +101,7 @@ TEST_F(BoardTransferTest, PastingFromAClipboardWithNoBoardSaysWhyOnceTheOwnerHas
             owner.emplace();
             ASSERT_TRUE(owner->Owns()) << "the silent owner could not take the clipboard";
         }
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ASSERT_EQ(X.Key("ctrl+v"), "");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBoxes().empty(); }, 20000)) << "no message box";
         if (owner) {
@@ -129,7 +113,7 @@ TEST_F(BoardTransferTest, PastingFromAClipboardWithNoBoardSaysWhyOnceTheOwnerHas
         EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
         // The board stays, and the window still answers.
         ExpectPlainBoard(Shot(), "after the message");
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ExpectCopied(BuiltInBoardText);
     }
 }
@@ -254,15 +238,10 @@ TEST_F(BoardTransferTest, ABoardFileThatIsNoneIsReportedAndTheBuiltInBoardShows)
 
         ASSERT_EQ(X.Key("Return"), "");
         EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 5000)) << "the box did not close";
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const TWindowState s = State();
-                return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
-            },
-            5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return BoardDrawn(); }, 5000));
         ExpectPlainBoard(Shot(), "after the message");
         // The keys go to the window again once it has the focus back.
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ExpectCopied(BuiltInBoardText);
     }
 }
@@ -277,7 +256,7 @@ TEST_F(BoardTransferTest, ABoardFileDroppedFromAnotherProgramShows)
     ExpectPlainBoard(Shot(), "after the drop");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
 
-    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+    ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
     ExpectCopied(CountingBoard);
 }
 
@@ -291,7 +270,7 @@ TEST_F(BoardTransferTest, TheBoardFileGivenAtStartUpShows)
     Keep(Shot(), "start-board.png");
     ExpectPlainBoard(Shot(), "at start-up");
     EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
-    ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+    ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
     ExpectCopied(CountingBoard);
 }
 
@@ -312,24 +291,17 @@ TEST_F(BoardTransferTest, ABoardFileWhoseNameIsNoValidUtf8Opens)
             TXLaunch launch;
             launch.Args = {"-c", "exec \"$0\" \"$1$(printf 'board-\\377\\376-gr\\366\\337e.txt')\"", ProgramPath(),
                            folder};
-            launch.LogFile = Artefact("not-utf8-start.log");
-            FProgram.emplace("sh", launch);
-            ASSERT_TRUE(FProgram->Started());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (FWindow = X.FirstWindowOf(FProgram->Pid())) != 0; }, 15000))
-                << "no window";
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    const TWindowState s = State();
-                    return s.OtherCells == 0 && s.CellsWithNumbers == Cols * Rows;
-                },
-                10000));
+            ASSERT_TRUE(StartProgram("not-utf8-start.log", launch, "sh"));
+            // A board not drawn ends the test here (StartProgram records it
+            // and goes on).
+            ASSERT_FALSE(HasFailure());
         } else {
             ASSERT_TRUE(StartProgram("not-utf8-drop.log"));
             const QByteArray url = "file://" + QByteArray::fromStdString(folder + name).toPercentEncoding("/");
             ASSERT_NO_FATAL_FAILURE(DropFromAnotherProgram(url.toStdString()));
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return MessageBoxes().empty(); }, 2000)) << "a message instead of the board";
-        ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+        ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
         ExpectCopied(CountingBoard);
     }
 }
@@ -363,7 +335,7 @@ TEST_F(BoardTransferTest, BoardFilesNamedInAnyLanguageOpen)
                 ASSERT_NO_FATAL_FAILURE(DropFromAnotherProgram(file));
             }
             EXPECT_TRUE(MessageBoxes().empty()) << "a message instead of the board";
-            ASSERT_EQ(X.Click(FWindow, QPoint(300, 226)), "");
+            ASSERT_EQ(X.Click(FWindow, ClearSpot), "");
             ExpectCopied(CountingBoard);
         }
     }

@@ -1,6 +1,8 @@
 // What every desktop test starts from.
 #include "DesktopFixture.h"
 
+#include "ChildProcess.h"
+
 #include <QTest>
 
 #include <cstdlib>
@@ -12,6 +14,37 @@ void ExpectPlainBoard(const QImage& Client, const char* When)
     EXPECT_EQ(s.SilverCount(), 0) << When << ": silver cells " << CellList(s.Silver);
     EXPECT_EQ(s.OtherCells, 0) << When << ": cells neither white nor silver";
     EXPECT_EQ(s.CellsWithNumbers, Layout::Cols * Layout::Rows) << When << ": cells without a number";
+}
+
+std::string StepKey(std::pair<int, int> From, std::pair<int, int> To)
+{
+    const auto [col, row] = From;
+    if (To == std::pair{col, row - 1})
+        return "Up";
+    if (To == std::pair{col, row + 1})
+        return "Down";
+    if (To == std::pair{col - 1, row})
+        return "Left";
+    if (To == std::pair{col + 1, row})
+        return "Right";
+    ADD_FAILURE() << "(" << To.first << ", " << To.second << ") is not beside (" << col << ", " << row << ")";
+    return "";
+}
+
+std::string KeysToSquare(std::pair<int, int> Square)
+{
+    std::string keys = "ctrl+Home";
+    for (int col = 1; col < Square.first; ++col)
+        keys += " Right";
+    for (int row = 1; row < Square.second; ++row)
+        keys += " Down";
+    return keys;
+}
+
+std::string ClipboardText()
+{
+    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
+    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
 }
 
 void DesktopTest::SetUp()
@@ -42,12 +75,12 @@ std::string DesktopTest::ArtefactsDir()
 
 std::string DesktopTest::Artefact(const std::string& Name) { return ArtefactsDir() + "/" + Name; }
 
-bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch)
+bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch, const std::string& Program)
 {
     Launch.LogFile = Artefact(LogName);
-    FProgram.emplace(ProgramPath(), Launch);
+    FProgram.emplace(Program, Launch);
     if (!FProgram->Started()) {
-        ADD_FAILURE() << ProgramPath() << " could not be started";
+        ADD_FAILURE() << Program << " could not be started";
         return false;
     }
     FWindow = X.WaitForWindowOf(FProgram->Process(), 15000);
@@ -59,13 +92,15 @@ bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch)
     }
     // The window maps before it is painted (black until then) and before the
     // board is loaded: wait until every cell is white or silver with a number.
-    const auto drawn = [this] {
-        const TWindowState s = State();
-        return s.OtherCells == 0 && s.CellsWithNumbers == Layout::Cols * Layout::Rows;
-    };
-    if (!QTest::qWaitFor(drawn, 10000))
+    if (!QTest::qWaitFor([this] { return BoardDrawn(); }, 10000))
         ADD_FAILURE() << "the board was not drawn within 10 s: " << Describe(ReadWindow(FLastShot));
     return true; // the checks that follow say what is missing
+}
+
+bool DesktopTest::BoardDrawn()
+{
+    const TWindowState s = State();
+    return s.OtherCells == 0 && s.CellsWithNumbers == Layout::Cols * Layout::Rows;
 }
 
 QImage DesktopTest::Shot()
@@ -96,4 +131,12 @@ void DesktopTest::ClickButton(int Top)
 {
     const std::string error = X.Click(FWindow, Layout::ButtonMiddle(Top));
     EXPECT_EQ(error, "");
+}
+
+std::string DesktopTest::TakeFocusOffTheBoard()
+{
+    std::string error = X.Key("Tab");
+    if (error.empty())
+        QTest::qWait(200);
+    return error;
 }

@@ -16,10 +16,22 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every cell white with its number: a board with no trail.
 void ExpectPlainBoard(const QImage& Client, const char* When);
+
+// The arrow key (its xdotool name) from the square From to To beside it,
+// (column, row) counted from 1.
+std::string StepKey(std::pair<int, int> From, std::pair<int, int> To);
+// The keys that make Square the board's current cell: Ctrl+Home, then Right
+// and Down.
+std::string KeysToSquare(std::pair<int, int> Square);
+
+// What the X server's clipboard holds now, as another program (xclip) reads
+// it.
+std::string ClipboardText();
 
 class DesktopTest : public testing::Test {
 protected:
@@ -37,8 +49,11 @@ protected:
 
     // Starts the program (its output into the artefact LogName) and waits
     // until its window is on the screen with every cell's number drawn.
-    // False, with a failure recorded, when there is no such window.
-    bool StartProgram(const std::string& LogName, TXLaunch Launch = {});
+    // False, with a failure recorded, when there is no such window. Program
+    // is what is started: the program itself, or a shell that execs it.
+    bool StartProgram(const std::string& LogName, TXLaunch Launch = {}, const std::string& Program = ProgramPath());
+    // Every cell white or silver with its number: the board is drawn.
+    bool BoardDrawn();
 
     // The window's client area as it is on the screen now (also kept in
     // FLastShot); a failure is recorded when there is none.
@@ -53,6 +68,10 @@ protected:
     void Keep(const QImage& Image, const std::string& Name);
     // A real click in the middle of the button whose top edge is at Top.
     void ClickButton(int Top);
+    // Tab, and a moment for the repaint: the keyboard focus, which the board
+    // has at start-up, and the board's frame with it, go on to the next
+    // control. An empty string, else what went wrong (as X.Key).
+    std::string TakeFocusOffTheBoard();
 
     TXSession X;
     std::optional<TXProgram> FProgram;

@@ -3,6 +3,7 @@
 // dragged over it from another program.
 #include "ChildProcess.h"
 #include "DesktopFixture.h"
+#include "DragFromSource.h"
 
 #include <QTest>
 
@@ -53,17 +54,10 @@ TEST_F(DesktopTest, TextDraggedOverTheMemoIsFetchedOnceAndAHugeOneRefused)
         FProgram.reset();
         ASSERT_TRUE(StartProgram(std::string("memo-drag-") + c.Name + ".log"));
         const QImage before = Shot();
-        TProcessOptions options;
-        options.SetEnv = {{"QT_QPA_PLATFORM", "xcb"}};
-        TChildProcess source(DRAVOSH_DRAG_SOURCE, {"--text=" + std::to_string(c.Bytes)}, options);
-        ASSERT_TRUE(source.Started());
-        TXWindow sourceWindow = 0;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (sourceWindow = X.FirstWindowOf(source.Pid())) != 0; }, 10000))
-            << "the drag source did not appear";
-        QTest::qWait(300); // until it takes the press
-        ASSERT_EQ(X.Drag(sourceWindow, QPoint(100, 60), FWindow, QPoint(Memo.left() + 60, Memo.top() + 200)), "");
-        ASSERT_TRUE(source.WaitForExit(30000));
-        EXPECT_EQ(source.Result().Out, std::string(c.Outcome) + "\nfetched: 1\n");
+        TProcessResult source;
+        ASSERT_NO_FATAL_FAILURE(DragFromSource(X, {"--text=" + std::to_string(c.Bytes)}, FWindow,
+                                               QPoint(Memo.left() + 60, Memo.top() + 200), 30000, source));
+        EXPECT_EQ(source.Out, std::string(c.Outcome) + "\nfetched: 1\n");
         if (std::string(c.Outcome) == "taken") {
             EXPECT_TRUE(QTest::qWaitFor([&] { return Shot().copy(Memo) != before.copy(Memo); }, 5000))
                 << "the text did not go into the memo";

@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -134,26 +133,20 @@ TEST_F(OrcaTest, OrcaSpeaksTheMovesTheRecordsTheEndAndTheCommands)
               std::vector<std::string>{"notification Your path cleared."});
     // The longest path as a blind player plays it: to its start, then one
     // step at a time, each heard before the next.
-    ASSERT_EQ(X.Key("ctrl+Home Right Right Right Right Down Down Down Down"), "");
+    ASSERT_EQ(X.Key(KeysToSquare(FinalRecordSquares.front())), "");
     SpokenUntil("column 5, row 5.");
     ASSERT_EQ(X.Key("space"), "");
     SpokenUntil("notification Your path: 1 square, 3 added.");
-    const char* steps[] = {"Up", "Up", "Up", "Up", "Left", "Left", "Left", "Down", "Down", "Left",
-                           "Down", "Down", "Down", "Down", "Right", "Down", "Right", "Right", "Right"};
-    std::vector<std::string> heard;
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        ASSERT_EQ(X.Key(std::string("shift+") + steps[i]), "");
-        const auto [col, row] = FinalRecordSquares[i + 1];
+    for (std::size_t i = 1; i < FinalRecordSquares.size(); ++i) {
+        ASSERT_EQ(X.Key("shift+" + StepKey(FinalRecordSquares[i - 1], FinalRecordSquares[i])), "");
+        const auto [col, row] = FinalRecordSquares[i];
         const std::string notice =
-            i + 1 < std::size(steps)
-                ? "notification Your path: " + std::to_string(i + 2) + " squares, " +
+            i + 1 < FinalRecordSquares.size()
+                ? "notification Your path: " + std::to_string(i + 1) + " squares, " +
                       std::to_string(DefaultBoard[col - 1][row - 1]) + " added."
                 : std::string("notification You found a longest path: 20 squares.");
-        const std::vector<std::string> said = SpokenUntil(notice);
-        heard.insert(heard.end(), said.begin(), said.end());
+        SpokenUntil(notice);
     }
-    std::cout << "Orca said for the last three steps:\n"
-              << Joined(std::vector<std::string>(heard.end() - std::min<std::size_t>(heard.size(), 6), heard.end()));
 
     // Search, clicked: each record as it is found, then the end.
     ClickButton(SearchTop);

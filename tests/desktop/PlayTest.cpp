@@ -4,7 +4,7 @@
 // Ctrl+C puts on the clipboard for another program to read.
 #include "DesktopFixture.h"
 
-#include "ChildProcess.h"
+#include "PathLine.h"
 
 #include <QTest>
 
@@ -19,29 +19,8 @@ namespace {
 
 using TCells = std::set<std::pair<int, int>>; // from 1
 
-// The cells whose inside (clear of the keyboard's frame) shows the blue line.
-TCells LineCells(const QImage& Client)
-{
-    TCells cells;
-    for (int col = 0; col < Cols; ++col)
-        for (int row = 0; row < Rows; ++row) {
-            int blue = 0;
-            for (int x = 3; x < CellSize - 3; ++x)
-                for (int y = 3; y < CellSize - 3; ++y) {
-                    const QColor c = Client.pixelColor(CellLeft(col) + x, CellTop(row) + y);
-                    blue += c.blue() > 120 && c.red() < 90 && c.green() < 150 && c.blue() - c.red() > 90 ? 1 : 0;
-                }
-            if (blue >= 3)
-                cells.insert({col + 1, row + 1});
-        }
-    return cells;
-}
-
-std::string ClipboardText()
-{
-    const TProcessResult r = RunProcess("xclip", {"-o", "-selection", "clipboard"}, TProcessOptions{});
-    return r.Status == 0 ? r.Out : "(xclip -o failed: " + r.Err + ")";
-}
+// The cells of the window's grid that show the blue line.
+TCells LineCells(const QImage& Client) { return PathLineCells(Client, Grid.topLeft()); }
 
 // The comment line that Ctrl+C gives for a path of these squares.
 std::string PathLine(const TSquaresFromOne& Squares)
@@ -85,10 +64,11 @@ TEST_F(PlayTest, ALongestPathByTheKeyboardAlone)
 {
     ASSERT_TRUE(StartProgram("play-keys.log"));
     // The board has the focus from the start; to (5,5), then step by step.
-    ASSERT_EQ(X.Key("ctrl+Home Right Right Right Right Down Down Down Down space"), "");
-    ASSERT_EQ(X.Key("shift+Up shift+Up shift+Up shift+Up shift+Left shift+Left shift+Left shift+Down shift+Down"), "");
-    ASSERT_EQ(X.Key("shift+Left shift+Down shift+Down shift+Down shift+Down shift+Right shift+Down"), "");
-    ASSERT_EQ(X.Key("shift+Right shift+Right shift+Right"), "");
+    ASSERT_EQ(X.Key(KeysToSquare(FinalRecordSquares.front()) + " space"), "");
+    std::string steps;
+    for (std::size_t i = 1; i < FinalRecordSquares.size(); ++i)
+        steps += std::string(i > 1 ? " " : "") + "shift+" + StepKey(FinalRecordSquares[i - 1], FinalRecordSquares[i]);
+    ASSERT_EQ(X.Key(steps), "");
     ExpectPath(FinalRecordSquares, "keys");
     // Backspace, then Escape.
     ASSERT_EQ(X.Key("BackSpace"), "");

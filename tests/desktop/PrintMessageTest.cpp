@@ -16,8 +16,7 @@ TEST_F(DesktopTest, PrintGridWithoutAPrinterShowsAMessageAndTheWindowStaysInUse)
     ASSERT_TRUE(StartProgram("no-printer-program.log", launch));
     // Without the board's keyboard frame, which the click on Print Grid
     // takes away.
-    ASSERT_EQ(X.Key("Tab"), "");
-    QTest::qWait(200);
+    ASSERT_EQ(TakeFocusOffTheBoard(), "");
     const QImage before = Shot();
 
     ClickButton(PrintTop);

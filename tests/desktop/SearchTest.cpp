@@ -41,8 +41,7 @@ TEST_F(DesktopTest, SearchShowsEachRecordAndResetClearsThem)
     ASSERT_TRUE(StartProgram("search-program.log"));
     // The board has the keyboard focus at start-up, and its frame with it;
     // the click on Search takes the focus, so the board is compared without.
-    ASSERT_EQ(X.Key("Tab"), "");
-    QTest::qWait(200);
+    ASSERT_EQ(TakeFocusOffTheBoard(), "");
     const QImage before = Shot();
     Keep(before, "search-before.png");
     ExpectPlainBoard(before, "before the search");

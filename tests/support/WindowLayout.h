@@ -45,6 +45,9 @@ constexpr QRect MemoText(Memo.left() + 4, Memo.top() + 4, 200, 60);
 constexpr QRect StatusBarText(0, StatusBar.top() + 2, 600, 16);
 // The middle of the button whose top edge is at Top.
 inline QPoint ButtonMiddle(int Top) { return QPoint(ButtonLeft + ButtonWidth / 2, Top + ButtonHeight / 2); }
+// Below the grid, above Search, clear of every control: a click here gives
+// the window the keys without playing a cell.
+constexpr QPoint ClearSpot(300, 226);
 
 // A control of the window: its name, its place and, for a button, its caption.
 struct TPlacement {

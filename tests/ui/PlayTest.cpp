@@ -14,6 +14,7 @@
 #include "Contrast.h"
 #include "CraftedBoard.h"
 #include "GridGeometry.h"
+#include "PathLine.h"
 #include "TAnnouncer.h"
 #include "WindowFixture.h"
 
@@ -33,9 +34,6 @@
 namespace {
 
 using TCells = std::vector<std::pair<int, int>>; // from 1
-
-// The player's line: this blue, smoothed at its edges.
-bool IsPathBlue(const QColor& C) { return C.blue() > 120 && C.red() < 90 && C.green() < 150 && C.blue() - C.red() > 90; }
 
 class PlayTest : public WindowTest {
 protected:
@@ -64,25 +62,8 @@ protected:
         HandlePendingEvents();
     }
 
-    // The cells that show the player's line, as the window shows them now:
-    // inside the two pixels at their edges where the keyboard's frame (in the
-    // desktop's highlight colour, which may be a blue too) stands.
-    std::set<std::pair<int, int>> LineCells()
-    {
-        const QImage image = OnScreen(*Grid());
-        std::set<std::pair<int, int>> cells;
-        for (int col = 0; col < BoardSize; ++col)
-            for (int row = 0; row < BoardSize; ++row) {
-                int blue = 0;
-                for (int x = 3; x < ScreenGrid.Cell - 3; ++x)
-                    for (int y = 3; y < ScreenGrid.Cell - 3; ++y)
-                        blue += IsPathBlue(
-                            image.pixelColor(ScreenGrid.CellStart(col) + x, ScreenGrid.CellStart(row) + y));
-                if (blue >= 3)
-                    cells.insert({col + 1, row + 1});
-            }
-        return cells;
-    }
+    // The cells that show the player's line, as the window shows them now.
+    std::set<std::pair<int, int>> LineCells() { return PathLineCells(OnScreen(*Grid()), QPoint(0, 0)); }
     static std::set<std::pair<int, int>> Set(const TCells& Cells) { return {Cells.begin(), Cells.end()}; }
 
     std::vector<std::string> Notices()
@@ -333,7 +314,7 @@ TEST_F(PlayTest, TheLineStandsOutAndTheNumbersStillRead)
         for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y)
             for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
                 const QRgb p = image.pixel(x, y);
-                if (IsPathBlue(QColor(p)))
+                if (IsPathBlue(p))
                     line = std::max(line, Contrast(p, background.rgb()));
                 else if (qGray(p) < darkest) {
                     darkest = qGray(p);
