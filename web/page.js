@@ -447,8 +447,12 @@ function pointerDown(event) {
   const path = squaresOf();
   drag = { cell: i, pressedEnd: path.length > 0 && path[path.length - 1] === i, moved: false, stopped: false };
   focusCell(i);
-  if (!drag.pressedEnd) clickCell(col, row);
-  drag.stopped = Boolean(refusal);
+  // A press on the end changes nothing yet, so an earlier refusal does not
+  // stop its drag; a press elsewhere is stopped by its own click's refusal.
+  if (!drag.pressedEnd) {
+    clickCell(col, row);
+    drag.stopped = Boolean(refusal);
+  }
 }
 function pointerMove(event) {
   if (!drag || drag.stopped) return;
