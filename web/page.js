@@ -176,16 +176,21 @@ function setAddress() {
   window.history.replaceState(null, "", url);
 }
 
+// The player's path starts again, empty, on the board on show.
+function freshPlay() {
+  if (play) play.delete();
+  play = new core.Play(board);
+  refusal = null;
+  refusedCell = -1;
+}
+
 // A new board on show: the old result, path and target go.
 function newBoard(values, number) {
   stopSearch();
   board = values.slice();
   boardNumber = number;
   record = null;
-  if (play) play.delete();
-  play = new core.Play(board);
-  refusal = null;
-  refusedCell = -1;
+  freshPlay();
   searchNote = "";
   $("board-text").value = core.boardText(board);
   showRecord();
@@ -261,10 +266,7 @@ function endSearch() {
   searching = null;
   setSearching(false);
   // As in the window: the player starts afresh, against the new target.
-  play.delete();
-  play = new core.Play(board);
-  refusal = null;
-  refusedCell = -1;
+  freshPlay();
   showBoard();
   startTarget();
   let finished = squares > 0 ? T("Search finished: the longest path has %1 squares", squares)
@@ -328,10 +330,7 @@ function targetMessage(event) {
 function resetClick() {
   if (searching) return;
   record = null;
-  play.delete();
-  play = new core.Play(board);
-  refusal = null;
-  refusedCell = -1;
+  freshPlay();
   searchNote = "";
   showRecord();
   showPlayPanel();
@@ -416,11 +415,16 @@ function boardKey(event) {
   }
 }
 
+// Whether cell i is the square before the path's end.
+function isStepBack(i) {
+  const path = squaresOf();
+  return path.length >= 2 && path[path.length - 2] === i;
+}
+
 // Back onto the square before the end takes the end away; any other
 // square is a step from the end (or its refusal).
 function stepTo(col, row) {
-  const path = squaresOf();
-  if (path.length >= 2 && path[path.length - 2] === cellIndex(col, row)) {
+  if (isStepBack(cellIndex(col, row))) {
     play.removeLast();
     return null;
   }
@@ -462,9 +466,7 @@ function pointerMove(event) {
   const i = cellIndex(col, row);
   if (i === drag.cell) return;
   drag.cell = i;
-  const path = squaresOf();
-  const back = path.length >= 2 && path[path.length - 2] === i;
-  if (play.stepOf(col, row) > 0 && !back) return;
+  if (play.stepOf(col, row) > 0 && !isStepBack(i)) return;
   drag.moved = true;
   change(() => stepTo(col, row), col, row);
   drag.stopped = Boolean(refusal);
