@@ -235,7 +235,7 @@ function setSearching(on) {
 
 function searchClick() {
   if (searching) return;
-  searching = { id: ++searchId, queue: [], timer: null, ended: null, finishing: false, shown: false };
+  searching = { id: ++searchId, queue: [], timer: null, ended: null, finishing: false };
   searchNote = T("Search running");
   setSearching(true);
   showPlayPanel();
@@ -246,17 +246,20 @@ function searchClick() {
 // records are not waited for, and the last one shows at once.
 function pump() {
   if (!searching || searching.timer) return;
-  if (searching.finishing && searching.queue.length > 0) {
-    record = searching.queue[searching.queue.length - 1];
-    searching.queue = [];
+  if (searching.queue.length > 0) {
+    const finishing = searching.finishing;
+    if (finishing) {
+      record = searching.queue[searching.queue.length - 1];
+      searching.queue = [];
+    } else {
+      record = searching.queue.shift();
+    }
     showRecord();
     say(T("Longest path so far: %1 squares", record.squares));
-  } else if (searching.queue.length > 0) {
-    record = searching.queue.shift();
-    showRecord();
-    say(T("Longest path so far: %1 squares", record.squares));
-    searching.timer = setTimeout(() => { if (searching) { searching.timer = null; pump(); } }, RecordPause);
-    return;
+    if (!finishing) {
+      searching.timer = setTimeout(() => { if (searching) { searching.timer = null; pump(); } }, RecordPause);
+      return;
+    }
   }
   if (searching.ended && searching.queue.length === 0) endSearch();
 }
