@@ -268,17 +268,16 @@ function endSearch() {
   const squares = searching.ended.squares;
   searching = null;
   setSearching(false);
-  // As in the window: the player starts afresh, against the new target.
+  // The page starts the player's path afresh after a search (the window
+  // keeps it), against the target the search has just measured: the
+  // target's own search of this board is not waited for.
   freshPlay();
   showBoard();
-  startTarget();
-  let finished = squares > 0 ? T("Search finished: the longest path has %1 squares", squares)
-                             : T("Search finished: no path found");
+  stopTarget();
+  setTarget(squares);
+  const finished = squares > 0 ? T("Search finished: the longest path has %1 squares", squares)
+                               : T("Search finished: no path found");
   searchNote = squares > 0 ? T("Search found %1", Squares(squares)) : T("Search found no path");
-  if (play.size() > 0) {
-    finished += T("; yours has %1", play.size());
-    searchNote += T("; yours has %1", play.size());
-  }
   showPlayPanel();
   say(finished);
 }
@@ -316,16 +315,26 @@ function searchMessage(event) {
 // The target's search of an old board is not waited for.
 function startTarget() {
   target = 0;
-  if (targetWorker) targetWorker.terminate();
+  stopTarget();
   targetWorker = new Worker("worker.js");
   targetWorker.onmessage = targetMessage;
   targetWorker.postMessage({ kind: "target", id: ++targetId, values: board });
 }
 
+// The target's search, if one is under way, goes: it reports nothing more.
+function stopTarget() {
+  if (targetWorker) targetWorker.terminate();
+  targetWorker = null;
+}
+
+// The longest path's squares as the target; on a board with no path of two
+// squares, one square is the longest.
+function setTarget(squares) { target = squares > 0 ? squares : 1; }
+
 function targetMessage(event) {
   const message = event.data;
   if (message.id !== targetId) return;
-  target = message.squares > 0 ? message.squares : 1;
+  setTarget(message.squares);
   showPlayPanel();
   if (foundLongest()) say(T("You found a longest path: %1", Squares(target)));
 }
