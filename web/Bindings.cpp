@@ -3,6 +3,7 @@
 // the player's path with its rule. The page holds a board as 64 numbers, row 1
 // first and each row from left to right, as the board text writes them.
 #include "Board.h"
+#include "BoardModel.h"
 #include "BoardText.h"
 #include "PathSearch.h"
 #include "PlayerPath.h"
@@ -40,6 +41,25 @@ val ValuesOf(const TBoardValues& Board)
     return values;
 }
 
+// A square as the page's [col, row] pair, from 0.
+val PointOf(TPoint Square)
+{
+    val pair = val::array();
+    pair.call<void>("push", Square.X);
+    pair.call<void>("push", Square.Y);
+    return pair;
+}
+
+// The squares from First up to Last, as pairs.
+template <class TIterator>
+val PointsOf(TIterator First, TIterator Last)
+{
+    val points = val::array();
+    for (; First != Last; ++First)
+        points.call<void>("push", PointOf(*First));
+    return points;
+}
+
 val Lines(const std::vector<std::string>& Lines)
 {
     val array = val::array();
@@ -64,11 +84,10 @@ std::string WriteText(const val& Values) { return BoardText(BoardOf(Values)); }
 
 val Deal(double Number)
 {
-    TTextGrid grid;
-    DealBoard(grid, static_cast<uint32_t>(Number));
-    TBoardValues board{};
-    ReadBoard(grid, board);
-    return ValuesOf(board);
+    // Dealt as the window deals it, into its board.
+    TBoardModel model;
+    DealBoard(model, static_cast<uint32_t>(Number));
+    return ValuesOf(model.Board);
 }
 
 val BuiltIn() { return ValuesOf(DefaultBoard); }
@@ -90,14 +109,7 @@ public:
         val record = val::object();
         record.set("lines", Lines(RecordLines(Search.Board, Search.BestPath, Search.MaxDepth)));
         record.set("squares", Search.RecordSquareCount());
-        val path = val::array();
-        for (int32_t i = 0; i <= Search.MaxDepth; ++i) {
-            val square = val::array();
-            square.call<void>("push", Search.BestPath[i].X);
-            square.call<void>("push", Search.BestPath[i].Y);
-            path.call<void>("push", square);
-        }
-        record.set("path", path);
+        record.set("path", PointsOf(Search.BestPath.begin(), Search.BestPath.begin() + Search.MaxDepth + 1));
         OnRecord(record);
     }
 
@@ -127,23 +139,13 @@ public:
     val Extend(int Col, int Row) { return RefusalOf(Path.Extend(Board, {Col, Row})); }
     void RemoveLast() { Path.RemoveLast(); }
     void Clear() { Path.Clear(); }
-    void Undo() { if (Path.CanUndo()) Path.Undo(); }
-    void Redo() { if (Path.CanRedo()) Path.Redo(); }
+    void Undo() { Path.Undo(); }
+    void Redo() { Path.Redo(); }
     bool CanUndo() const { return Path.CanUndo(); }
     bool CanRedo() const { return Path.CanRedo(); }
     int Size() const { return Path.Size(); }
     int StepOf(int Col, int Row) const { return Path.StepOf({Col, Row}); }
-    val Squares() const
-    {
-        val squares = val::array();
-        for (const TPoint& p : Path.Squares()) {
-            val square = val::array();
-            square.call<void>("push", p.X);
-            square.call<void>("push", p.Y);
-            squares.call<void>("push", square);
-        }
-        return squares;
-    }
+    val Squares() const { return PointsOf(Path.Squares().begin(), Path.Squares().end()); }
 
 private:
     static val RefusalOf(const TRefusal& Refusal)

@@ -176,16 +176,21 @@ function setAddress() {
   window.history.replaceState(null, "", url);
 }
 
+// The player's path starts again, empty, on the board on show.
+function freshPlay() {
+  if (play) play.delete();
+  play = new core.Play(board);
+  refusal = null;
+  refusedCell = -1;
+}
+
 // A new board on show: the old result, path and target go.
 function newBoard(values, number) {
   stopSearch();
   board = values.slice();
   boardNumber = number;
   record = null;
-  if (play) play.delete();
-  play = new core.Play(board);
-  refusal = null;
-  refusedCell = -1;
+  freshPlay();
   searchNote = "";
   $("board-text").value = core.boardText(board);
   showRecord();
@@ -230,7 +235,7 @@ function setSearching(on) {
 
 function searchClick() {
   if (searching) return;
-  searching = { id: ++searchId, queue: [], timer: null, ended: null, finishing: false, shown: false };
+  searching = { id: ++searchId, queue: [], timer: null, ended: null, finishing: false };
   searchNote = T("Search running");
   setSearching(true);
   showPlayPanel();
@@ -241,17 +246,20 @@ function searchClick() {
 // records are not waited for, and the last one shows at once.
 function pump() {
   if (!searching || searching.timer) return;
-  if (searching.finishing && searching.queue.length > 0) {
-    record = searching.queue[searching.queue.length - 1];
-    searching.queue = [];
+  if (searching.queue.length > 0) {
+    const finishing = searching.finishing;
+    if (finishing) {
+      record = searching.queue[searching.queue.length - 1];
+      searching.queue = [];
+    } else {
+      record = searching.queue.shift();
+    }
     showRecord();
     say(T("Longest path so far: %1 squares", record.squares));
-  } else if (searching.queue.length > 0) {
-    record = searching.queue.shift();
-    showRecord();
-    say(T("Longest path so far: %1 squares", record.squares));
-    searching.timer = setTimeout(() => { if (searching) { searching.timer = null; pump(); } }, RecordPause);
-    return;
+    if (!finishing) {
+      searching.timer = setTimeout(() => { if (searching) { searching.timer = null; pump(); } }, RecordPause);
+      return;
+    }
   }
   if (searching.ended && searching.queue.length === 0) endSearch();
 }
@@ -260,20 +268,16 @@ function endSearch() {
   const squares = searching.ended.squares;
   searching = null;
   setSearching(false);
-  // As in the window: the player starts afresh, against the new target.
-  play.delete();
-  play = new core.Play(board);
-  refusal = null;
-  refusedCell = -1;
+  // The page starts the player's path afresh after a search (the window
+  // keeps it), against the target the search has just measured: the
+  // target's own search of this board is not waited for.
+  freshPlay();
   showBoard();
-  startTarget();
-  let finished = squares > 0 ? T("Search finished: the longest path has %1 squares", squares)
-                             : T("Search finished: no path found");
+  stopTarget();
+  setTarget(squares);
+  const finished = squares > 0 ? T("Search finished: the longest path has %1 squares", squares)
+                               : T("Search finished: no path found");
   searchNote = squares > 0 ? T("Search found %1", Squares(squares)) : T("Search found no path");
-  if (play.size() > 0) {
-    finished += T("; yours has %1", play.size());
-    searchNote += T("; yours has %1", play.size());
-  }
   showPlayPanel();
   say(finished);
 }
@@ -311,16 +315,26 @@ function searchMessage(event) {
 // The target's search of an old board is not waited for.
 function startTarget() {
   target = 0;
-  if (targetWorker) targetWorker.terminate();
+  stopTarget();
   targetWorker = new Worker("worker.js");
   targetWorker.onmessage = targetMessage;
   targetWorker.postMessage({ kind: "target", id: ++targetId, values: board });
 }
 
+// The target's search, if one is under way, goes: it reports nothing more.
+function stopTarget() {
+  if (targetWorker) targetWorker.terminate();
+  targetWorker = null;
+}
+
+// The longest path's squares as the target; on a board with no path of two
+// squares, one square is the longest.
+function setTarget(squares) { target = squares > 0 ? squares : 1; }
+
 function targetMessage(event) {
   const message = event.data;
   if (message.id !== targetId) return;
-  target = message.squares > 0 ? message.squares : 1;
+  setTarget(message.squares);
   showPlayPanel();
   if (foundLongest()) say(T("You found a longest path: %1", Squares(target)));
 }
@@ -328,10 +342,7 @@ function targetMessage(event) {
 function resetClick() {
   if (searching) return;
   record = null;
-  play.delete();
-  play = new core.Play(board);
-  refusal = null;
-  refusedCell = -1;
+  freshPlay();
   searchNote = "";
   showRecord();
   showPlayPanel();
@@ -416,11 +427,16 @@ function boardKey(event) {
   }
 }
 
+// Whether cell i is the square before the path's end.
+function isStepBack(i) {
+  const path = squaresOf();
+  return path.length >= 2 && path[path.length - 2] === i;
+}
+
 // Back onto the square before the end takes the end away; any other
 // square is a step from the end (or its refusal).
 function stepTo(col, row) {
-  const path = squaresOf();
-  if (path.length >= 2 && path[path.length - 2] === cellIndex(col, row)) {
+  if (isStepBack(cellIndex(col, row))) {
     play.removeLast();
     return null;
   }
@@ -447,8 +463,12 @@ function pointerDown(event) {
   const path = squaresOf();
   drag = { cell: i, pressedEnd: path.length > 0 && path[path.length - 1] === i, moved: false, stopped: false };
   focusCell(i);
-  if (!drag.pressedEnd) clickCell(col, row);
-  drag.stopped = Boolean(refusal);
+  // A press on the end changes nothing yet, so an earlier refusal does not
+  // stop its drag; a press elsewhere is stopped by its own click's refusal.
+  if (!drag.pressedEnd) {
+    clickCell(col, row);
+    drag.stopped = Boolean(refusal);
+  }
 }
 function pointerMove(event) {
   if (!drag || drag.stopped) return;
@@ -458,9 +478,7 @@ function pointerMove(event) {
   const i = cellIndex(col, row);
   if (i === drag.cell) return;
   drag.cell = i;
-  const path = squaresOf();
-  const back = path.length >= 2 && path[path.length - 2] === i;
-  if (play.stepOf(col, row) > 0 && !back) return;
+  if (play.stepOf(col, row) > 0 && !isStepBack(i)) return;
   drag.moved = true;
   change(() => stepTo(col, row), col, row);
   drag.stopped = Boolean(refusal);

@@ -419,6 +419,17 @@ class PageTest(unittest.TestCase):
         self.assertEqual([[int(v) for v in row] for row in numbers], BUILT_IN)
         self.assertNotIn("Random Board", text)
 
+    def test_a_drag_from_the_end_after_a_refusal_goes_on(self):
+        self.open()
+        # 8, 2, 15, then the other 2: refused.
+        self.touch_drag([(1, 0), (1, 1), (2, 1), (3, 1)])
+        self.assertEqual(self.panel(), "2 is already on your path")
+        # A drag from the end, the 15, on to the 18 below it.
+        self.touch_drag([(2, 1), (2, 2)])
+        self.assertEqual(self.panel(), "Your path: 4 of 20 squares")
+        self.assertEqual(self.cell(2, 2).get_attribute("aria-label"),
+                         "18, column 3, row 3, on your path, step 4 of 4")
+
 
 class LanguageTest(unittest.TestCase):
     def test_arabic_page_reads_right_to_left(self):
