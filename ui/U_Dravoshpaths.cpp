@@ -545,7 +545,9 @@ void TForm1::PlayCellPress(int ACol, int ARow)
     FDrag.PressedEnd = !Model.Player.Empty() && Model.Player.Squares().back() == square;
     if (!FDrag.PressedEnd)
         PlayCellActivate(ACol, ARow);
-    FDrag.Stopped = static_cast<bool>(FRefusal);
+    // A press on the end changes nothing: a refusal still said is an earlier
+    // move's, and does not stop this drag.
+    FDrag.Stopped = !FDrag.PressedEnd && FRefusal;
 }
 
 void TForm1::PlayCellDrag(int ACol, int ARow)
