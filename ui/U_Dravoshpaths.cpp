@@ -285,7 +285,8 @@ void TForm1::SearchBtnClick(QObject*)
     FSearchRun = std::make_unique<TSearchRun>(*this);
     FSearchNote = tr("Search running");
     ShowPlayPanel();
-    // The old record stays on show until the first new one.
+    // The old record's trail leaves the board at its next repaint; its lines
+    // stay in the list until the first new record replaces them.
     Model.MaxDepth = 0;
     const unsigned number = ++FSearchNumber;
     // The search reports on its own thread; the window takes each report on
