@@ -519,7 +519,7 @@ void TForm1::PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal
     }
 }
 
-void TForm1::ChangePlayerPath(const std::function<TRefusal()>& Change, const TPoint& Square)
+void TForm1::ChangePlayerPath(const std::function<TRefusal()>& Change, TPoint Square)
 {
     if (!CanPlay())
         return;
@@ -588,13 +588,14 @@ TRefusal TForm1::StepTo(TPoint Square)
 
 void TForm1::PlayStep(int DCol, int DRow)
 {
-    TPoint next{-1, -1}; // the square stepped to, known once the change runs
+    // From the path's end, or from the current cell where there is no path.
+    const bool start = Model.Player.Empty();
+    const TPoint from = start ? TPoint{StringGrid1->Col(), StringGrid1->Row()} : Model.Player.Squares().back();
+    const TPoint next{from.X + DCol, from.Y + DRow};
     ChangePlayerPath(
         [&] {
-            if (Model.Player.Empty())
-                Model.Player.Start(TPoint{StringGrid1->Col(), StringGrid1->Row()}); // from the current cell
-            const TPoint end = Model.Player.Squares().back();
-            next = TPoint{end.X + DCol, end.Y + DRow};
+            if (start)
+                Model.Player.Start(from);
             return InRange(next.X) && InRange(next.Y) ? StepTo(next) : TRefusal{};
         },
         next);

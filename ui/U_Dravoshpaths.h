@@ -143,7 +143,7 @@ private:
     void PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square);
     // Makes the change (unless a search runs), then as above; Square is the
     // one a refusal marks.
-    void ChangePlayerPath(const std::function<TRefusal()>& Change, const TPoint& Square);
+    void ChangePlayerPath(const std::function<TRefusal()>& Change, TPoint Square);
     // A step from the path's end to Square, or back when Square is the one
     // before the end.
     bool IsStepBack(TPoint Square) const;
