@@ -249,12 +249,13 @@ void TForm1::WriteSheetPdf(const QString& FileName)
     // Written in full beside the file and then put in its place, so that a
     // failure leaves no half-written sheet and an old file stays as it was.
     QSaveFile file(FileName);
-    const auto fail = [&] {
-        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " +
-                                 SafeText(file.errorString().toStdString(), MaxShownFileNameBytes));
+    const auto fail = [&](const std::string& Why) {
+        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " + Why);
     };
+    // What Qt says of the file's error, on one line.
+    const auto said = [&] { return SafeText(file.errorString().toStdString(), MaxShownFileNameBytes); };
     if (!file.open(QIODevice::WriteOnly))
-        fail();
+        fail(said());
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(PrintResolution);
@@ -276,15 +277,15 @@ void TForm1::WriteSheetPdf(const QString& FileName)
     const int flushError = errno;
     if (!flushed || file.error() != QFileDevice::NoError) {
         // (Qt may say only "Unknown error" of a failed write.)
-        const QString said = file.errorString();
-        const std::string why = said.isEmpty() || said == QLatin1String("Unknown error")
+        const QString error = file.errorString();
+        const std::string why = error.isEmpty() || error == QLatin1String("Unknown error")
                                     ? std::string(std::strerror(flushError))
-                                    : SafeText(said.toStdString(), MaxShownFileNameBytes);
+                                    : said();
         file.cancelWriting();
-        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " + why);
+        fail(why);
     }
     if (!file.commit())
-        fail();
+        fail(said());
 }
 
 QByteArray TForm1::DroppedBoardFile(const QMimeData* Data) const
@@ -294,16 +295,14 @@ QByteArray TForm1::DroppedBoardFile(const QMimeData* Data) const
     const QList<QUrl> urls = Data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-#ifdef Q_OS_WIN
-    return urls.front().toLocalFile().toUtf8();
-#else
+    const QUrl& url = urls.front();
+#ifndef Q_OS_WIN
     // The path's own bytes: a name that is no valid UTF-8 keeps its bytes
     // percent-encoded in the URL, and they would be lost in a QString.
-    const QUrl& url = urls.front();
-    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
-        return QFile::encodeName(url.toLocalFile());
-    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (url.host().isEmpty() || url.host() == QLatin1String("localhost"))
+        return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 #endif
+    return NativeName(url.toLocalFile());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
