@@ -354,7 +354,6 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     }
     case QEvent::DragLeave:
         if (Watched == Memo1->viewport()) {
-            FMemoDragTaken = false;
             FMemoDragText.clear();
         }
         break;
@@ -371,17 +370,16 @@ bool TForm1::MemoTextDrag(QObject* Viewport, QDropEvent& Drag)
         return false;
     if (Drag.type() == QEvent::DragEnter) {
         FMemoDragText.clear();
-        FMemoDragTaken = false;
         // Asking for the forms fetches nothing; the text is fetched here,
         // once for the whole drag.
         if (Drag.mimeData() && Drag.mimeData()->hasText()) {
             QString text = Drag.mimeData()->text();
-            FMemoDragTaken = !text.isEmpty() && text.size() <= MaxMemoDropCharacters;
-            if (FMemoDragTaken)
+            if (text.size() <= MaxMemoDropCharacters)
                 FMemoDragText = std::move(text);
         }
     }
-    if (!FMemoDragTaken) {
+    // Nothing taken: no text, an empty one or one too large.
+    if (FMemoDragText.isEmpty()) {
         Drag.ignore();
         return true;
     }
@@ -405,9 +403,7 @@ bool TForm1::MemoTextDrag(QObject* Viewport, QDropEvent& Drag)
     } else {
         Drag.ignore();
     }
-    if (Drag.type() == QEvent::Drop) {
-        FMemoDragTaken = false;
+    if (Drag.type() == QEvent::Drop)
         FMemoDragText.clear();
-    }
     return true;
 }

@@ -190,10 +190,10 @@ private:
     QByteArray DroppedBoardFile(const QMimeData* Data) const;
     // Text dragged over the memo: fetched from its program once, on entering,
     // and handed to the memo from then on (Qt's text box fetches the whole
-    // text on each move), unless it is too large for the memo.
+    // text on each move), unless it is too large for the memo. Empty: no
+    // text taken from the drag.
     bool MemoTextDrag(QObject* Viewport, QDropEvent& Drag);
     QString FMemoDragText;
-    bool FMemoDragTaken = false;
     QList<QAction*> FBoardTransfer;
     QByteArray FStartBoardFile;
     QString FSheetFolder;
