@@ -280,6 +280,24 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
     }
 }
 
+template <class TReport>
+std::function<void(const TReport&)> TForm1::OnWindow(unsigned TForm1::*Counter,
+                                                     void (TForm1::*Handler)(const TReport&))
+{
+    // The search reports on its own thread; the window takes each report on
+    // its own, and drops those of a search that is no longer its.
+    const unsigned number = this->*Counter;
+    return [this, Counter, number, Handler](const TReport& Report) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, Counter, number, Handler, Report] {
+                if (number == this->*Counter)
+                    TApplication::Instance().Run([&] { (this->*Handler)(Report); });
+            },
+            Qt::QueuedConnection);
+    };
+}
+
 void TForm1::SearchBtnClick(QObject*)
 {
     FSearchRun = std::make_unique<TSearchRun>(*this);
@@ -288,22 +306,9 @@ void TForm1::SearchBtnClick(QObject*)
     // The old record's trail leaves the board at its next repaint; its lines
     // stay in the list until the first new record replaces them.
     Model.MaxDepth = 0;
-    const unsigned number = ++FSearchNumber;
-    // The search reports on its own thread; the window takes each report on
-    // its own, and drops those of a search that is no longer its.
-    const auto onWindow = [this, number](auto Handler) {
-        return [this, number, Handler](const auto& Report) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, number, Handler, Report] {
-                    if (number == FSearchNumber)
-                        TApplication::Instance().Run([&] { (this->*Handler)(Report); });
-                },
-                Qt::QueuedConnection);
-        };
-    };
-    const auto onRecord = onWindow(&TForm1::FoundRecord);
-    const auto onEnd = onWindow(&TForm1::SearchEnded);
+    ++FSearchNumber;
+    const auto onRecord = OnWindow(&TForm1::FSearchNumber, &TForm1::FoundRecord);
+    const auto onEnd = OnWindow(&TForm1::FSearchNumber, &TForm1::SearchEnded);
     try {
         FSearch.Start(Model.Board, SearchJobs(), true, onRecord, onEnd);
     } catch (...) {
@@ -444,25 +449,20 @@ void TForm1::BoardChanged()
 void TForm1::StartTargetSearch()
 {
     FTargetSquares = 0;
-    const unsigned board = ++FBoardNumber;
-    // Beside the window on every core; only the length comes back, and only
-    // for the board that is still on show.
-    FTarget.Start(Model.Board, SearchJobs(), false, nullptr, [this, board](const TSearchThread::TEnd& End) {
-        if (End.Error)
-            return; // the player simply has no target
-        const int squares = End.Final.MaxDepth > 0 ? PathSquares(End.Final.MaxDepth) : 1;
-        QMetaObject::invokeMethod(
-            this,
-            [this, board, squares] {
-                if (board != FBoardNumber)
-                    return;
-                FTargetSquares = squares;
-                ShowPlayPanel();
-                if (PlayerFoundLongest())
-                    FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
-            },
-            Qt::QueuedConnection);
-    });
+    ++FBoardNumber;
+    // Beside the window on every core; only its end is taken, and only for
+    // the board that is still on show.
+    FTarget.Start(Model.Board, SearchJobs(), false, nullptr, OnWindow(&TForm1::FBoardNumber, &TForm1::TargetFound));
+}
+
+void TForm1::TargetFound(const TSearchThread::TEnd& End)
+{
+    if (End.Error)
+        return; // the player simply has no target
+    FTargetSquares = End.Final.MaxDepth > 0 ? PathSquares(End.Final.MaxDepth) : 1;
+    ShowPlayPanel();
+    if (PlayerFoundLongest())
+        FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
 }
 
 bool TForm1::PlayerFoundLongest() const

@@ -123,6 +123,11 @@ private:
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
     bool Searching() const { return FSearchRun != nullptr; }
+    // A search's report, taken on the window's thread by Handler, and
+    // dropped there when the number in Counter is no longer the one it had
+    // when the search started (the search is no longer the window's).
+    template <class TReport>
+    std::function<void(const TReport&)> OnWindow(unsigned TForm1::*Counter, void (TForm1::*Handler)(const TReport&));
     // The search's reports, on the window's thread.
     void FoundRecord(const TSearchThread::TRecord& Record);
     void SearchEnded(const TSearchThread::TEnd& End);
@@ -138,6 +143,8 @@ private:
     // target is searched anew beside the window.
     void BoardChanged();
     void StartTargetSearch();
+    // The target search's end, for the board still on show.
+    void TargetFound(const TSearchThread::TEnd& End);
     // After a change of the player's path (or its refusal): the board
     // repainted, the panel, and the screen readers' notice.
     void PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square);
