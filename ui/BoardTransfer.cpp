@@ -109,16 +109,6 @@ QPageSize LocalePaper()
     return {letter ? QPageSize::Letter : QPageSize::A4};
 }
 
-// The keys that copy and paste, undo and redo: in the memo they are its own,
-// for its text.
-bool IsCopyOrPasteKey(const QKeyEvent& Key)
-{
-    const QKeyCombination key = Key.keyCombination();
-    return key == (Qt::CTRL | Qt::Key_C) || key == (Qt::CTRL | Qt::Key_V) || key == (Qt::CTRL | Qt::Key_Insert) ||
-           key == (Qt::SHIFT | Qt::Key_Insert) || key == (Qt::CTRL | Qt::Key_Z) ||
-           key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || key == (Qt::CTRL | Qt::Key_Y);
-}
-
 // The longest text the memo takes from a drag: its own text is 25 lines, and
 // Qt's text box grows slow with a text of many megabytes.
 constexpr qsizetype MaxMemoDropCharacters = qsizetype{1} << 20;
@@ -131,18 +121,14 @@ constexpr double SheetMarginPoints = 12;
 
 void TForm1::AddBoardTransfer()
 {
-    const auto add = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)(QObject*)) {
-        auto* action = new QAction(this);
-        action->setShortcuts(Keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, action, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(action); }); });
-        addAction(action);
-        FBoardTransfer.append(action);
-    };
-    add({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, &TForm1::PasteBoard);
-    add({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, &TForm1::CopyBoard);
-    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, &TForm1::SaveSheetClick);
+    QAction* paste = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                                    [this](QObject* Sender) { PasteBoard(Sender); });
+    QAction* copy = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                                   [this](QObject* Sender) { CopyBoard(Sender); });
+    QAction* save = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this](QObject* Sender) { SaveSheetClick(Sender); });
+    FBoardTransfer = {paste, copy, save};
+    // Copy and paste in the memo are its own, for its text.
+    FMemoOwnKeys << paste << copy;
     setAcceptDrops(true);
     // The memo takes dropped text as it is; a dropped board file is the
     // window's.
@@ -288,6 +274,13 @@ void TForm1::WriteSheetPdf(const QString& FileName)
         fail(said());
 }
 
+bool TForm1::IsMemoOwnKey(const QKeyEvent& Key) const
+{
+    const QKeySequence key(Key.keyCombination());
+    return std::any_of(FMemoOwnKeys.begin(), FMemoOwnKeys.end(),
+                       [&](const QAction* Action) { return Action->shortcuts().contains(key); });
+}
+
 QByteArray TForm1::DroppedBoardFile(const QMimeData* Data) const
 {
     if (!Data || !Data->hasUrls())
@@ -332,7 +325,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     switch (Event->type()) {
     case QEvent::ShortcutOverride:
         // The key goes to the memo instead of the window's shortcut.
-        if (Watched == Memo1 && IsCopyOrPasteKey(*static_cast<QKeyEvent*>(Event))) {
+        if (Watched == Memo1 && IsMemoOwnKey(*static_cast<QKeyEvent*>(Event))) {
             Event->accept();
             return true;
         }

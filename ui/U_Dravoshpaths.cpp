@@ -158,18 +158,11 @@ TForm1::TForm1(QWidget* Parent)
             &QWidget::close); // the shortcut is owned by the window
     // Escape finishes a search, or clears the player's path; undo and redo
     // the path's changes (in the memo the keys are its own); F1 helps.
-    const auto key = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)()) {
-        auto* action = new QAction(this); // owned by the window
-        action->setShortcuts(Keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(); }); });
-        addAction(action);
-    };
-    key({QKeySequence(Qt::Key_Escape)}, &TForm1::EscapeKey);
-    key({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::PlayUndo);
-    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &TForm1::PlayRedo);
-    key({QKeySequence(Qt::Key_F1)}, &TForm1::HelpClick);
+    AddCommandKeys({QKeySequence(Qt::Key_Escape)}, [this](QObject*) { EscapeKey(); });
+    FMemoOwnKeys << AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this](QObject*) { PlayUndo(); })
+                 << AddCommandKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                                   [this](QObject*) { PlayRedo(); });
+    AddCommandKeys({QKeySequence(Qt::Key_F1)}, [this](QObject*) { HelpClick(); });
 
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
@@ -183,6 +176,18 @@ void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
         if (Button->isEnabled())
             TApplication::Instance().Run([&] { (this->*Handler)(Button); });
     });
+}
+
+QAction* TForm1::AddCommandKeys(const QList<QKeySequence>& Keys, std::function<void(QObject* Sender)> Command)
+{
+    auto* action = new QAction(this); // owned by the window
+    action->setShortcuts(Keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [action, Command = std::move(Command)] {
+        TApplication::Instance().Run([&] { Command(action); });
+    });
+    addAction(action);
+    return action;
 }
 
 bool TForm1::event(QEvent* Event)

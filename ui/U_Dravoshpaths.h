@@ -28,6 +28,8 @@ class QTimer;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeyEvent;
+class QKeySequence;
 class QMimeData;
 class QPainter;
 
@@ -122,6 +124,13 @@ private:
     class TSearchRun;
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
+    // A command that Keys run anywhere in the window while its action is
+    // enabled; it is given the action as its sender.
+    QAction* AddCommandKeys(const QList<QKeySequence>& Keys, std::function<void(QObject* Sender)> Command);
+    // The commands whose keys in the memo are its own, for its text: copy
+    // and paste, undo and redo.
+    QList<QAction*> FMemoOwnKeys;
+    bool IsMemoOwnKey(const QKeyEvent& Key) const;
     bool Searching() const { return FSearchRun != nullptr; }
     // A search's report, taken on the window's thread by Handler, and
     // dropped there when the number in Counter is no longer the one it had
