@@ -170,10 +170,7 @@ void TForm1::OpenStartBoardFile()
 void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
 {
     Model.Board = Values;
-    BoardChanged();
-    ResetBtnClick(Sender);
-    // One notice for the whole board, as for a dealt one.
-    FAnnouncer->Say(tr("New board"));
+    ShowNewBoard(Sender);
 }
 
 void TForm1::OpenBoardFile(const QByteArray& FileName)

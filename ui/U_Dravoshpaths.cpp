@@ -409,10 +409,14 @@ void TForm1::NewBtnClick(QObject* Sender)
     // --random --seed N deals it.
     const auto number = static_cast<std::uint32_t>(FRandom());
     DealBoard(Model, number);
-    BoardChanged();
-    ShowBoardNumber(number);
+    ShowNewBoard(Sender, number);
+}
+
+void TForm1::ShowNewBoard(QObject* Sender, std::optional<std::uint32_t> Number)
+{
+    BoardChanged(Number);
     ResetBtnClick(Sender);
-    // Heard instead of what Reset says.
+    // One notice for the whole board, heard instead of what Reset says.
     FAnnouncer->Say(tr("New board"));
 }
 
@@ -439,11 +443,9 @@ void TForm1::ShowBoardNumber(std::optional<std::uint32_t> Number)
     BoardPanel->setText(Number ? tr("Board %1").arg(*Number) : QString());
 }
 
-void TForm1::BoardChanged()
+void TForm1::BoardChanged(std::optional<std::uint32_t> Number)
 {
-    // A board that comes any other way has no number; Random Board and a
-    // numbered start give theirs after this.
-    ShowBoardNumber(std::nullopt);
+    ShowBoardNumber(Number);
     Model.Player.Reset();
     FRefusal = {};
     FSearchNote.clear();
@@ -665,8 +667,7 @@ void TForm1::SetStartSeed(std::uint32_t Seed)
                 FormActivate(this);
             }
             DealBoard(Model, Seed);
-            BoardChanged();
-            ShowBoardNumber(Seed);
+            BoardChanged(Seed);
             StringGrid1->Invalidate();
         },
         Qt::QueuedConnection);

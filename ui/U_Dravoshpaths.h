@@ -148,9 +148,13 @@ private:
     void PaintSheet(QPainter& Painter, int PageWidth) const;
 
     // Play.
-    // A new board is on show: the player's path and the target go, and the
-    // target is searched anew beside the window.
-    void BoardChanged();
+    // A new board is on show, numbered Number when it is a random one
+    // (DealBoard): the player's path and the target go, and the target is
+    // searched anew beside the window.
+    void BoardChanged(std::optional<std::uint32_t> Number = std::nullopt);
+    // The same, then the record and the list cleared as by Reset, and one
+    // notice for the whole board: a dealt, opened, dropped or pasted board.
+    void ShowNewBoard(QObject* Sender, std::optional<std::uint32_t> Number = std::nullopt);
     void StartTargetSearch();
     // The target search's end, for the board still on show.
     void TargetFound(const TSearchThread::TEnd& End);
