@@ -144,13 +144,14 @@ void TForm1::SetBoardTransferEnabled(bool Enabled)
 
 void TForm1::SetStartBoardFile(const QByteArray& FileName) { FStartBoardFile = FileName; }
 
-void TForm1::OpenStartBoardFile()
+bool TForm1::OpenStartBoardFile()
 {
     if (FStartBoardFile.isEmpty())
-        return;
+        return false;
     const QByteArray file = std::exchange(FStartBoardFile, QByteArray());
     try {
         OpenBoardFile(file);
+        return true;
     } catch (const EBoardFileError& e) {
         // Said once the window is up: before that, standard error may still
         // be kept quiet, and the box would come before the window.
@@ -164,6 +165,7 @@ void TForm1::OpenStartBoardFile()
                 TApplication::Instance().ShowException(std::runtime_error(message));
             },
             Qt::QueuedConnection);
+        return false;
     }
 }
 

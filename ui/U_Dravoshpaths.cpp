@@ -223,13 +223,19 @@ void TForm1::closeEvent(QCloseEvent* Event)
 
 void TForm1::FormActivate(QObject*)
 {
-    LoadDefaultBoard(Model);
-    BoardChanged();
-    StringGrid1->Invalidate();
     FRandom.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    // The board file the program was started with, if any, in its place.
-    OpenStartBoardFile();
+    // The built-in board, unless the program was started with a numbered
+    // board or a board file that can be read; each is shown once.
+    LoadDefaultBoard(Model);
+    if (FStartSeed) {
+        const std::uint32_t seed = *std::exchange(FStartSeed, std::nullopt);
+        DealBoard(Model, seed);
+        BoardChanged(seed);
+    } else if (!OpenStartBoardFile()) {
+        BoardChanged();
+    }
+    StringGrid1->Invalidate();
 }
 
 void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State)
@@ -655,20 +661,4 @@ void TForm1::HelpClick()
     box.exec();
 }
 
-void TForm1::SetStartSeed(std::uint32_t Seed)
-{
-    // Once the event loop runs: by then the window's first activation has
-    // shown the built-in board, and the numbered board takes its place.
-    QMetaObject::invokeMethod(
-        this,
-        [this, Seed] {
-            if (!FActivated) {
-                FActivated = true;
-                FormActivate(this);
-            }
-            DealBoard(Model, Seed);
-            BoardChanged(Seed);
-            StringGrid1->Invalidate();
-        },
-        Qt::QueuedConnection);
-}
+void TForm1::SetStartSeed(std::uint32_t Seed) { FStartSeed = Seed; }

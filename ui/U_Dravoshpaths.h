@@ -41,8 +41,9 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // Runs once, when the window first becomes active: shows the built-in
-    // board and seeds the random generator.
+    // Runs once, when the window first becomes active: seeds the random
+    // generator and shows the start board: the numbered or the file's board
+    // given before, else the built-in one.
     void FormActivate(QObject* Sender);
 
     // Starts the search of the board on show beside the window; each record
@@ -88,7 +89,7 @@ public:
     // The board file the window shows at start-up in place of the built-in
     // board; set before the window is first shown. When it cannot be read,
     // its message goes to standard error and into a message box, and the
-    // built-in board stays. A file's name is given as its bytes in the
+    // built-in board shows. A file's name is given as its bytes in the
     // system's encoding of file names (UTF-8 on Windows), as it came, so
     // that a name which is no valid text opens too.
     void SetStartBoardFile(const QByteArray& FileName);
@@ -204,7 +205,9 @@ private:
     // Boards in and out.
     void AddBoardTransfer();
     void SetBoardTransferEnabled(bool Enabled);
-    void OpenStartBoardFile();
+    // Shows the start board file's board, if one was given and it can be
+    // read; whether it did.
+    bool OpenStartBoardFile();
     void ShowBoard(const TBoardValues& Values, QObject* Sender);
     // The one board file of a drag, or an empty name when it holds none.
     QByteArray DroppedBoardFile(const QMimeData* Data) const;
@@ -216,6 +219,7 @@ private:
     QString FMemoDragText;
     QList<QAction*> FBoardTransfer;
     QByteArray FStartBoardFile;
+    std::optional<std::uint32_t> FStartSeed;
     QString FSheetFolder;
 
     // The board on show and its record: what the grid shows, Search reads
