@@ -116,8 +116,8 @@ TForm1::TForm1(QWidget* Parent)
         StringGrid1DrawCell(Canvas, ACol, ARow, Rect, State);
     };
     // Screen readers hear where a cell lies on the record path.
-    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Model.RecordStep(ACol, ARow); };
-    StringGrid1->OnPathSquareCount = [this] { return Model.RecordSquareCount(); };
+    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Model.Record.Step(ACol, ARow); };
+    StringGrid1->OnPathSquareCount = [this] { return Model.Record.SquareCount(); };
     StringGrid1->OnCellPlayerStep = [this](int ACol, int ARow) { return Model.Player.StepOf(TPoint{ACol, ARow}); };
     StringGrid1->OnPlayerSquareCount = [this] { return Model.Player.Size(); };
     // The player's moves on the board.
@@ -241,7 +241,7 @@ void TForm1::FormActivate(QObject*)
 void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State)
 {
     Canvas.Brush.Color = clWhite;
-    if (Model.RecordStep(ACol, ARow) > 0)
+    if (Model.Record.Step(ACol, ARow) > 0)
         Canvas.Brush.Color = clSilver;
     Canvas.FillRect(Rect);
     const TPoint square{ACol, ARow};
@@ -316,7 +316,7 @@ void TForm1::SearchBtnClick(QObject*)
     ShowPlayPanel();
     // The old record's trail leaves the board at its next repaint; its lines
     // stay in the list until the first new record replaces them.
-    Model.MaxDepth = 0;
+    Model.Record.MaxDepth = 0;
     ++FSearchNumber;
     const auto onRecord = OnWindow(&TForm1::FSearchNumber, &TForm1::FoundRecord);
     const auto onEnd = OnWindow(&TForm1::FSearchNumber, &TForm1::SearchEnded);
@@ -330,8 +330,7 @@ void TForm1::SearchBtnClick(QObject*)
 
 void TForm1::FoundRecord(const TSearchThread::TRecord& Record)
 {
-    Model.MaxDepth = Record.MaxDepth;
-    Model.BestPath = Record.BestPath;
+    Model.Record = Record;
     ShowRecord();
     if (FSearchRun->Finishing)
         return;
@@ -347,12 +346,12 @@ void TForm1::ShowRecord()
 {
     // The lines in one go: screen readers hear of one change of the list.
     QStringList lines;
-    for (const std::string& line : RecordLines(Model.Board, Model.BestPath, Model.MaxDepth))
+    for (const std::string& line : RecordLines(Model.Board, Model.Record.BestPath, Model.Record.MaxDepth))
         lines << QString::fromStdString(line);
     ListBox1->clear();
     ListBox1->addItems(lines);
     StringGrid1->Invalidate();
-    FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(Model.RecordSquareCount()));
+    FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(Model.Record.SquareCount()));
 }
 
 void TForm1::FinishSearch()
@@ -371,9 +370,8 @@ void TForm1::SearchEnded(const TSearchThread::TEnd& End)
         std::rethrow_exception(End.Error);
     }
     // After Escape the records it skipped end in the final one.
-    if (End.Final.MaxDepth > Model.MaxDepth) {
-        Model.MaxDepth = End.Final.MaxDepth;
-        Model.BestPath = End.Final.BestPath;
+    if (End.Final.MaxDepth > Model.Record.MaxDepth) {
+        Model.Record = End.Final;
         ShowRecord();
     }
     EndSearchRun();
@@ -399,7 +397,7 @@ void TForm1::EndSearchRun()
 
 void TForm1::ResetBtnClick(QObject*)
 {
-    Model.MaxDepth = 0;
+    Model.Record.MaxDepth = 0;
     Model.Player.Reset();
     FRefusal = {};
     FSearchNote.clear();
