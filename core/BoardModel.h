@@ -5,7 +5,7 @@
 
 #include "Board.h"
 #include "PlayerPath.h"
-#include "SearchEngine.h"
+#include "SearchThread.h"
 
 #include <cstdint>
 #include <string>
@@ -14,10 +14,8 @@ class TBoardModel final : public TCellTexts {
 public:
     // The board on show, Board[column][row], values 0 to 25.
     TBoardValues Board{};
-    // The record shown on the board: MaxDepth moves along
-    // BestPath[0..MaxDepth]; 0: none.
-    int32_t MaxDepth = 0;
-    TPath BestPath{};
+    // The record shown on the board.
+    TSearchRecord Record;
     // The path the player traces.
     TPlayerPath Player;
 
@@ -27,10 +25,4 @@ public:
     // nothing.
     std::string CellText(int Col, int Row) const override;
     void SetCellText(int Col, int Row, const std::string& Text) override;
-
-    // Where the square lies on the record: its step, 1 for the start square,
-    // or 0 when it is not on it or there is no record.
-    int32_t RecordStep(int32_t Col, int32_t Row) const;
-    // The record's squares, 0 when there is none.
-    int32_t RecordSquareCount() const { return MaxDepth > 0 ? PathSquares(MaxDepth) : 0; }
 };

@@ -109,16 +109,6 @@ QPageSize LocalePaper()
     return {letter ? QPageSize::Letter : QPageSize::A4};
 }
 
-// The keys that copy and paste, undo and redo: in the memo they are its own,
-// for its text.
-bool IsCopyOrPasteKey(const QKeyEvent& Key)
-{
-    const QKeyCombination key = Key.keyCombination();
-    return key == (Qt::CTRL | Qt::Key_C) || key == (Qt::CTRL | Qt::Key_V) || key == (Qt::CTRL | Qt::Key_Insert) ||
-           key == (Qt::SHIFT | Qt::Key_Insert) || key == (Qt::CTRL | Qt::Key_Z) ||
-           key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || key == (Qt::CTRL | Qt::Key_Y);
-}
-
 // The longest text the memo takes from a drag: its own text is 25 lines, and
 // Qt's text box grows slow with a text of many megabytes.
 constexpr qsizetype MaxMemoDropCharacters = qsizetype{1} << 20;
@@ -131,18 +121,14 @@ constexpr double SheetMarginPoints = 12;
 
 void TForm1::AddBoardTransfer()
 {
-    const auto add = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)(QObject*)) {
-        auto* action = new QAction(this);
-        action->setShortcuts(Keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, action, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(action); }); });
-        addAction(action);
-        FBoardTransfer.append(action);
-    };
-    add({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, &TForm1::PasteBoard);
-    add({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, &TForm1::CopyBoard);
-    add({QKeySequence(Qt::CTRL | Qt::Key_S)}, &TForm1::SaveSheetClick);
+    QAction* paste = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                                    [this](QObject* Sender) { PasteBoard(Sender); });
+    QAction* copy = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                                   [this](QObject* Sender) { CopyBoard(Sender); });
+    QAction* save = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this](QObject* Sender) { SaveSheetClick(Sender); });
+    FBoardTransfer = {paste, copy, save};
+    // Copy and paste in the memo are its own, for its text.
+    FMemoOwnKeys << paste << copy;
     setAcceptDrops(true);
     // The memo takes dropped text as it is; a dropped board file is the
     // window's.
@@ -158,13 +144,14 @@ void TForm1::SetBoardTransferEnabled(bool Enabled)
 
 void TForm1::SetStartBoardFile(const QByteArray& FileName) { FStartBoardFile = FileName; }
 
-void TForm1::OpenStartBoardFile()
+bool TForm1::OpenStartBoardFile()
 {
     if (FStartBoardFile.isEmpty())
-        return;
+        return false;
     const QByteArray file = std::exchange(FStartBoardFile, QByteArray());
     try {
         OpenBoardFile(file);
+        return true;
     } catch (const EBoardFileError& e) {
         // Said once the window is up: before that, standard error may still
         // be kept quiet, and the box would come before the window.
@@ -178,16 +165,14 @@ void TForm1::OpenStartBoardFile()
                 TApplication::Instance().ShowException(std::runtime_error(message));
             },
             Qt::QueuedConnection);
+        return false;
     }
 }
 
 void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
 {
     Model.Board = Values;
-    BoardChanged();
-    ResetBtnClick(Sender);
-    // One notice for the whole board, as for a dealt one.
-    FAnnouncer->Say(tr("New board"));
+    ShowNewBoard(Sender);
 }
 
 void TForm1::OpenBoardFile(const QByteArray& FileName)
@@ -249,12 +234,13 @@ void TForm1::WriteSheetPdf(const QString& FileName)
     // Written in full beside the file and then put in its place, so that a
     // failure leaves no half-written sheet and an old file stays as it was.
     QSaveFile file(FileName);
-    const auto fail = [&] {
-        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " +
-                                 SafeText(file.errorString().toStdString(), MaxShownFileNameBytes));
+    const auto fail = [&](const std::string& Why) {
+        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " + Why);
     };
+    // What Qt says of the file's error, on one line.
+    const auto said = [&] { return SafeText(file.errorString().toStdString(), MaxShownFileNameBytes); };
     if (!file.open(QIODevice::WriteOnly))
-        fail();
+        fail(said());
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(PrintResolution);
@@ -276,15 +262,22 @@ void TForm1::WriteSheetPdf(const QString& FileName)
     const int flushError = errno;
     if (!flushed || file.error() != QFileDevice::NoError) {
         // (Qt may say only "Unknown error" of a failed write.)
-        const QString said = file.errorString();
-        const std::string why = said.isEmpty() || said == QLatin1String("Unknown error")
+        const QString error = file.errorString();
+        const std::string why = error.isEmpty() || error == QLatin1String("Unknown error")
                                     ? std::string(std::strerror(flushError))
-                                    : SafeText(said.toStdString(), MaxShownFileNameBytes);
+                                    : said();
         file.cancelWriting();
-        throw std::runtime_error("The sheet could not be saved as " + ShownFileName(FileName) + ": " + why);
+        fail(why);
     }
     if (!file.commit())
-        fail();
+        fail(said());
+}
+
+bool TForm1::IsMemoOwnKey(const QKeyEvent& Key) const
+{
+    const QKeySequence key(Key.keyCombination());
+    return std::any_of(FMemoOwnKeys.begin(), FMemoOwnKeys.end(),
+                       [&](const QAction* Action) { return Action->shortcuts().contains(key); });
 }
 
 QByteArray TForm1::DroppedBoardFile(const QMimeData* Data) const
@@ -294,16 +287,14 @@ QByteArray TForm1::DroppedBoardFile(const QMimeData* Data) const
     const QList<QUrl> urls = Data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-#ifdef Q_OS_WIN
-    return urls.front().toLocalFile().toUtf8();
-#else
+    const QUrl& url = urls.front();
+#ifndef Q_OS_WIN
     // The path's own bytes: a name that is no valid UTF-8 keeps its bytes
     // percent-encoded in the URL, and they would be lost in a QString.
-    const QUrl& url = urls.front();
-    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
-        return QFile::encodeName(url.toLocalFile());
-    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (url.host().isEmpty() || url.host() == QLatin1String("localhost"))
+        return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 #endif
+    return NativeName(url.toLocalFile());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* Event)
@@ -333,7 +324,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     switch (Event->type()) {
     case QEvent::ShortcutOverride:
         // The key goes to the memo instead of the window's shortcut.
-        if (Watched == Memo1 && IsCopyOrPasteKey(*static_cast<QKeyEvent*>(Event))) {
+        if (Watched == Memo1 && IsMemoOwnKey(*static_cast<QKeyEvent*>(Event))) {
             Event->accept();
             return true;
         }
@@ -355,7 +346,6 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     }
     case QEvent::DragLeave:
         if (Watched == Memo1->viewport()) {
-            FMemoDragTaken = false;
             FMemoDragText.clear();
         }
         break;
@@ -372,17 +362,16 @@ bool TForm1::MemoTextDrag(QObject* Viewport, QDropEvent& Drag)
         return false;
     if (Drag.type() == QEvent::DragEnter) {
         FMemoDragText.clear();
-        FMemoDragTaken = false;
         // Asking for the forms fetches nothing; the text is fetched here,
         // once for the whole drag.
         if (Drag.mimeData() && Drag.mimeData()->hasText()) {
             QString text = Drag.mimeData()->text();
-            FMemoDragTaken = !text.isEmpty() && text.size() <= MaxMemoDropCharacters;
-            if (FMemoDragTaken)
+            if (text.size() <= MaxMemoDropCharacters)
                 FMemoDragText = std::move(text);
         }
     }
-    if (!FMemoDragTaken) {
+    // Nothing taken: no text, an empty one or one too large.
+    if (FMemoDragText.isEmpty()) {
         Drag.ignore();
         return true;
     }
@@ -406,9 +395,7 @@ bool TForm1::MemoTextDrag(QObject* Viewport, QDropEvent& Drag)
     } else {
         Drag.ignore();
     }
-    if (Drag.type() == QEvent::Drop) {
-        FMemoDragTaken = false;
+    if (Drag.type() == QEvent::Drop)
         FMemoDragText.clear();
-    }
     return true;
 }

@@ -116,8 +116,8 @@ TForm1::TForm1(QWidget* Parent)
         StringGrid1DrawCell(Canvas, ACol, ARow, Rect, State);
     };
     // Screen readers hear where a cell lies on the record path.
-    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Model.RecordStep(ACol, ARow); };
-    StringGrid1->OnPathSquareCount = [this] { return Model.RecordSquareCount(); };
+    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Model.Record.Step(ACol, ARow); };
+    StringGrid1->OnPathSquareCount = [this] { return Model.Record.SquareCount(); };
     StringGrid1->OnCellPlayerStep = [this](int ACol, int ARow) { return Model.Player.StepOf(TPoint{ACol, ARow}); };
     StringGrid1->OnPlayerSquareCount = [this] { return Model.Player.Size(); };
     // The player's moves on the board.
@@ -158,18 +158,11 @@ TForm1::TForm1(QWidget* Parent)
             &QWidget::close); // the shortcut is owned by the window
     // Escape finishes a search, or clears the player's path; undo and redo
     // the path's changes (in the memo the keys are its own); F1 helps.
-    const auto key = [this](const QList<QKeySequence>& Keys, void (TForm1::*Handler)()) {
-        auto* action = new QAction(this); // owned by the window
-        action->setShortcuts(Keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, Handler] { TApplication::Instance().Run([&] { (this->*Handler)(); }); });
-        addAction(action);
-    };
-    key({QKeySequence(Qt::Key_Escape)}, &TForm1::EscapeKey);
-    key({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::PlayUndo);
-    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &TForm1::PlayRedo);
-    key({QKeySequence(Qt::Key_F1)}, &TForm1::HelpClick);
+    AddCommandKeys({QKeySequence(Qt::Key_Escape)}, [this](QObject*) { EscapeKey(); });
+    FMemoOwnKeys << AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this](QObject*) { PlayUndo(); })
+                 << AddCommandKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                                   [this](QObject*) { PlayRedo(); });
+    AddCommandKeys({QKeySequence(Qt::Key_F1)}, [this](QObject*) { HelpClick(); });
 
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
@@ -183,6 +176,18 @@ void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
         if (Button->isEnabled())
             TApplication::Instance().Run([&] { (this->*Handler)(Button); });
     });
+}
+
+QAction* TForm1::AddCommandKeys(const QList<QKeySequence>& Keys, std::function<void(QObject* Sender)> Command)
+{
+    auto* action = new QAction(this); // owned by the window
+    action->setShortcuts(Keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [action, Command = std::move(Command)] {
+        TApplication::Instance().Run([&] { Command(action); });
+    });
+    addAction(action);
+    return action;
 }
 
 bool TForm1::event(QEvent* Event)
@@ -218,19 +223,25 @@ void TForm1::closeEvent(QCloseEvent* Event)
 
 void TForm1::FormActivate(QObject*)
 {
-    LoadDefaultBoard(Model);
-    BoardChanged();
-    StringGrid1->Invalidate();
     FRandom.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    // The board file the program was started with, if any, in its place.
-    OpenStartBoardFile();
+    // The built-in board, unless the program was started with a numbered
+    // board or a board file that can be read; each is shown once.
+    LoadDefaultBoard(Model);
+    if (FStartSeed) {
+        const std::uint32_t seed = *std::exchange(FStartSeed, std::nullopt);
+        DealBoard(Model, seed);
+        BoardChanged(seed);
+    } else if (!OpenStartBoardFile()) {
+        BoardChanged();
+    }
+    StringGrid1->Invalidate();
 }
 
 void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State)
 {
     Canvas.Brush.Color = clWhite;
-    if (Model.RecordStep(ACol, ARow) > 0)
+    if (Model.Record.Step(ACol, ARow) > 0)
         Canvas.Brush.Color = clSilver;
     Canvas.FillRect(Rect);
     const TPoint square{ACol, ARow};
@@ -280,29 +291,35 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
     }
 }
 
+template <class TReport>
+std::function<void(const TReport&)> TForm1::OnWindow(unsigned TForm1::*Counter,
+                                                     void (TForm1::*Handler)(const TReport&))
+{
+    // The search reports on its own thread; the window takes each report on
+    // its own, and drops those of a search that is no longer its.
+    const unsigned number = this->*Counter;
+    return [this, Counter, number, Handler](const TReport& Report) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, Counter, number, Handler, Report] {
+                if (number == this->*Counter)
+                    TApplication::Instance().Run([&] { (this->*Handler)(Report); });
+            },
+            Qt::QueuedConnection);
+    };
+}
+
 void TForm1::SearchBtnClick(QObject*)
 {
     FSearchRun = std::make_unique<TSearchRun>(*this);
     FSearchNote = tr("Search running");
     ShowPlayPanel();
-    // The old record stays on show until the first new one.
-    Model.MaxDepth = 0;
-    const unsigned number = ++FSearchNumber;
-    // The search reports on its own thread; the window takes each report on
-    // its own, and drops those of a search that is no longer its.
-    const auto onWindow = [this, number](auto Handler) {
-        return [this, number, Handler](const auto& Report) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, number, Handler, Report] {
-                    if (number == FSearchNumber)
-                        TApplication::Instance().Run([&] { (this->*Handler)(Report); });
-                },
-                Qt::QueuedConnection);
-        };
-    };
-    const auto onRecord = onWindow(&TForm1::FoundRecord);
-    const auto onEnd = onWindow(&TForm1::SearchEnded);
+    // The old record's trail leaves the board at its next repaint; its lines
+    // stay in the list until the first new record replaces them.
+    Model.Record.MaxDepth = 0;
+    ++FSearchNumber;
+    const auto onRecord = OnWindow(&TForm1::FSearchNumber, &TForm1::FoundRecord);
+    const auto onEnd = OnWindow(&TForm1::FSearchNumber, &TForm1::SearchEnded);
     try {
         FSearch.Start(Model.Board, SearchJobs(), true, onRecord, onEnd);
     } catch (...) {
@@ -313,8 +330,7 @@ void TForm1::SearchBtnClick(QObject*)
 
 void TForm1::FoundRecord(const TSearchThread::TRecord& Record)
 {
-    Model.MaxDepth = Record.MaxDepth;
-    Model.BestPath = Record.BestPath;
+    Model.Record = Record;
     ShowRecord();
     if (FSearchRun->Finishing)
         return;
@@ -330,12 +346,12 @@ void TForm1::ShowRecord()
 {
     // The lines in one go: screen readers hear of one change of the list.
     QStringList lines;
-    for (const std::string& line : RecordLines(Model.Board, Model.BestPath, Model.MaxDepth))
+    for (const std::string& line : RecordLines(Model.Board, Model.Record.BestPath, Model.Record.MaxDepth))
         lines << QString::fromStdString(line);
     ListBox1->clear();
     ListBox1->addItems(lines);
     StringGrid1->Invalidate();
-    FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(Model.RecordSquareCount()));
+    FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(Model.Record.SquareCount()));
 }
 
 void TForm1::FinishSearch()
@@ -354,9 +370,8 @@ void TForm1::SearchEnded(const TSearchThread::TEnd& End)
         std::rethrow_exception(End.Error);
     }
     // After Escape the records it skipped end in the final one.
-    if (End.Final.MaxDepth > Model.MaxDepth) {
-        Model.MaxDepth = End.Final.MaxDepth;
-        Model.BestPath = End.Final.BestPath;
+    if (End.Final.MaxDepth > Model.Record.MaxDepth) {
+        Model.Record = End.Final;
         ShowRecord();
     }
     EndSearchRun();
@@ -382,7 +397,7 @@ void TForm1::EndSearchRun()
 
 void TForm1::ResetBtnClick(QObject*)
 {
-    Model.MaxDepth = 0;
+    Model.Record.MaxDepth = 0;
     Model.Player.Reset();
     FRefusal = {};
     FSearchNote.clear();
@@ -398,10 +413,14 @@ void TForm1::NewBtnClick(QObject* Sender)
     // --random --seed N deals it.
     const auto number = static_cast<std::uint32_t>(FRandom());
     DealBoard(Model, number);
-    BoardChanged();
-    ShowBoardNumber(number);
+    ShowNewBoard(Sender, number);
+}
+
+void TForm1::ShowNewBoard(QObject* Sender, std::optional<std::uint32_t> Number)
+{
+    BoardChanged(Number);
     ResetBtnClick(Sender);
-    // Heard instead of what Reset says.
+    // One notice for the whole board, heard instead of what Reset says.
     FAnnouncer->Say(tr("New board"));
 }
 
@@ -428,11 +447,9 @@ void TForm1::ShowBoardNumber(std::optional<std::uint32_t> Number)
     BoardPanel->setText(Number ? tr("Board %1").arg(*Number) : QString());
 }
 
-void TForm1::BoardChanged()
+void TForm1::BoardChanged(std::optional<std::uint32_t> Number)
 {
-    // A board that comes any other way has no number; Random Board and a
-    // numbered start give theirs after this.
-    ShowBoardNumber(std::nullopt);
+    ShowBoardNumber(Number);
     Model.Player.Reset();
     FRefusal = {};
     FSearchNote.clear();
@@ -443,25 +460,20 @@ void TForm1::BoardChanged()
 void TForm1::StartTargetSearch()
 {
     FTargetSquares = 0;
-    const unsigned board = ++FBoardNumber;
-    // Beside the window on every core; only the length comes back, and only
-    // for the board that is still on show.
-    FTarget.Start(Model.Board, SearchJobs(), false, nullptr, [this, board](const TSearchThread::TEnd& End) {
-        if (End.Error)
-            return; // the player simply has no target
-        const int squares = End.Final.MaxDepth > 0 ? PathSquares(End.Final.MaxDepth) : 1;
-        QMetaObject::invokeMethod(
-            this,
-            [this, board, squares] {
-                if (board != FBoardNumber)
-                    return;
-                FTargetSquares = squares;
-                ShowPlayPanel();
-                if (PlayerFoundLongest())
-                    FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
-            },
-            Qt::QueuedConnection);
-    });
+    ++FBoardNumber;
+    // Beside the window on every core; only its end is taken, and only for
+    // the board that is still on show.
+    FTarget.Start(Model.Board, SearchJobs(), false, nullptr, OnWindow(&TForm1::FBoardNumber, &TForm1::TargetFound));
+}
+
+void TForm1::TargetFound(const TSearchThread::TEnd& End)
+{
+    if (End.Error)
+        return; // the player simply has no target
+    FTargetSquares = End.Final.MaxDepth > 0 ? PathSquares(End.Final.MaxDepth) : 1;
+    ShowPlayPanel();
+    if (PlayerFoundLongest())
+        FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
 }
 
 bool TForm1::PlayerFoundLongest() const
@@ -518,7 +530,7 @@ void TForm1::PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal
     }
 }
 
-void TForm1::ChangePlayerPath(const std::function<TRefusal()>& Change, const TPoint& Square)
+void TForm1::ChangePlayerPath(const std::function<TRefusal()>& Change, TPoint Square)
 {
     if (!CanPlay())
         return;
@@ -545,7 +557,9 @@ void TForm1::PlayCellPress(int ACol, int ARow)
     FDrag.PressedEnd = !Model.Player.Empty() && Model.Player.Squares().back() == square;
     if (!FDrag.PressedEnd)
         PlayCellActivate(ACol, ARow);
-    FDrag.Stopped = static_cast<bool>(FRefusal);
+    // A press on the end changes nothing: a refusal still said is an earlier
+    // move's, and does not stop this drag.
+    FDrag.Stopped = !FDrag.PressedEnd && FRefusal;
 }
 
 void TForm1::PlayCellDrag(int ACol, int ARow)
@@ -585,13 +599,14 @@ TRefusal TForm1::StepTo(TPoint Square)
 
 void TForm1::PlayStep(int DCol, int DRow)
 {
-    TPoint next{-1, -1}; // the square stepped to, known once the change runs
+    // From the path's end, or from the current cell where there is no path.
+    const bool start = Model.Player.Empty();
+    const TPoint from = start ? TPoint{StringGrid1->Col(), StringGrid1->Row()} : Model.Player.Squares().back();
+    const TPoint next{from.X + DCol, from.Y + DRow};
     ChangePlayerPath(
         [&] {
-            if (Model.Player.Empty())
-                Model.Player.Start(TPoint{StringGrid1->Col(), StringGrid1->Row()}); // from the current cell
-            const TPoint end = Model.Player.Squares().back();
-            next = TPoint{end.X + DCol, end.Y + DRow};
+            if (start)
+                Model.Player.Start(from);
             return InRange(next.X) && InRange(next.Y) ? StepTo(next) : TRefusal{};
         },
         next);
@@ -644,21 +659,4 @@ void TForm1::HelpClick()
     box.exec();
 }
 
-void TForm1::SetStartSeed(std::uint32_t Seed)
-{
-    // Once the event loop runs: by then the window's first activation has
-    // shown the built-in board, and the numbered board takes its place.
-    QMetaObject::invokeMethod(
-        this,
-        [this, Seed] {
-            if (!FActivated) {
-                FActivated = true;
-                FormActivate(this);
-            }
-            DealBoard(Model, Seed);
-            BoardChanged();
-            ShowBoardNumber(Seed);
-            StringGrid1->Invalidate();
-        },
-        Qt::QueuedConnection);
-}
+void TForm1::SetStartSeed(std::uint32_t Seed) { FStartSeed = Seed; }

@@ -28,6 +28,8 @@ class QTimer;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeyEvent;
+class QKeySequence;
 class QMimeData;
 class QPainter;
 
@@ -39,8 +41,9 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // Runs once, when the window first becomes active: shows the built-in
-    // board and seeds the random generator.
+    // Runs once, when the window first becomes active: seeds the random
+    // generator and shows the start board: the numbered or the file's board
+    // given before, else the built-in one.
     void FormActivate(QObject* Sender);
 
     // Starts the search of the board on show beside the window; each record
@@ -86,7 +89,7 @@ public:
     // The board file the window shows at start-up in place of the built-in
     // board; set before the window is first shown. When it cannot be read,
     // its message goes to standard error and into a message box, and the
-    // built-in board stays. A file's name is given as its bytes in the
+    // built-in board shows. A file's name is given as its bytes in the
     // system's encoding of file names (UTF-8 on Windows), as it came, so
     // that a name which is no valid text opens too.
     void SetStartBoardFile(const QByteArray& FileName);
@@ -122,7 +125,19 @@ private:
     class TSearchRun;
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
+    // A command that Keys run anywhere in the window while its action is
+    // enabled; it is given the action as its sender.
+    QAction* AddCommandKeys(const QList<QKeySequence>& Keys, std::function<void(QObject* Sender)> Command);
+    // The commands whose keys in the memo are its own, for its text: copy
+    // and paste, undo and redo.
+    QList<QAction*> FMemoOwnKeys;
+    bool IsMemoOwnKey(const QKeyEvent& Key) const;
     bool Searching() const { return FSearchRun != nullptr; }
+    // A search's report, taken on the window's thread by Handler, and
+    // dropped there when the number in Counter is no longer the one it had
+    // when the search started (the search is no longer the window's).
+    template <class TReport>
+    std::function<void(const TReport&)> OnWindow(unsigned TForm1::*Counter, void (TForm1::*Handler)(const TReport&));
     // The search's reports, on the window's thread.
     void FoundRecord(const TSearchThread::TRecord& Record);
     void SearchEnded(const TSearchThread::TEnd& End);
@@ -134,16 +149,22 @@ private:
     void PaintSheet(QPainter& Painter, int PageWidth) const;
 
     // Play.
-    // A new board is on show: the player's path and the target go, and the
-    // target is searched anew beside the window.
-    void BoardChanged();
+    // A new board is on show, numbered Number when it is a random one
+    // (DealBoard): the player's path and the target go, and the target is
+    // searched anew beside the window.
+    void BoardChanged(std::optional<std::uint32_t> Number = std::nullopt);
+    // The same, then the record and the list cleared as by Reset, and one
+    // notice for the whole board: a dealt, opened, dropped or pasted board.
+    void ShowNewBoard(QObject* Sender, std::optional<std::uint32_t> Number = std::nullopt);
     void StartTargetSearch();
+    // The target search's end, for the board still on show.
+    void TargetFound(const TSearchThread::TEnd& End);
     // After a change of the player's path (or its refusal): the board
     // repainted, the panel, and the screen readers' notice.
     void PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square);
     // Makes the change (unless a search runs), then as above; Square is the
     // one a refusal marks.
-    void ChangePlayerPath(const std::function<TRefusal()>& Change, const TPoint& Square);
+    void ChangePlayerPath(const std::function<TRefusal()>& Change, TPoint Square);
     // A step from the path's end to Square, or back when Square is the one
     // before the end.
     bool IsStepBack(TPoint Square) const;
@@ -184,18 +205,21 @@ private:
     // Boards in and out.
     void AddBoardTransfer();
     void SetBoardTransferEnabled(bool Enabled);
-    void OpenStartBoardFile();
+    // Shows the start board file's board, if one was given and it can be
+    // read; whether it did.
+    bool OpenStartBoardFile();
     void ShowBoard(const TBoardValues& Values, QObject* Sender);
     // The one board file of a drag, or an empty name when it holds none.
     QByteArray DroppedBoardFile(const QMimeData* Data) const;
     // Text dragged over the memo: fetched from its program once, on entering,
     // and handed to the memo from then on (Qt's text box fetches the whole
-    // text on each move), unless it is too large for the memo.
+    // text on each move), unless it is too large for the memo. Empty: no
+    // text taken from the drag.
     bool MemoTextDrag(QObject* Viewport, QDropEvent& Drag);
     QString FMemoDragText;
-    bool FMemoDragTaken = false;
     QList<QAction*> FBoardTransfer;
     QByteArray FStartBoardFile;
+    std::optional<std::uint32_t> FStartSeed;
     QString FSheetFolder;
 
     // The board on show and its record: what the grid shows, Search reads

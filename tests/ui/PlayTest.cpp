@@ -158,6 +158,28 @@ TEST_F(PlayTest, ADragTracesTheSquaresPassedOverUntilARefusedOne)
     EXPECT_EQ(Panel(), "Your path: 4 of 20 squares");
 }
 
+TEST_F(PlayTest, ADragFromTheEndGoesOnAfterARefusedStep)
+{
+    const auto drag = [this](const TCells& Over) {
+        QTest::mousePress(Grid(), Qt::LeftButton, Qt::NoModifier, Centre(Over.front().first, Over.front().second));
+        for (const auto& [col, row] : Over) {
+            QMouseEvent move(QEvent::MouseMove, Centre(col, row), Grid()->mapToGlobal(Centre(col, row)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Grid(), &move);
+        }
+        QTest::mouseRelease(Grid(), Qt::LeftButton, Qt::NoModifier, Centre(Over.back().first, Over.back().second));
+        HandlePendingEvents();
+    };
+    // 6 8 2, then (1,2) holds a 6 again: refused.
+    drag({{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    EXPECT_EQ(Panel(), "6 is already on your path");
+    EXPECT_EQ(LineCells(), Set({{1, 1}, {2, 1}, {2, 2}}));
+    // A press on the end and a drag on to (2,3), an 11: the path grows.
+    drag({{2, 2}, {2, 3}});
+    EXPECT_EQ(Panel(), "Your path: 4 of 20 squares");
+    EXPECT_EQ(LineCells(), Set({{1, 1}, {2, 1}, {2, 2}, {2, 3}}));
+}
+
 TEST_F(PlayTest, TheKeysPlayAsTheMouseDoes)
 {
     ASSERT_EQ(QApplication::focusWidget(), Grid());
