@@ -5,7 +5,7 @@
 
 #include "Board.h"
 #include "PlayerPath.h"
-#include "SearchThread.h"
+#include "PathSearch.h"
 
 #include <cstdint>
 #include <string>

@@ -65,3 +65,16 @@ private:
 
 // Where Square lies on the path of MaxDepth moves: as TPathSearch::RecordStep.
 int32_t PathStep(const TPath& Path, int32_t MaxDepth, TPoint Square);
+
+// A record as the search hands it over and the window shows it: MaxDepth
+// moves along BestPath[0..MaxDepth]; 0: none.
+struct TSearchRecord {
+    int32_t MaxDepth = 0;
+    TPath BestPath{};
+
+    // Where the square lies on the record: its step, 1 for the start square,
+    // or 0 when it is not on it or there is no record.
+    int32_t Step(int32_t Col, int32_t Row) const { return PathStep(BestPath, MaxDepth, TPoint{Col, Row}); }
+    // The record's squares, 0 when there is none.
+    int32_t SquareCount() const { return MaxDepth > 0 ? PathSquares(MaxDepth) : 0; }
+};

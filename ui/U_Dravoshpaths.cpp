@@ -17,11 +17,9 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
-#include <stdexcept>
-#include <thread>
+#include <utility>
 
 namespace {
 
