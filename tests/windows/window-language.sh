@@ -23,6 +23,19 @@ unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
 # The names of the windows on show now, one a line.
 window_names() { xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true; }
 
+# The program's main window, once it is on show (up to 90 s). xdotool
+# stops at the first X error, as when a window that Wine makes for a moment
+# goes while it walks the tree: each look is tried again.
+wait_for_main_window() {
+    local window
+    for _ in $(seq 450); do
+        window="$(xdotool search --onlyvisible --name '^Dravosh Paths$' 2>/dev/null | head -n 1)" || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
 # Waits up to a minute for a window named TITLE (compared as bytes: xdotool's
 # own pattern would depend on its locale).
 wait_for_window_named() {
@@ -39,8 +52,7 @@ save_dialog_title() {
     local locale="$1" title="$2" window
     LANG="$locale" wine "$app/dravoshpaths.exe" >/dev/null 2>&1 &
     pid=$!
-    window="$(timeout 90 xdotool search --sync --onlyvisible --name '^Dravosh Paths$' | head -n 1)" \
-        || fail "$locale: no window of the program appeared"
+    window="$(wait_for_main_window)" || fail "$locale: no window of the program appeared"
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers ctrl+s
     wait_for_window_named "$title" \
