@@ -10,9 +10,16 @@
 WINDOW_PID= WINDOW_BOARD=
 
 window_board() {
-    local window copied=
+    local window= copied=
     WINDOW_BOARD="(no window of the program appeared)"
-    window="$(timeout 30 xdotool search --sync --onlyvisible --classname dravoshpaths | head -n 1)" || return 1
+    # Up to 30 s. xdotool stops at the first X error, as when a window that
+    # is there for a moment goes while it walks the tree: each look is tried
+    # again.
+    for _ in $(seq 150); do
+        window="$(xdotool search --onlyvisible --classname dravoshpaths 2>/dev/null | head -n 1)" || true
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
     [ -n "$window" ] || return 1
     WINDOW_PID="$(xdotool getwindowpid "$window")"
     xdotool windowfocus --sync "$window"
