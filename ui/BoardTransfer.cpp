@@ -121,11 +121,9 @@ constexpr double SheetMarginPoints = 12;
 
 void TForm1::AddBoardTransfer()
 {
-    QAction* paste = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-                                    [this](QObject* Sender) { PasteBoard(Sender); });
-    QAction* copy = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-                                   [this](QObject* Sender) { CopyBoard(Sender); });
-    QAction* save = AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this](QObject* Sender) { SaveSheetClick(Sender); });
+    QAction* paste = AddCommandKeys(TCommand::PasteBoard, [this](QObject* Sender) { PasteBoard(Sender); });
+    QAction* copy = AddCommandKeys(TCommand::CopyBoard, [this](QObject* Sender) { CopyBoard(Sender); });
+    QAction* save = AddCommandKeys(TCommand::SaveSheet, [this](QObject* Sender) { SaveSheetClick(Sender); });
     FBoardTransfer = {paste, copy, save};
     // Copy and paste in the memo are its own, for its text.
     FMemoOwnKeys << paste << copy;
@@ -169,18 +167,12 @@ bool TForm1::OpenStartBoardFile()
     }
 }
 
-void TForm1::ShowBoard(const TBoardValues& Values, QObject* Sender)
-{
-    Model.Board = Values;
-    ShowNewBoard(Sender);
-}
-
 void TForm1::OpenBoardFile(const QByteArray& FileName)
 {
-    ShowBoard(ReadBoardFileWhole(FileName.toStdString(), ShownFileName(FileName)), this);
+    ShowNewBoard(ReadBoardFileWhole(FileName.toStdString(), ShownFileName(FileName)));
 }
 
-void TForm1::PasteBoard(QObject* Sender)
+void TForm1::PasteBoard(QObject*)
 {
     // The clipboard's owner is asked once which forms it has. Where it does
     // not answer, Qt waits a time-out for each question, and would ask again
@@ -190,17 +182,17 @@ void TForm1::PasteBoard(QObject* Sender)
     if (forms.isEmpty() && ClipboardOwnedByAnotherProgram())
         throw std::runtime_error("The clipboard's owner did not answer");
     const QString text = held && held->hasText() ? held->text() : QString();
-    ShowBoard(BoardFromText(text.toStdString()), Sender);
+    ShowNewBoard(BoardFromText(text.toStdString()));
 }
 
 void TForm1::CopyBoard(QObject*)
 {
-    std::string text = FBoardNumberShown ? "# Board " + std::to_string(*FBoardNumberShown) + "\n" : std::string();
-    text += BoardText(Model.Board);
+    std::string text = Game.Number() ? "# Board " + std::to_string(*Game.Number()) + "\n" : std::string();
+    text += BoardText(Game.Board());
     for (int i = 0; i < ListBox1->count(); ++i)
         text += "# " + ListBox1->item(i)->text().toStdString() + "\n";
-    if (!Model.Player.Empty()) {
-        const std::vector<TPoint>& squares = Model.Player.Squares();
+    if (!Game.Player().Empty()) {
+        const std::vector<TPoint>& squares = Game.Player().Squares();
         text += "# Your path: " + std::to_string(squares.size()) + (squares.size() == 1 ? " square:" : " squares:");
         for (const TPoint p : squares)
             text += " (" + std::to_string(p.X + 1) + ", " + std::to_string(p.Y + 1) + ")";

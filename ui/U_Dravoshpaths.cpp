@@ -1,8 +1,9 @@
 // The main window's start-up, grid drawing, commands and result list.
 #include "U_Dravoshpaths.h"
 
+#include "BoardCells.h"
+#include "GameText.h"
 #include "ParallelSearch.h"
-#include "RecordText.h"
 #include "TPrinter.h"
 #include "TScreenCentre.h"
 
@@ -22,12 +23,6 @@
 #include <utility>
 
 namespace {
-
-// "N squares", or "1 square".
-QString Squares(int Count)
-{
-    return Count == 1 ? TForm1::tr("1 square") : TForm1::tr("%1 squares").arg(Count);
-}
 
 // How many threads a search runs on: one for each core.
 int SearchJobs()
@@ -89,7 +84,8 @@ private:
 
 TForm1::TForm1(QWidget* Parent)
     : QMainWindow(Parent), FRefusedMark(new QTimer(this)), PlayPanel(new QLabel(this)), BoardPanel(new QLabel(this)),
-      FAnnouncer(new TAnnouncer(*this)) // all owned by the window
+      FAnnouncer(new TAnnouncer(*this)), FSearch(new TSearchOnWindow(*this)),
+      FLength(new TSearchOnWindow(*this)) // all owned by the window
 {
     setupUi(this);
     // At the left of the status bar, what the player's path comes to; the
@@ -108,27 +104,30 @@ TForm1::TForm1(QWidget* Parent)
     QFont statusFont(QStringLiteral("MS Sans Serif"));
     statusFont.setPixelSize(11);
     StatusBar1->setFont(statusFont);
-    // The grid shows the model's numbers.
-    StringGrid1->SetCells(&Model);
+    // The grid shows the game's numbers.
+    StringGrid1->SetCells(&Game);
     StringGrid1->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State) {
         StringGrid1DrawCell(Canvas, ACol, ARow, Rect, State);
     };
-    // Screen readers hear where a cell lies on the record path.
-    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Model.Record.Step(ACol, ARow); };
-    StringGrid1->OnPathSquareCount = [this] { return Model.Record.SquareCount(); };
-    StringGrid1->OnCellPlayerStep = [this](int ACol, int ARow) { return Model.Player.StepOf(TPoint{ACol, ARow}); };
-    StringGrid1->OnPlayerSquareCount = [this] { return Model.Player.Size(); };
-    // The player's moves on the board.
-    const auto run = [](auto Handler) {
-        return [Handler](auto... Args) { TApplication::Instance().Run([&] { Handler(Args...); }); };
+    // Screen readers hear where a cell lies on the record path and on the
+    // player's.
+    StringGrid1->OnCellPathStep = [this](int ACol, int ARow) { return Game.Record().Step(ACol, ARow); };
+    StringGrid1->OnPathSquareCount = [this] { return Game.Record().SquareCount(); };
+    StringGrid1->OnCellPlayerStep = [this](int ACol, int ARow) { return Game.Player().StepOf(TPoint{ACol, ARow}); };
+    StringGrid1->OnPlayerSquareCount = [this] { return Game.Player().Size(); };
+    // The player's moves on the board go to the game.
+    const auto play = [this](auto Event) {
+        return [this, Event](auto... Args) { TApplication::Instance().Run([&] { Apply(Event(Args...)); }); };
     };
-    StringGrid1->OnCellActivate = run([this](int ACol, int ARow) { PlayCellActivate(ACol, ARow); });
-    StringGrid1->OnCellPress = run([this](int ACol, int ARow) { PlayCellPress(ACol, ARow); });
-    StringGrid1->OnCellDrag = run([this](int ACol, int ARow) { PlayCellDrag(ACol, ARow); });
-    StringGrid1->OnCellRelease = run([this] { PlayCellRelease(); });
-    StringGrid1->OnStepKey = run([this](int DCol, int DRow) { PlayStep(DCol, DRow); });
-    StringGrid1->OnBackKey = run([this] { PlayBack(); });
-    StringGrid1->OnCellTextChanged = [this] { BoardChanged(); };
+    StringGrid1->OnCellActivate = play([this](int ACol, int ARow) { return Game.Activate({ACol, ARow}); });
+    StringGrid1->OnCellPress = play([this](int ACol, int ARow) { return Game.Press({ACol, ARow}); });
+    StringGrid1->OnCellDrag = play([this](int ACol, int ARow) { return Game.DragOver({ACol, ARow}); });
+    StringGrid1->OnCellRelease = play([this] { return Game.Release(); });
+    StringGrid1->OnStepKey = play([this](int DCol, int DRow) {
+        return Game.Step(DCol, DRow, TPoint{StringGrid1->Col(), StringGrid1->Row()});
+    });
+    StringGrid1->OnBackKey = play([this] { return Game.Back(); });
+    StringGrid1->OnCellTextChanged = [this] { Apply(Game.BoardEdited()); };
     FRefusedMark->setSingleShot(true);
     FRefusedMark->setInterval(700);
     connect(FRefusedMark, &QTimer::timeout, this, [this] {
@@ -144,23 +143,29 @@ TForm1::TForm1(QWidget* Parent)
     OnClick(PrintBtn, &TForm1::PrintBtnClick);
     AddBoardTransfer();
 
-    // The commands' keys, as desktop games have them. Each button's key is
-    // its own shortcut: it presses the button, does nothing while the button
-    // is disabled, and screen readers name it with the button. Ctrl+Q closes
-    // the window as its close button does; Escape finishes a search.
-    SearchBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    ResetBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    NewBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    PrintBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &QWidget::close); // the shortcut is owned by the window
+    // The commands' keys, from the command table. Each button's key is its
+    // own shortcut: it presses the button, does nothing while the button is
+    // disabled, and screen readers name it with the button. Ctrl+Q closes
+    // the window as its close button does.
+    const auto keys = [](TCommand Command) {
+        QList<QKeySequence> sequences;
+        for (const char* key : CommandInfo(Command).Keys)
+            sequences << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText);
+        return sequences;
+    };
+    SearchBtn->setShortcut(keys(TCommand::Search).front());
+    ResetBtn->setShortcut(keys(TCommand::Reset).front());
+    NewBtn->setShortcut(keys(TCommand::NewBoard).front());
+    PrintBtn->setShortcut(keys(TCommand::PrintGrid).front());
+    auto* quit = new QShortcut(this); // owned by the window
+    quit->setKeys(keys(TCommand::Quit));
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     // Escape finishes a search, or clears the player's path; undo and redo
     // the path's changes (in the memo the keys are its own); F1 helps.
-    AddCommandKeys({QKeySequence(Qt::Key_Escape)}, [this](QObject*) { EscapeKey(); });
-    FMemoOwnKeys << AddCommandKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this](QObject*) { PlayUndo(); })
-                 << AddCommandKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                                   [this](QObject*) { PlayRedo(); });
-    AddCommandKeys({QKeySequence(Qt::Key_F1)}, [this](QObject*) { HelpClick(); });
+    AddCommandKeys(TCommand::FinishOrClear, [this](QObject*) { Apply(Game.Escape()); });
+    FMemoOwnKeys << AddCommandKeys(TCommand::Undo, [this](QObject*) { Apply(Game.Undo()); })
+                 << AddCommandKeys(TCommand::Redo, [this](QObject*) { Apply(Game.Redo()); });
+    AddCommandKeys(TCommand::Help, [this](QObject*) { HelpClick(); });
 
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
@@ -176,13 +181,16 @@ void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
     });
 }
 
-QAction* TForm1::AddCommandKeys(const QList<QKeySequence>& Keys, std::function<void(QObject* Sender)> Command)
+QAction* TForm1::AddCommandKeys(TCommand Command, std::function<void(QObject* Sender)> Run)
 {
     auto* action = new QAction(this); // owned by the window
-    action->setShortcuts(Keys);
+    QList<QKeySequence> keys;
+    for (const char* key : CommandInfo(Command).Keys)
+        keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText);
+    action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [action, Command = std::move(Command)] {
-        TApplication::Instance().Run([&] { Command(action); });
+    connect(action, &QAction::triggered, this, [action, Run = std::move(Run)] {
+        TApplication::Instance().Run([&] { Run(action); });
     });
     addAction(action);
     return action;
@@ -204,18 +212,15 @@ bool TForm1::event(QEvent* Event)
 
 TForm1::~TForm1()
 {
-    // The searches' threads end before the window they report to.
-    FSearch.Stop();
-    FTarget.Stop();
+    // The searches' threads end before the game they read.
+    FSearch->Stop();
+    FLength->Stop();
 }
 
 void TForm1::closeEvent(QCloseEvent* Event)
 {
     // A search is abandoned: the window closes at once.
-    if (Searching()) {
-        FSearch.Stop();
-        EndSearchRun();
-    }
+    Apply(Game.AbandonSearch());
     Event->accept();
 }
 
@@ -225,21 +230,18 @@ void TForm1::FormActivate(QObject*)
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     // The built-in board, unless the program was started with a numbered
     // board or a board file that can be read; each is shown once.
-    LoadDefaultBoard(Model);
     if (FStartSeed) {
         const std::uint32_t seed = *std::exchange(FStartSeed, std::nullopt);
-        DealBoard(Model, seed);
-        BoardChanged(seed);
+        Apply(Game.StartBoard(DealtBoard(seed), seed));
     } else if (!OpenStartBoardFile()) {
-        BoardChanged();
+        Apply(Game.StartBoard(DefaultBoard));
     }
-    StringGrid1->Invalidate();
 }
 
 void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State)
 {
     Canvas.Brush.Color = clWhite;
-    if (Model.Record.Step(ACol, ARow) > 0)
+    if (Game.Record().Step(ACol, ARow) > 0)
         Canvas.Brush.Color = clSilver;
     Canvas.FillRect(Rect);
     const TPoint square{ACol, ARow};
@@ -255,16 +257,16 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
 
     // Two pixels in from the corner; on paper two of the enlarged pixels.
     const int offset = Canvas.Scaled(2);
-    Canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(Model.CellText(ACol, ARow)));
+    Canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(Game.CellText(ACol, ARow)));
 
     // The player's path, over the number's background: a line from square
     // to square through the same point of each, near the lower right corner,
     // clear of the number (written from the top-left corner); drawn in this
     // cell as the halves towards the squares before and after it, with a dot
     // at its start and a ring at its end.
-    const int step = Model.Player.StepOf(square);
+    const int step = Game.Player().StepOf(square);
     if (step > 0) {
-        const std::vector<TPoint>& path = Model.Player.Squares();
+        const std::vector<TPoint>& path = Game.Player().Squares();
         const int width = Rect.Right - Rect.Left;
         const int height = Rect.Bottom - Rect.Top;
         const int x = Rect.Left + width * 20 / 24;
@@ -289,137 +291,109 @@ void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect
     }
 }
 
-template <class TReport>
-std::function<void(const TReport&)> TForm1::OnWindow(unsigned TForm1::*Counter,
-                                                     void (TForm1::*Handler)(const TReport&))
+void TForm1::Apply(const TGame::TUpdate& Update)
 {
-    // The search reports on its own thread; the window takes each report on
-    // its own, and drops those of a search that is no longer its.
-    const unsigned number = this->*Counter;
-    return [this, Counter, number, Handler](const TReport& Report) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, Counter, number, Handler, Report] {
-                if (number == this->*Counter)
-                    TApplication::Instance().Run([&] { (this->*Handler)(Report); });
-            },
-            Qt::QueuedConnection);
-    };
-}
-
-void TForm1::SearchBtnClick(QObject*)
-{
-    FSearchRun = std::make_unique<TSearchRun>(*this);
-    FSearchNote = tr("Search running");
-    ShowPlayPanel();
-    // The old record's trail leaves the board at its next repaint; its lines
-    // stay in the list until the first new record replaces them.
-    Model.Record.MaxDepth = 0;
-    ++FSearchNumber;
-    const auto onRecord = OnWindow(&TForm1::FSearchNumber, &TForm1::FoundRecord);
-    const auto onEnd = OnWindow(&TForm1::FSearchNumber, &TForm1::SearchEnded);
-    try {
-        FSearch.Start(Model.Board, SearchJobs(), true, onRecord, onEnd);
-    } catch (...) {
-        EndSearchRun();
-        throw;
+    switch (Update.Request) {
+    case TGame::TRequest::StartSearch: {
+        FSearchRun = std::make_unique<TSearchRun>(*this);
+        const unsigned search = Game.SearchNumber();
+        try {
+            FSearch->Start(
+                Game.Board(), SearchJobs(), true,
+                [this, search](const TSearchRecord& Record) { RecordFound(search, Record); },
+                [this, search](const TSearchThread::TEnd& End) { SearchEnded(search, End); });
+        } catch (...) {
+            Game.SearchFailed(search);
+            FSearchRun.reset();
+            throw;
+        }
+        break;
     }
+    case TGame::TRequest::FinishSearch:
+        FSearch->Finish();
+        break;
+    case TGame::TRequest::StopSearch:
+        FSearch->Stop();
+        break;
+    case TGame::TRequest::None:
+        break;
+    }
+    if (!Game.Searching())
+        FSearchRun.reset();
+    if (Update.SearchLength) {
+        // Beside the window on every core; only its end is taken, and only
+        // for the board that is still on show.
+        const unsigned board = Game.BoardSerial();
+        FLength->Start(Game.Board(), SearchJobs(), false, nullptr,
+                       [this, board](const TSearchThread::TEnd& End) { LengthFound(board, End); });
+    }
+    if (Update.Refused) {
+        FRefusedSquare = *Update.Refused;
+        FRefusedMark->start();
+    }
+    if (!Update.Cells.empty() || Update.Refused)
+        StringGrid1->Invalidate();
+    if (Update.Current)
+        StringGrid1->SetCurrentCell(Update.Current->X, Update.Current->Y);
+    if (Update.ListChanged) {
+        // The lines in one go: screen readers hear of one change of the list.
+        QStringList lines;
+        for (const std::string& line : Game.ListLines())
+            lines << QString::fromStdString(line);
+        ListBox1->clear();
+        ListBox1->addItems(lines);
+    }
+    BoardPanel->setText(GameText(Game.NumberText()));
+    PlayPanel->setText(GameText(Game.Panel()));
+    if (!Update.Notice.empty())
+        FAnnouncer->Say(GameText(Update.Notice));
 }
 
-void TForm1::FoundRecord(const TSearchThread::TRecord& Record)
+void TForm1::SearchBtnClick(QObject*) { Apply(Game.Search()); }
+
+void TForm1::RecordFound(unsigned Search, const TSearchRecord& Record)
 {
-    Model.Record = Record;
-    ShowRecord();
-    if (FSearchRun->Finishing)
+    Apply(Game.SearchRecord(Search, Record));
+    if (Game.Phase() != TGame::TPhase::Searching || Search != Game.SearchNumber())
         return;
     // The search holds until the record has been on show for a second.
-    const unsigned number = FSearchNumber;
-    TApplication::Instance().After(1000, *this, [this, number] {
-        if (number == FSearchNumber)
-            FSearch.Release();
+    TApplication::Instance().After(1000, *this, [this, Search] {
+        if (Search == Game.SearchNumber() && Game.Phase() == TGame::TPhase::Searching)
+            FSearch->Release();
     });
 }
 
-void TForm1::ShowRecord()
+void TForm1::SearchEnded(unsigned Search, const TSearchThread::TEnd& End)
 {
-    // The lines in one go: screen readers hear of one change of the list.
-    QStringList lines;
-    for (const std::string& line : RecordLines(Model.Board, Model.Record.BestPath, Model.Record.MaxDepth))
-        lines << QString::fromStdString(line);
-    ListBox1->clear();
-    ListBox1->addItems(lines);
-    StringGrid1->Invalidate();
-    FAnnouncer->Say(tr("Longest path so far: %1 squares").arg(Model.Record.SquareCount()));
-}
-
-void TForm1::FinishSearch()
-{
-    if (!Searching() || FSearchRun->Finishing)
-        return;
-    FSearchRun->Finishing = true;
-    FSearch.Finish();
-}
-
-void TForm1::SearchEnded(const TSearchThread::TEnd& End)
-{
-    FSearch.Stop(); // its thread has ended: joined
     if (End.Error) {
-        EndSearchRun();
+        Apply(Game.SearchFailed(Search));
         std::rethrow_exception(End.Error);
     }
-    // After Escape the records it skipped end in the final one.
-    if (End.Final.MaxDepth > Model.Record.MaxDepth) {
-        Model.Record = End.Final;
-        ShowRecord();
-    }
-    EndSearchRun();
-    QString finished = End.Final.MaxDepth > 0
-        ? tr("Search finished: the longest path has %1 squares").arg(PathSquares(End.Final.MaxDepth))
-        : tr("Search finished: no path found");
-    // The panel says it in fewer words, to fit.
-    FSearchNote = End.Final.MaxDepth > 0 ? tr("Search found %1").arg(Squares(PathSquares(End.Final.MaxDepth)))
-                                         : tr("Search found no path");
-    if (!Model.Player.Empty()) {
-        finished += tr("; yours has %1").arg(Model.Player.Size());
-        FSearchNote += tr("; yours has %1").arg(Model.Player.Size());
-    }
-    ShowPlayPanel();
-    FAnnouncer->Say(finished);
+    Apply(Game.SearchEnded(Search, End.Final));
 }
 
-void TForm1::EndSearchRun()
+void TForm1::FinishSearch() { Apply(Game.Escape()); }
+
+void TForm1::LengthFound(unsigned Board, const TSearchThread::TEnd& End)
 {
-    ++FSearchNumber; // what is still on its way is dropped
-    FSearchRun.reset();
+    if (End.Error)
+        return; // the player simply has no target
+    Apply(Game.LengthFound(Board, End.Final.SquareCount()));
 }
 
-void TForm1::ResetBtnClick(QObject*)
-{
-    Model.Record.MaxDepth = 0;
-    Model.Player.Reset();
-    FRefusal = {};
-    FSearchNote.clear();
-    ShowPlayPanel();
-    StringGrid1->Invalidate();
-    ListBox1->clear();
-    FAnnouncer->Say(tr("Result cleared"));
-}
+void TForm1::ResetBtnClick(QObject*) { Apply(Game.Reset()); }
 
-void TForm1::NewBtnClick(QObject* Sender)
+void TForm1::NewBtnClick(QObject*)
 {
     // A fresh number, and the board dealt from it as the solver's
     // --random --seed N deals it.
     const auto number = static_cast<std::uint32_t>(FRandom());
-    DealBoard(Model, number);
-    ShowNewBoard(Sender, number);
+    ShowNewBoard(DealtBoard(number), number);
 }
 
-void TForm1::ShowNewBoard(QObject* Sender, std::optional<std::uint32_t> Number)
+void TForm1::ShowNewBoard(const TBoardValues& Values, std::optional<std::uint32_t> Number)
 {
-    BoardChanged(Number);
-    ResetBtnClick(Sender);
-    // One notice for the whole board, heard instead of what Reset says.
-    FAnnouncer->Say(tr("New board"));
+    Apply(Game.NewBoard(Values, Number));
 }
 
 void TForm1::PrintBtnClick(QObject*)
@@ -436,206 +410,6 @@ void TForm1::PaintSheet(QPainter& Painter, int PageWidth) const
     StringGrid1->PaintTo(Painter, 10, 10, SheetLayout(PageWidth, StringGrid1->DefaultColWidth()));
 }
 
-// ---- Play ----
-
-
-void TForm1::ShowBoardNumber(std::optional<std::uint32_t> Number)
-{
-    FBoardNumberShown = Number;
-    BoardPanel->setText(Number ? tr("Board %1").arg(*Number) : QString());
-}
-
-void TForm1::BoardChanged(std::optional<std::uint32_t> Number)
-{
-    ShowBoardNumber(Number);
-    Model.Player.Reset();
-    FRefusal = {};
-    FSearchNote.clear();
-    StartTargetSearch();
-    ShowPlayPanel();
-}
-
-void TForm1::StartTargetSearch()
-{
-    FTargetSquares = 0;
-    ++FBoardNumber;
-    // Beside the window on every core; only its end is taken, and only for
-    // the board that is still on show.
-    FTarget.Start(Model.Board, SearchJobs(), false, nullptr, OnWindow(&TForm1::FBoardNumber, &TForm1::TargetFound));
-}
-
-void TForm1::TargetFound(const TSearchThread::TEnd& End)
-{
-    if (End.Error)
-        return; // the player simply has no target
-    FTargetSquares = End.Final.MaxDepth > 0 ? PathSquares(End.Final.MaxDepth) : 1;
-    ShowPlayPanel();
-    if (PlayerFoundLongest())
-        FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
-}
-
-bool TForm1::PlayerFoundLongest() const
-{
-    return FTargetSquares > 0 && Model.Player.Size() == FTargetSquares;
-}
-
-void TForm1::ShowPlayPanel()
-{
-    QString text;
-    const int squares = Model.Player.Size();
-    if (!FSearchNote.isEmpty())
-        text = FSearchNote;
-    else if (FRefusal.Reason == TRefusal::TReason::ValueOnPath)
-        text = tr("%1 is already on your path").arg(FRefusal.Value);
-    else if (FRefusal.Reason == TRefusal::TReason::NotNextToEnd)
-        text = tr("Not next to the end of your path");
-    else if (PlayerFoundLongest())
-        text = tr("You found a longest path: %1").arg(Squares(FTargetSquares));
-    else if (squares > 0 && FTargetSquares > 0)
-        text = tr("Your path: %1 of %2").arg(squares).arg(Squares(FTargetSquares));
-    else if (squares > 0)
-        text = tr("Your path: %1").arg(Squares(squares));
-    else if (FTargetSquares > 0)
-        text = tr("Longest path: %1").arg(Squares(FTargetSquares));
-    PlayPanel->setText(text);
-}
-
-void TForm1::PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square)
-{
-    FRefusal = Refusal;
-    FSearchNote.clear();
-    if (Refusal) {
-        FRefusedSquare = Square;
-        FRefusedMark->start();
-    }
-    StringGrid1->Invalidate();
-    ShowPlayPanel();
-    // One notice for each change.
-    const std::vector<TPoint>& after = Model.Player.Squares();
-    if (Refusal) {
-        FAnnouncer->Say(PlayPanel->text());
-    } else if (after != Before) {
-        if (PlayerFoundLongest())
-            FAnnouncer->Say(tr("You found a longest path: %1").arg(Squares(FTargetSquares)));
-        else if (after.empty())
-            FAnnouncer->Say(tr("Your path cleared"));
-        else if (after.size() > Before.size())
-            FAnnouncer->Say(tr("Your path: %1, %2 added")
-                                .arg(Squares(static_cast<int>(after.size())))
-                                .arg(Model.Board[after.back().X][after.back().Y]));
-        else
-            FAnnouncer->Say(tr("Your path: %1").arg(Squares(static_cast<int>(after.size()))));
-    }
-}
-
-void TForm1::ChangePlayerPath(const std::function<TRefusal()>& Change, TPoint Square)
-{
-    if (!CanPlay())
-        return;
-    const std::vector<TPoint> before = Model.Player.Squares();
-    const TRefusal refusal = Change();
-    PlayerPathChanged(before, refusal, Square);
-}
-
-void TForm1::PlayCellActivate(int ACol, int ARow)
-{
-    const TPoint square{ACol, ARow};
-    ChangePlayerPath([&] { return Model.Player.Click(Model.Board, square); }, square);
-}
-
-void TForm1::PlayCellPress(int ACol, int ARow)
-{
-    FDrag = TDrag{};
-    if (!CanPlay())
-        return;
-    FDrag.Active = true;
-    const TPoint square{ACol, ARow};
-    // A press on the end removes it only if the pointer does not move on:
-    // a drag from the end goes on from there.
-    FDrag.PressedEnd = !Model.Player.Empty() && Model.Player.Squares().back() == square;
-    if (!FDrag.PressedEnd)
-        PlayCellActivate(ACol, ARow);
-    // A press on the end changes nothing: a refusal still said is an earlier
-    // move's, and does not stop this drag.
-    FDrag.Stopped = !FDrag.PressedEnd && FRefusal;
-}
-
-void TForm1::PlayCellDrag(int ACol, int ARow)
-{
-    const TPoint square{ACol, ARow};
-    // Over another square of the path than the one before the end, nothing
-    // changes.
-    if (!FDrag.Active || FDrag.Stopped || (Model.Player.StepOf(square) > 0 && !IsStepBack(square)))
-        return;
-    FDrag.Moved = true;
-    ChangePlayerPath([&] { return StepTo(square); }, square);
-    FDrag.Stopped = static_cast<bool>(FRefusal);
-}
-
-void TForm1::PlayCellRelease()
-{
-    const TDrag drag = std::exchange(FDrag, TDrag{});
-    if (drag.Active && drag.PressedEnd && !drag.Moved)
-        PlayBack();
-}
-
-bool TForm1::IsStepBack(TPoint Square) const
-{
-    const std::vector<TPoint>& squares = Model.Player.Squares();
-    return squares.size() >= 2 && squares[squares.size() - 2] == Square;
-}
-
-TRefusal TForm1::StepTo(TPoint Square)
-{
-    // Back onto the square before the end takes the end away.
-    if (IsStepBack(Square)) {
-        Model.Player.RemoveLast();
-        return {};
-    }
-    return Model.Player.Extend(Model.Board, Square);
-}
-
-void TForm1::PlayStep(int DCol, int DRow)
-{
-    // From the path's end, or from the current cell where there is no path.
-    const bool start = Model.Player.Empty();
-    const TPoint from = start ? TPoint{StringGrid1->Col(), StringGrid1->Row()} : Model.Player.Squares().back();
-    const TPoint next{from.X + DCol, from.Y + DRow};
-    ChangePlayerPath(
-        [&] {
-            if (start)
-                Model.Player.Start(from);
-            return InRange(next.X) && InRange(next.Y) ? StepTo(next) : TRefusal{};
-        },
-        next);
-    // The current cell goes with the path's end.
-    if (!Model.Player.Empty())
-        StringGrid1->SetCurrentCell(Model.Player.Squares().back().X, Model.Player.Squares().back().Y);
-}
-
-void TForm1::PlayBack()
-{
-    ChangePlayerPath([this] { Model.Player.RemoveLast(); return TRefusal{}; }, TPoint{-1, -1});
-}
-
-void TForm1::EscapeKey()
-{
-    if (Searching())
-        FinishSearch();
-    else
-        ChangePlayerPath([this] { Model.Player.Clear(); return TRefusal{}; }, TPoint{-1, -1});
-}
-
-void TForm1::PlayUndo()
-{
-    ChangePlayerPath([this] { Model.Player.Undo(); return TRefusal{}; }, TPoint{-1, -1});
-}
-
-void TForm1::PlayRedo()
-{
-    ChangePlayerPath([this] { Model.Player.Redo(); return TRefusal{}; }, TPoint{-1, -1});
-}
-
 void TForm1::HelpClick()
 {
     QMessageBox box(QMessageBox::Information, tr("Dravosh Paths: how to play"),
@@ -643,17 +417,23 @@ void TForm1::HelpClick()
                        "horizontally or vertically, never diagonally, and never visits two squares "
                        "holding the same number."),
                     QMessageBox::Ok, this);
-    box.setInformativeText(tr(
-        "Trace your own path: click a square to start, then click or drag over its neighbours. "
-        "A click on the end of your path takes it back, a click on an earlier square cuts back to it, "
-        "a click elsewhere starts anew. The status bar says how long your path is and how long the "
-        "longest one is.\n\n"
-        "Keys on the board: the arrow keys move the current square; Space or Enter clicks it; "
-        "Shift+arrow extends your path that way (or steps back); Backspace removes its last square; "
-        "Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.\n\n"
-        "Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, "
-        "Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, "
-        "Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help."));
+    // The keys as the command table has them, in the user's language.
+    QString commands;
+    QString board;
+    for (const TCommandInfo& info : Commands()) {
+        QStringList keys;
+        for (const char* key : info.Keys)
+            keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText).toString(QKeySequence::NativeText);
+        (info.BoardKey ? board : commands) += keys.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                                              QCoreApplication::translate("TForm1", info.Help) + QLatin1Char('\n');
+    }
+    box.setInformativeText(
+        tr("Trace your own path: click a square to start, then click or drag over its neighbours. "
+           "A click on the end of your path takes it back, a click on an earlier square cuts back to it, "
+           "a click elsewhere starts anew. The status bar says how long your path is and how long the "
+           "longest one is.") +
+        QStringLiteral("\n\n") + tr("Keys on the board:") + QLatin1Char('\n') + board + QLatin1Char('\n') +
+        tr("Commands:") + QLatin1Char('\n') + commands.trimmed());
     box.exec();
 }
 

@@ -1,15 +1,19 @@
 // The main window: the board as an owner-drawn grid, the commands, the result
-// list, and printing. It owns the board model (the board, the record shown
-// on it) and the search that runs beside it.
+// list, and printing. It is the game's face on the desktop: it owns the game
+// (the board, the record shown on it, the player's path), hands it every
+// event, does what it asks and draws what it holds; and it owns the two
+// searches that run beside it, Search's and the longest length's.
 #pragma once
 
-#include "BoardModel.h"
-#include "SearchThread.h"
+#include "Game.h"
+#include "SearchOnWindow.h"
 #include "TAnnouncer.h"
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TStringGrid.h"
 #include "ui_U_Dravoshpaths.h"
+
+#include "Commands.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -54,28 +58,10 @@ public:
     void PrintBtnClick(QObject* Sender);
     void StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State);
 
-    // The record display: the list, the trail on the board and the notice for
-    // the record that the model holds.
-    void ShowRecord();
-
     // During a search: the pauses left are skipped and the search runs on to
     // its end, where its final record shows.
     void FinishSearch();
 
-    // ---- Play: the player's own path (U_Dravoshpaths.cpp) ----
-    // A click, Space or Enter on a square (TPlayerPath::Click); a press, the
-    // squares dragged over and the release; Shift+arrow; Backspace; Escape
-    // (which finishes a search instead while one runs); undo and redo. None
-    // of them changes the path during a search.
-    void PlayCellActivate(int ACol, int ARow);
-    void PlayCellPress(int ACol, int ARow);
-    void PlayCellDrag(int ACol, int ARow);
-    void PlayCellRelease();
-    void PlayStep(int DCol, int DRow);
-    void PlayBack();
-    void EscapeKey();
-    void PlayUndo();
-    void PlayRedo();
     // F1: the rules and the keys.
     void HelpClick();
 
@@ -125,80 +111,34 @@ private:
     class TSearchRun;
 
     void OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*));
-    // A command that Keys run anywhere in the window while its action is
-    // enabled; it is given the action as its sender.
-    QAction* AddCommandKeys(const QList<QKeySequence>& Keys, std::function<void(QObject* Sender)> Command);
+    // A command of the command table whose keys run it anywhere in the
+    // window while its action is enabled; it is given the action as its
+    // sender.
+    QAction* AddCommandKeys(TCommand Command, std::function<void(QObject* Sender)> Run);
     // The commands whose keys in the memo are its own, for its text: copy
     // and paste, undo and redo.
     QList<QAction*> FMemoOwnKeys;
     bool IsMemoOwnKey(const QKeyEvent& Key) const;
-    bool Searching() const { return FSearchRun != nullptr; }
-    // A search's report, taken on the window's thread by Handler, and
-    // dropped there when the number in Counter is no longer the one it had
-    // when the search started (the search is no longer the window's).
-    template <class TReport>
-    std::function<void(const TReport&)> OnWindow(unsigned TForm1::*Counter, void (TForm1::*Handler)(const TReport&));
-    // The search's reports, on the window's thread.
-    void FoundRecord(const TSearchThread::TRecord& Record);
-    void SearchEnded(const TSearchThread::TEnd& End);
-    // The end of a search, however it ended: the commands back, the
-    // hourglass gone.
-    void EndSearchRun();
+    bool Searching() const { return Game.Searching(); }
     // Paints the sheet that Print Grid prints, for a page whose printable
     // area is PageWidth pixels wide, with its origin at the area's corner.
     void PaintSheet(QPainter& Painter, int PageWidth) const;
 
-    // Play.
-    // A new board is on show, numbered Number when it is a random one
-    // (DealBoard): the player's path and the target go, and the target is
-    // searched anew beside the window.
-    void BoardChanged(std::optional<std::uint32_t> Number = std::nullopt);
-    // The same, then the record and the list cleared as by Reset, and one
-    // notice for the whole board: a dealt, opened, dropped or pasted board.
-    void ShowNewBoard(QObject* Sender, std::optional<std::uint32_t> Number = std::nullopt);
-    void StartTargetSearch();
-    // The target search's end, for the board still on show.
-    void TargetFound(const TSearchThread::TEnd& End);
-    // After a change of the player's path (or its refusal): the board
-    // repainted, the panel, and the screen readers' notice.
-    void PlayerPathChanged(const std::vector<TPoint>& Before, const TRefusal& Refusal, TPoint Square);
-    // Makes the change (unless a search runs), then as above; Square is the
-    // one a refusal marks.
-    void ChangePlayerPath(const std::function<TRefusal()>& Change, TPoint Square);
-    // A step from the path's end to Square, or back when Square is the one
-    // before the end.
-    bool IsStepBack(TPoint Square) const;
-    TRefusal StepTo(TPoint Square);
-    // The squares of the player's path that the target's length is.
-    bool PlayerFoundLongest() const;
-    void ShowPlayPanel();
-    bool CanPlay() const { return !Searching(); }
-    // The drag that a press started, until the release.
-    struct TDrag {
-        bool Active = false;
-        bool Moved = false;
-        bool Stopped = false;  // a refused square ended the trace
-        bool PressedEnd = false; // the press was on the path's end
-    } FDrag;
-    // The last refusal, said in the panel until the next move, and its
-    // square, marked on the board for a moment.
-    TRefusal FRefusal;
+    // The game's answer to an event: the search started, finished or
+    // stopped as it asks, the longest length searched, the board, the list
+    // and the panels drawn again where they changed, and the notice said.
+    void Apply(const TGame::TUpdate& Update);
+    // Search's reports, and the longest length's.
+    void RecordFound(unsigned Search, const TSearchRecord& Record);
+    void SearchEnded(unsigned Search, const TSearchThread::TEnd& End);
+    void LengthFound(unsigned Board, const TSearchThread::TEnd& End);
+    // A board from outside the game (a deal, a file, a paste, a drop) shown.
+    void ShowNewBoard(const TBoardValues& Values, std::optional<std::uint32_t> Number = std::nullopt);
+    // A square refused, marked on the board for a moment.
     TPoint FRefusedSquare{-1, -1};
     QTimer* FRefusedMark;
-    // What the panel says of a search, until the next move.
-    QString FSearchNote;
     QLabel* PlayPanel;
-    // The number of the random board on show (DealBoard), which deals it
-    // again; none for the built-in board and boards from a file, a drop or a
-    // paste.
-    std::optional<std::uint32_t> FBoardNumberShown;
     QLabel* BoardPanel;
-    void ShowBoardNumber(std::optional<std::uint32_t> Number);
-    // The longest path's squares on the board on show, searched beside the
-    // window (0: not known yet); each board shown has its own number.
-    TSearchThread FTarget;
-    int FTargetSquares = 0;
-    unsigned FBoardNumber = 0;
 
     // Tells screen readers the outcome of commands and records.
     TAnnouncer* FAnnouncer;
@@ -208,7 +148,6 @@ private:
     // Shows the start board file's board, if one was given and it can be
     // read; whether it did.
     bool OpenStartBoardFile();
-    void ShowBoard(const TBoardValues& Values, QObject* Sender);
     // The one board file of a drag, or an empty name when it holds none.
     QByteArray DroppedBoardFile(const QMimeData* Data) const;
     // Text dragged over the memo: fetched from its program once, on entering,
@@ -222,15 +161,15 @@ private:
     std::optional<std::uint32_t> FStartSeed;
     QString FSheetFolder;
 
-    // The board on show and its record: what the grid shows, Search reads
-    // and printing paints.
-    TBoardModel Model;
+    // The game: the board on show, its record, the player's path; what the
+    // grid shows, Search reads and printing paints.
+    TGame Game;
     std::mt19937 FRandom;
     bool FActivated = false;
 
-    // The running search (none: idle). Each search has its own number, so
-    // that what an earlier one left on its way to the window is dropped.
-    TSearchThread FSearch;
+    // Search's run (none: idle): the commands disabled, the hourglass.
     std::unique_ptr<TSearchRun> FSearchRun;
-    unsigned FSearchNumber = 0;
+    // Search, and the longest length's search of the board on show.
+    TSearchOnWindow* FSearch;
+    TSearchOnWindow* FLength;
 };

@@ -310,7 +310,7 @@ TEST_F(PlayTest, F1ShowsTheRulesAndEveryKey)
         }
     });
     Key(Qt::Key_F1);
-    for (const char* key : {"Space or Enter", "Shift+arrow", "Backspace", "Escape", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y",
+    for (const char* key : {"Space", "Return", "Enter", "Shift+Left", "Shift+Up", "Backspace", "Esc", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y",
                             "Ctrl+F", "Ctrl+R", "Ctrl+N", "Ctrl+P", "Ctrl+C", "Ctrl+V", "Ctrl+S", "Ctrl+Q", "F1"})
         EXPECT_NE(text.find(key), std::string::npos) << key;
     EXPECT_NE(text.find("never visits two squares holding the same number"), std::string::npos) << text;

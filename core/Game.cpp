@@ -1,0 +1,418 @@
+// The game: its state, the rules of play and what it says.
+#include "Game.h"
+
+#include "BoardCells.h"
+#include "RecordText.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+TMessageArg SquaresArg(int64_t Count) { return {Count, true}; }
+TMessageArg NumberArg(int64_t Value) { return {Value, false}; }
+TMessage Say(TMessageId Id, std::vector<TMessageArg> Args = {}) { return {TMessagePart{Id, std::move(Args)}}; }
+
+bool OnBoard(TPoint Square) { return InRange(Square.X) && InRange(Square.Y); }
+
+} // namespace
+
+bool TGame::TLook::operator==(const TLook& Other) const
+{
+    return Value == Other.Value && RecordStep == Other.RecordStep && PlayerStep == Other.PlayerStep &&
+           Before == Other.Before && After == Other.After && End == Other.End;
+}
+
+TGame::TGame() = default;
+
+bool TGame::FoundLongest() const { return FLongest > 0 && FPlayer.Size() == FLongest; }
+
+TMessage TGame::Panel() const
+{
+    if (!FNote.empty())
+        return FNote;
+    const int32_t squares = FPlayer.Size();
+    if (FoundLongest())
+        return Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});
+    if (squares > 0 && FLongest > 0)
+        return Say(TMessageId::YourPathOf, {NumberArg(squares), SquaresArg(FLongest)});
+    if (squares > 0)
+        return Say(TMessageId::YourPath, {SquaresArg(squares)});
+    if (FLongest > 0)
+        return Say(TMessageId::LongestPath, {SquaresArg(FLongest)});
+    return {};
+}
+
+TMessage TGame::NumberText() const
+{
+    return FNumber ? Say(TMessageId::BoardNumber, {NumberArg(*FNumber)}) : TMessage{};
+}
+
+std::string TGame::CellText(int Col, int Row) const { return IntToStr(FBoard.at(Col).at(Row)); }
+
+void TGame::SetCellText(int Col, int Row, const std::string& Text)
+{
+    int32_t& cell = FBoard.at(Col).at(Row);
+    cell = [&] {
+        TBoardCells checked;
+        checked.SetCellText(Col, Row, Text);
+        return checked.Board[Col][Row];
+    }();
+}
+
+// ---- What changed ----
+
+TGame::TLook TGame::LookOf(TPoint Square) const
+{
+    TLook look;
+    look.Value = Value(Square);
+    look.RecordStep = FRecord.Step(Square.X, Square.Y);
+    look.PlayerStep = FPlayer.StepOf(Square);
+    if (look.PlayerStep > 0) {
+        const std::vector<TPoint>& path = FPlayer.Squares();
+        const auto at = static_cast<std::size_t>(look.PlayerStep - 1);
+        if (at > 0)
+            look.Before = path[at - 1];
+        if (at + 1 < path.size())
+            look.After = path[at + 1];
+        look.End = at + 1 == path.size();
+    }
+    return look;
+}
+
+TGame::TLooks TGame::Looks() const
+{
+    TLooks looks;
+    looks.reserve(BoardSize * BoardSize);
+    for (int row = 0; row < BoardSize; ++row)
+        for (int col = 0; col < BoardSize; ++col)
+            looks.push_back(LookOf({col, row}));
+    return looks;
+}
+
+TGame::TUpdate TGame::Changed(const TLooks& Before) const
+{
+    TUpdate update;
+    const TLooks after = Looks();
+    for (int row = 0; row < BoardSize; ++row)
+        for (int col = 0; col < BoardSize; ++col) {
+            const auto i = static_cast<std::size_t>(row * BoardSize + col);
+            if (!(Before[i] == after[i]))
+                update.Cells.push_back({col, row});
+        }
+    return update;
+}
+
+// ---- Play ----
+
+TMessage TGame::PathNotice(const std::vector<TPoint>& Before) const
+{
+    const std::vector<TPoint>& after = FPlayer.Squares();
+    if (FRefusal)
+        return Panel();
+    if (after == Before)
+        return {};
+    if (FoundLongest())
+        return Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});
+    if (after.empty())
+        return Say(TMessageId::YourPathCleared);
+    if (after.size() > Before.size())
+        return Say(TMessageId::YourPathAdded, {SquaresArg(FPlayer.Size()), NumberArg(Value(after.back()))});
+    return Say(TMessageId::YourPath, {SquaresArg(FPlayer.Size())});
+}
+
+TGame::TUpdate TGame::ChangePath(const std::function<TRefusal()>& Change, TPoint Square)
+{
+    if (!CanPlay())
+        return {};
+    const TLooks looks = Looks();
+    const std::vector<TPoint> before = FPlayer.Squares();
+    FRefusal = Change();
+    FNote.clear();
+    if (FRefusal.Reason == TRefusal::TReason::ValueOnPath)
+        FNote = Say(TMessageId::ValueOnPath, {NumberArg(FRefusal.Value)});
+    else if (FRefusal.Reason == TRefusal::TReason::NotNextToEnd)
+        FNote = Say(TMessageId::NotNextToEnd);
+    TUpdate update = Changed(looks);
+    if (FRefusal)
+        update.Refused = Square;
+    update.Notice = PathNotice(before);
+    return update;
+}
+
+bool TGame::IsStepBack(TPoint Square) const
+{
+    const std::vector<TPoint>& squares = FPlayer.Squares();
+    return squares.size() >= 2 && squares[squares.size() - 2] == Square;
+}
+
+TRefusal TGame::StepTo(TPoint Square)
+{
+    // Back onto the square before the end takes the end away.
+    if (IsStepBack(Square)) {
+        FPlayer.RemoveLast();
+        return {};
+    }
+    return FPlayer.Extend(FBoard, Square);
+}
+
+TGame::TUpdate TGame::Activate(TPoint Square)
+{
+    if (!OnBoard(Square))
+        return {};
+    return ChangePath([&] { return FPlayer.Click(FBoard, Square); }, Square);
+}
+
+TGame::TUpdate TGame::Press(TPoint Square)
+{
+    FDrag = TDrag{};
+    if (!CanPlay() || !OnBoard(Square))
+        return {};
+    FDrag.Active = true;
+    FDrag.Last = Square;
+    FDrag.PressedEnd = !FPlayer.Empty() && FPlayer.Squares().back() == Square;
+    // A press on the end changes nothing yet: a refusal still said is an
+    // earlier move's, and does not stop this drag.
+    if (FDrag.PressedEnd)
+        return {};
+    TUpdate update = Activate(Square);
+    FDrag.Stopped = static_cast<bool>(FRefusal);
+    return update;
+}
+
+TGame::TUpdate TGame::DragOver(TPoint Square)
+{
+    if (!FDrag.Active || FDrag.Stopped || !OnBoard(Square) || Square == FDrag.Last)
+        return {};
+    FDrag.Last = Square;
+    // Over another square of the path than the one before the end, nothing
+    // changes.
+    if (FPlayer.StepOf(Square) > 0 && !IsStepBack(Square))
+        return {};
+    FDrag.Moved = true;
+    TUpdate update = ChangePath([&] { return StepTo(Square); }, Square);
+    FDrag.Stopped = static_cast<bool>(FRefusal);
+    return update;
+}
+
+TGame::TUpdate TGame::Release()
+{
+    const TDrag drag = std::exchange(FDrag, TDrag{});
+    if (drag.Active && drag.PressedEnd && !drag.Moved)
+        return Back();
+    return {};
+}
+
+TGame::TUpdate TGame::Step(int DCol, int DRow, TPoint Current)
+{
+    // From the path's end, or from the current square where there is none.
+    const bool start = FPlayer.Empty();
+    const TPoint from = start ? Current : FPlayer.Squares().back();
+    if (!OnBoard(from))
+        return {};
+    const TPoint next{from.X + DCol, from.Y + DRow};
+    TUpdate update = ChangePath(
+        [&] {
+            if (start)
+                FPlayer.Start(from);
+            return OnBoard(next) ? StepTo(next) : TRefusal{};
+        },
+        next);
+    // The current square goes with the path's end.
+    if (CanPlay() && !FPlayer.Empty())
+        update.Current = FPlayer.Squares().back();
+    return update;
+}
+
+TGame::TUpdate TGame::Back()
+{
+    return ChangePath([this] { FPlayer.RemoveLast(); return TRefusal{}; }, {-1, -1});
+}
+
+TGame::TUpdate TGame::Escape()
+{
+    if (FPhase == TPhase::Searching) {
+        FPhase = TPhase::Finishing;
+        TUpdate update;
+        update.Request = TRequest::FinishSearch;
+        return update;
+    }
+    if (FPhase == TPhase::Finishing)
+        return {};
+    return ChangePath([this] { FPlayer.Clear(); return TRefusal{}; }, {-1, -1});
+}
+
+TGame::TUpdate TGame::Undo()
+{
+    return ChangePath([this] { FPlayer.Undo(); return TRefusal{}; }, {-1, -1});
+}
+
+TGame::TUpdate TGame::Redo()
+{
+    return ChangePath([this] { FPlayer.Redo(); return TRefusal{}; }, {-1, -1});
+}
+
+// ---- Commands ----
+
+void TGame::ClearResult()
+{
+    FRecord.MaxDepth = 0;
+    FListLines.clear();
+    FPlayer.Reset();
+    FRefusal = {};
+    FNote.clear();
+}
+
+TGame::TUpdate TGame::ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
+{
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            CheckBoardValue(Values[col][row], col, row);
+    TUpdate update;
+    if (Searching()) {
+        FPhase = TPhase::Idle;
+        ++FSearchNumber;
+        update.Request = TRequest::StopSearch;
+    }
+    FBoard = Values;
+    FNumber = Number;
+    ++FBoardSerial;
+    FLongest = 0;
+    ClearResult();
+    update.BoardChanged = true;
+    update.ListChanged = true;
+    update.SearchLength = true;
+    for (int row = 0; row < BoardSize; ++row)
+        for (int col = 0; col < BoardSize; ++col)
+            update.Cells.push_back({col, row});
+    return update;
+}
+
+TGame::TUpdate TGame::StartBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
+{
+    return ShowBoard(Values, Number);
+}
+
+TGame::TUpdate TGame::NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
+{
+    TUpdate update = ShowBoard(Values, Number);
+    update.Notice = Say(TMessageId::NewBoard);
+    return update;
+}
+
+TGame::TUpdate TGame::BoardEdited()
+{
+    const TLooks looks = Looks();
+    FNumber.reset();
+    ++FBoardSerial;
+    FLongest = 0;
+    FPlayer.Reset();
+    FRefusal = {};
+    FNote.clear();
+    TUpdate update = Changed(looks);
+    update.BoardChanged = true;
+    update.SearchLength = true;
+    return update;
+}
+
+TGame::TUpdate TGame::Reset()
+{
+    if (Searching())
+        return {};
+    const TLooks looks = Looks();
+    ClearResult();
+    TUpdate update = Changed(looks);
+    update.ListChanged = true;
+    update.Notice = Say(TMessageId::ResultCleared);
+    return update;
+}
+
+TGame::TUpdate TGame::Search()
+{
+    if (Searching())
+        return {};
+    FPhase = TPhase::Searching;
+    ++FSearchNumber;
+    FNote = Say(TMessageId::SearchRunning);
+    FRefusal = {};
+    // The old record is gone, but nothing is drawn again: its trail stays
+    // on show, and its lines in the list, until the first new record
+    // replaces them.
+    FRecord.MaxDepth = 0;
+    TUpdate update;
+    update.Request = TRequest::StartSearch;
+    return update;
+}
+
+TGame::TUpdate TGame::SearchRecord(unsigned Search, const TSearchRecord& Record)
+{
+    if (!Searching() || Search != FSearchNumber)
+        return {};
+    const TLooks looks = Looks();
+    FRecord = Record;
+    FListLines = RecordLines(FBoard, FRecord.BestPath, FRecord.MaxDepth);
+    TUpdate update = Changed(looks);
+    update.ListChanged = true;
+    update.Notice = Say(TMessageId::RecordSoFar, {NumberArg(FRecord.SquareCount())});
+    return update;
+}
+
+TGame::TUpdate TGame::SearchEnded(unsigned Search, const TSearchRecord& Final)
+{
+    if (!Searching() || Search != FSearchNumber)
+        return {};
+    // After Escape the records it skipped end in the final one.
+    TUpdate update;
+    if (Final.MaxDepth > FRecord.MaxDepth)
+        update = SearchRecord(Search, Final);
+    FPhase = TPhase::Idle;
+    ++FSearchNumber; // whatever of it is still on its way is dropped
+    // The length the search found is the longest length.
+    FLongest = Final.MaxDepth > 0 ? PathSquares(Final.MaxDepth) : 1;
+    const bool found = Final.MaxDepth > 0;
+    TMessage finished = found ? Say(TMessageId::SearchFinished, {NumberArg(FLongest)})
+                              : Say(TMessageId::SearchFinishedNoPath);
+    // The panel says it in fewer words, to fit.
+    FNote = found ? Say(TMessageId::SearchFound, {SquaresArg(FLongest)}) : Say(TMessageId::SearchFoundNoPath);
+    if (!FPlayer.Empty()) {
+        const TMessagePart yours{TMessageId::YoursHas, {NumberArg(FPlayer.Size())}};
+        finished.push_back(yours);
+        FNote.push_back(yours);
+    }
+    // One notice: the end says the final record's length.
+    update.Notice = finished;
+    return update;
+}
+
+TGame::TUpdate TGame::SearchFailed(unsigned Search)
+{
+    if (!Searching() || Search != FSearchNumber)
+        return {};
+    FPhase = TPhase::Idle;
+    ++FSearchNumber;
+    FNote.clear();
+    return {};
+}
+
+TGame::TUpdate TGame::AbandonSearch()
+{
+    if (!Searching())
+        return {};
+    FPhase = TPhase::Idle;
+    ++FSearchNumber;
+    FNote.clear();
+    TUpdate update;
+    update.Request = TRequest::StopSearch;
+    return update;
+}
+
+TGame::TUpdate TGame::LengthFound(unsigned BoardSerial, int32_t Squares)
+{
+    if (BoardSerial != FBoardSerial)
+        return {};
+    FLongest = Squares > 0 ? Squares : 1;
+    TUpdate update;
+    if (FoundLongest())
+        update.Notice = Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});
+    return update;
+}

@@ -1,0 +1,192 @@
+// The game: the one owner of everything the player sees of the puzzle (the
+// board and its number, the record on show and its list, the player's path
+// with its history, the longest path's length once known, the search's
+// phase and what the play panel says). The window and the page are two
+// faces of it: they hand it the player's events, the commands and the
+// search's reports as they come, do what its answer asks (start or finish a
+// search, search the longest length), and draw what it holds. Every rule of
+// play, every refusal and the win are decided here, once.
+#pragma once
+
+#include "Board.h"
+#include "GameMessage.h"
+#include "PathSearch.h"
+#include "PlayerPath.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TGame final : public TCellTexts {
+public:
+    enum class TPhase {
+        Idle,      // no search runs
+        Searching, // a search runs, each record on show for a second
+        Finishing, // told to run on to its end without holding (Escape)
+    };
+
+    // What a face is asked to do besides drawing.
+    enum class TRequest {
+        None,
+        StartSearch,  // search Board() now, its reports numbered SearchNumber()
+        FinishSearch, // the running search runs on to its end without holding
+        StopSearch,   // the running search is abandoned
+    };
+
+    // What one event changed.
+    struct TUpdate {
+        // The squares that look different now (all 64 for a new board).
+        std::vector<TPoint> Cells;
+        // The result list's lines changed.
+        bool ListChanged = false;
+        // Another board is on show: its numbers, its number.
+        bool BoardChanged = false;
+        // What screen readers are told; empty: nothing.
+        TMessage Notice;
+        // A square the player was refused, to be marked for a moment.
+        std::optional<TPoint> Refused;
+        // Where the current square goes (a key moved the path's end).
+        std::optional<TPoint> Current;
+        TRequest Request = TRequest::None;
+        // The board's longest length is wanted: search it and hand the
+        // length to LengthFound with this board's BoardSerial().
+        bool SearchLength = false;
+    };
+
+    TGame();
+
+    // ---- What the faces draw ----
+    const TBoardValues& Board() const { return FBoard; }
+    int32_t Value(TPoint Square) const { return FBoard[Square.X][Square.Y]; }
+    // The random board's number (DealBoard), which deals it again; none for
+    // the built-in board and boards from a file, a paste or a drop.
+    std::optional<uint32_t> Number() const { return FNumber; }
+    // Each board shown has its own serial; a length found for another is dropped.
+    unsigned BoardSerial() const { return FBoardSerial; }
+    // The record on show on the board (its trail), and the result list.
+    const TSearchRecord& Record() const { return FRecord; }
+    const std::vector<std::string>& ListLines() const { return FListLines; }
+    // The player's path.
+    const TPlayerPath& Player() const { return FPlayer; }
+    // The longest path's squares on this board; 0 while it is not known.
+    int32_t LongestSquares() const { return FLongest; }
+    TPhase Phase() const { return FPhase; }
+    bool Searching() const { return FPhase != TPhase::Idle; }
+    // Each search has its own number; the reports of an earlier one are dropped.
+    unsigned SearchNumber() const { return FSearchNumber; }
+    // Whether the player's path is as long as the longest path.
+    bool FoundLongest() const;
+    // What the play panel says.
+    TMessage Panel() const;
+    // The board's number as the board panel shows it; empty without one.
+    TMessage NumberText() const;
+
+    // The cell texts (TCellTexts): the plain decimal text of each value.
+    // Setting one changes the value only (EConvertError, ERangeError as the
+    // board model's); BoardEdited tells the game of it.
+    std::string CellText(int Col, int Row) const override;
+    void SetCellText(int Col, int Row, const std::string& Text) override;
+
+    // ---- The player's events on the board ----
+    // A press on Square, the squares the pointer then moves over, and the
+    // release. A press clicks the square (Activate), except on the path's
+    // end, which a release with no move in between takes back: a drag from
+    // the end goes on from there. A drag steps onto each square it enters,
+    // or back onto the one before the end, until a refused one; over other
+    // squares of the path nothing changes.
+    TUpdate Press(TPoint Square);
+    TUpdate DragOver(TPoint Square);
+    TUpdate Release();
+    // A click, Space or Enter on Square (TPlayerPath::Click).
+    TUpdate Activate(TPoint Square);
+    // Shift+arrow: a step by (DCol, DRow) from the path's end, or back onto
+    // the square before it; with no path, the path starts at Current first.
+    TUpdate Step(int DCol, int DRow, TPoint Current);
+    // Backspace: the path's last square goes.
+    TUpdate Back();
+    // Escape: a running search runs on to its end at once; otherwise the
+    // player's path is cleared.
+    TUpdate Escape();
+    TUpdate Undo();
+    TUpdate Redo();
+
+    // ---- Commands ----
+    // The board shown at start-up: nothing is said of it.
+    TUpdate StartBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt);
+    // A dealt, opened, dropped or pasted board: the result and the path go.
+    TUpdate NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt);
+    // A value of the board was changed (SetCellText): it is no longer the
+    // numbered board; the path and the length go, the record stays.
+    TUpdate BoardEdited();
+    // Forgets the result and the player's path.
+    TUpdate Reset();
+    // Starts the search of the board on show, unless one runs.
+    TUpdate Search();
+
+    // ---- The searches' reports ----
+    // A new record of search Search.
+    TUpdate SearchRecord(unsigned Search, const TSearchRecord& Record);
+    // Search Search has run to its end with Final its last record; or it
+    // failed (the face says why).
+    TUpdate SearchEnded(unsigned Search, const TSearchRecord& Final);
+    TUpdate SearchFailed(unsigned Search);
+    // The search is abandoned (the window closes).
+    TUpdate AbandonSearch();
+    // The longest path of board BoardSerial has Squares squares (0: the
+    // board has no path of two squares, so one square is the longest).
+    TUpdate LengthFound(unsigned BoardSerial, int32_t Squares);
+
+private:
+    // What each square looks like, to tell which ones an event changed.
+    struct TLook {
+        int32_t Value = 0;
+        int32_t RecordStep = 0;
+        int32_t PlayerStep = 0;
+        TPoint Before{-1, -1}; // the path's squares either side
+        TPoint After{-1, -1};
+        bool End = false;
+        bool operator==(const TLook& Other) const;
+    };
+    using TLooks = std::vector<TLook>;
+    TLooks Looks() const;
+    TLook LookOf(TPoint Square) const;
+    // The update of an event, with the squares that changed since Before.
+    TUpdate Changed(const TLooks& Before) const;
+
+    bool CanPlay() const { return FPhase == TPhase::Idle; }
+    // One change of the player's path (unless a search runs): the note goes,
+    // a refusal is said, and the notice tells what the path came to.
+    // Square is the one a refusal marks.
+    TUpdate ChangePath(const std::function<TRefusal()>& Change, TPoint Square);
+    // A step from the end to Square, or back when Square is the one before it.
+    TRefusal StepTo(TPoint Square);
+    bool IsStepBack(TPoint Square) const;
+    TUpdate ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number);
+    void ClearResult();
+    TMessage PathNotice(const std::vector<TPoint>& Before) const;
+
+    TBoardValues FBoard{};
+    std::optional<uint32_t> FNumber;
+    unsigned FBoardSerial = 0;
+    TSearchRecord FRecord;
+    std::vector<std::string> FListLines;
+    TPlayerPath FPlayer;
+    int32_t FLongest = 0;
+    TPhase FPhase = TPhase::Idle;
+    unsigned FSearchNumber = 0;
+    // What the panel says of the last event (a search's start or end, a
+    // refusal) until the next change of the path; empty: the path's state.
+    TMessage FNote;
+    // The drag that a press started, until the release.
+    struct TDrag {
+        bool Active = false;
+        bool Moved = false;
+        bool Stopped = false;    // a refused square ended the trace
+        bool PressedEnd = false; // the press was on the path's end
+        TPoint Last{-1, -1};     // the square the pointer is over
+    } FDrag;
+    // The refusal of the last change, if any.
+    TRefusal FRefusal;
+};

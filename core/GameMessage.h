@@ -1,0 +1,65 @@
+// What the game says to the player, as message ids with their arguments: the
+// window and the page turn each id into its text in the user's language
+// (the English source texts are here, the translations in the .ts files),
+// so that both faces say the same words.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TMessageId {
+    SearchRunning,          // "Search running"
+    SearchFound,            // "Search found %1"                      %1: squares
+    SearchFoundNoPath,      // "Search found no path"
+    SearchFinished,         // "Search finished: the longest path has %1 squares"
+    SearchFinishedNoPath,   // "Search finished: no path found"
+    YoursHas,               // "; yours has %1"                       %1: a number
+    RecordSoFar,            // "Longest path so far: %1 squares"
+    ValueOnPath,            // "%1 is already on your path"
+    NotNextToEnd,           // "Not next to the end of your path"
+    FoundLongest,           // "You found a longest path: %1"         %1: squares
+    YourPathOf,             // "Your path: %1 of %2"                  %2: squares
+    YourPath,               // "Your path: %1"                        %1: squares
+    YourPathAdded,          // "Your path: %1, %2 added"              %1: squares
+    YourPathCleared,        // "Your path cleared"
+    LongestPath,            // "Longest path: %1"                     %1: squares
+    ResultCleared,          // "Result cleared"
+    NewBoard,               // "New board"
+    BoardNumber,            // "Board %1"
+    OneSquare,              // "1 square"
+    SomeSquares,            // "%1 squares"
+};
+
+// One argument: a plain number, or a count of squares, which is said as
+// "1 square" or "N squares" in the user's language.
+struct TMessageArg {
+    int64_t Value = 0;
+    bool Squares = false;
+};
+
+inline bool operator==(const TMessageArg& A, const TMessageArg& B)
+{
+    return A.Value == B.Value && A.Squares == B.Squares;
+}
+
+// One text and what fills its %1, %2.
+struct TMessagePart {
+    TMessageId Id{};
+    std::vector<TMessageArg> Args;
+};
+
+inline bool operator==(const TMessagePart& A, const TMessagePart& B) { return A.Id == B.Id && A.Args == B.Args; }
+
+// A message is its parts said one after the other; empty: nothing to say.
+using TMessage = std::vector<TMessagePart>;
+
+// The English source text of an id, with %1 and %2 where its arguments go:
+// the text that the translations translate.
+const char* MessageSource(TMessageId Id);
+
+// The message in English, as the faces show it with an English locale.
+std::string EnglishText(const TMessage& Message);
+
+// The ids from the first to the last, for tables of them.
+inline constexpr int MessageIdCount = static_cast<int>(TMessageId::SomeSquares) + 1;
