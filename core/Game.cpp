@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "BoardCells.h"
+#include "BoardText.h"
 #include "RecordText.h"
 
 #include <functional>
@@ -415,4 +416,20 @@ TGame::TUpdate TGame::LengthFound(unsigned BoardSerial, int32_t Squares)
     if (FoundLongest())
         update.Notice = Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});
     return update;
+}
+
+std::string CopyText(const TGame& Game)
+{
+    std::string text = Game.Number() ? "# Board " + std::to_string(*Game.Number()) + "\n" : std::string();
+    text += BoardText(Game.Board());
+    for (const std::string& line : Game.ListLines())
+        text += "# " + line + "\n";
+    const std::vector<TPoint>& squares = Game.Player().Squares();
+    if (!squares.empty()) {
+        text += "# Your path: " + std::to_string(squares.size()) + (squares.size() == 1 ? " square:" : " squares:");
+        for (const TPoint p : squares)
+            text += " (" + std::to_string(p.X + 1) + ", " + std::to_string(p.Y + 1) + ")";
+        text += "\n";
+    }
+    return text;
 }

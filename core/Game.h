@@ -190,3 +190,9 @@ private:
     // The refusal of the last change, if any.
     TRefusal FRefusal;
 };
+
+// The board on show as text, as Ctrl+C copies it: "# Board N" first for a
+// numbered board, the board text (BoardText), the result list as "# "
+// comment lines, and the player's path as one more, "# Your path: N
+// squares: (column, row) ..." counted from 1; the solver reads it back.
+std::string CopyText(const TGame& Game);

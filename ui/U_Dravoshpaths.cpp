@@ -2,7 +2,11 @@
 #include "U_Dravoshpaths.h"
 
 #include "BoardCells.h"
+#include "BoardFile.h"
+#include "BoardSources.h"
+#include "Console.h"
 #include "GameText.h"
+#include "MemoDrop.h"
 #include "ParallelSearch.h"
 #include "TPrinter.h"
 #include "TScreenCentre.h"
@@ -10,6 +14,9 @@
 #include <QPainter>
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QKeySequence>
 #include <QAction>
@@ -18,7 +25,10 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <stdexcept>
 #include <exception>
 #include <utility>
 
@@ -438,3 +448,118 @@ void TForm1::HelpClick()
 }
 
 void TForm1::SetStartSeed(std::uint32_t Seed) { FStartSeed = Seed; }
+
+// ---- Boards in and out ----
+
+void TForm1::AddBoardTransfer()
+{
+    QAction* paste = AddCommandKeys(TCommand::PasteBoard, [this](QObject* Sender) { PasteBoard(Sender); });
+    QAction* copy = AddCommandKeys(TCommand::CopyBoard, [this](QObject* Sender) { CopyBoard(Sender); });
+    QAction* save = AddCommandKeys(TCommand::SaveSheet, [this](QObject* Sender) { SaveSheetClick(Sender); });
+    FBoardTransfer = {paste, copy, save};
+    // Copy and paste in the memo are its own, for its text.
+    FMemoOwnKeys << paste << copy;
+    setAcceptDrops(true);
+    Memo1->installEventFilter(this);
+    // The memo takes dropped text as it is; a dropped board file is the
+    // window's.
+    new TMemoDrop(
+        *Memo1, [this] { return !Searching(); }, [this](const QByteArray& File) { OpenDroppedFile(File); });
+}
+
+void TForm1::SetBoardTransferEnabled(bool Enabled)
+{
+    for (QAction* action : FBoardTransfer)
+        action->setEnabled(Enabled);
+}
+
+void TForm1::SetStartBoardFile(const QByteArray& FileName) { FStartBoardFile = FileName; }
+
+bool TForm1::OpenStartBoardFile()
+{
+    if (FStartBoardFile.isEmpty())
+        return false;
+    const QByteArray file = std::exchange(FStartBoardFile, QByteArray());
+    try {
+        Apply(Game.StartBoard(ReadBoardFile(file)));
+        return true;
+    } catch (const EBoardFileError& e) {
+        // Said once the window is up: before that, standard error may still
+        // be kept quiet, and the box would come before the window.
+        const std::string message = e.what();
+        QMetaObject::invokeMethod(
+            this,
+            [message] {
+                UseParentConsole();
+                std::fprintf(stderr, "dravoshpaths: %s\n", message.c_str());
+                std::fflush(stderr);
+                TApplication::Instance().ShowException(std::runtime_error(message));
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+}
+
+void TForm1::OpenBoardFile(const QByteArray& FileName) { ShowNewBoard(ReadBoardFile(FileName)); }
+
+void TForm1::OpenDroppedFile(const QByteArray& FileName)
+{
+    // Opened once the drop is over, so that the program the file came from
+    // is not kept waiting while a message box is open.
+    QMetaObject::invokeMethod(
+        this, [this, FileName] { TApplication::Instance().Run([&] { OpenBoardFile(FileName); }); },
+        Qt::QueuedConnection);
+}
+
+void TForm1::PasteBoard(QObject*) { ShowNewBoard(ClipboardBoard()); }
+
+void TForm1::CopyBoard(QObject*) { PutOnClipboard(CopyText(Game)); }
+
+void TForm1::SaveSheetClick(QObject*)
+{
+    const QString file = FSheetFolder.AskFileName(*this);
+    if (!file.isEmpty())
+        WriteSheetPdf(file);
+}
+
+void TForm1::WriteSheetPdf(const QString& FileName)
+{
+    ::WriteSheetPdf(FileName, [this](QPainter& Painter, int PageWidth) { PaintSheet(Painter, PageWidth); });
+}
+
+bool TForm1::IsMemoOwnKey(const QKeyEvent& Key) const
+{
+    const QKeySequence key(Key.keyCombination());
+    return std::any_of(FMemoOwnKeys.begin(), FMemoOwnKeys.end(),
+                       [&](const QAction* Action) { return Action->shortcuts().contains(key); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (Searching() || DroppedBoardFile(Event->mimeData()).isEmpty())
+        Event->ignore();
+    else
+        Event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* Event)
+{
+    const QByteArray file = DroppedBoardFile(Event->mimeData());
+    if (Searching() || file.isEmpty()) {
+        Event->ignore();
+        return;
+    }
+    Event->acceptProposedAction();
+    OpenDroppedFile(file);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The key goes to the memo instead of the window's shortcut.
+    if (Event->type() == QEvent::ShortcutOverride && Watched == Memo1 &&
+        IsMemoOwnKey(*static_cast<QKeyEvent*>(Event))) {
+        Event->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}

@@ -7,6 +7,7 @@
 
 #include "Game.h"
 #include "SearchOnWindow.h"
+#include "SheetExport.h"
 #include "TAnnouncer.h"
 #include "TApplication.h"
 #include "TCanvas.h"
@@ -65,7 +66,7 @@ public:
     // F1: the rules and the keys.
     void HelpClick();
 
-    // ---- Boards in and out (BoardTransfer.cpp) ----
+    // ---- Boards in and out ----
     // A board file, the clipboard in the board text form of the solver, and
     // the sheet as a PDF file. Keys: Ctrl+V and Shift+Insert paste a board,
     // Ctrl+C and Ctrl+Insert copy it (in the memo they keep their meaning
@@ -102,7 +103,7 @@ public:
 protected:
     bool event(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
-    // Boards in and out: a board file dropped on the window or the memo.
+    // Boards in and out: a board file dropped on the window; the memo's own keys.
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -148,18 +149,13 @@ private:
     // Shows the start board file's board, if one was given and it can be
     // read; whether it did.
     bool OpenStartBoardFile();
-    // The one board file of a drag, or an empty name when it holds none.
-    QByteArray DroppedBoardFile(const QMimeData* Data) const;
-    // Text dragged over the memo: fetched from its program once, on entering,
-    // and handed to the memo from then on (Qt's text box fetches the whole
-    // text on each move), unless it is too large for the memo. Empty: no
-    // text taken from the drag.
-    bool MemoTextDrag(QObject* Viewport, QDropEvent& Drag);
-    QString FMemoDragText;
+    // A board file dropped on the window or the memo, opened once the drop
+    // is over.
+    void OpenDroppedFile(const QByteArray& FileName);
     QList<QAction*> FBoardTransfer;
     QByteArray FStartBoardFile;
     std::optional<std::uint32_t> FStartSeed;
-    QString FSheetFolder;
+    TSheetFolder FSheetFolder;
 
     // The game: the board on show, its record, the player's path; what the
     // grid shows, Search reads and printing paints.
