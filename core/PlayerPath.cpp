@@ -2,6 +2,7 @@
 #include "PlayerPath.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -27,11 +28,19 @@ TRefusal TPlayerPath::CheckStep(const TBoardValues& Board, TPoint Square) const
 
 void TPlayerPath::Change(std::vector<TPoint> Squares)
 {
-    if (Squares == this->Squares())
+    if (Squares == FSquares)
         return;
-    FHistory.resize(FAt + 1); // what could be redone goes
-    FHistory.push_back(std::move(Squares));
+    TChange change;
+    while (change.Kept < Squares.size() && change.Kept < FSquares.size() &&
+           Squares[change.Kept] == FSquares[change.Kept])
+        ++change.Kept;
+    const auto kept = static_cast<std::ptrdiff_t>(change.Kept);
+    change.Removed.assign(FSquares.begin() + kept, FSquares.end());
+    change.Added.assign(Squares.begin() + kept, Squares.end());
+    FChanges.resize(FAt); // what could be redone goes
+    FChanges.push_back(std::move(change));
     ++FAt;
+    FSquares = std::move(Squares);
 }
 
 void TPlayerPath::Start(TPoint Square) { Change({Square}); }
@@ -69,14 +78,20 @@ void TPlayerPath::Clear() { Change({}); }
 
 void TPlayerPath::Undo()
 {
-    if (CanUndo())
-        --FAt;
+    if (!CanUndo())
+        return;
+    const TChange& change = FChanges[--FAt];
+    FSquares.resize(change.Kept);
+    FSquares.insert(FSquares.end(), change.Removed.begin(), change.Removed.end());
 }
 
 void TPlayerPath::Redo()
 {
-    if (CanRedo())
-        ++FAt;
+    if (!CanRedo())
+        return;
+    const TChange& change = FChanges[FAt++];
+    FSquares.resize(change.Kept);
+    FSquares.insert(FSquares.end(), change.Added.begin(), change.Added.end());
 }
 
 TRefusal TPlayerPath::Click(const TBoardValues& Board, TPoint Square)
@@ -101,6 +116,7 @@ TRefusal TPlayerPath::Click(const TBoardValues& Board, TPoint Square)
 
 void TPlayerPath::Reset()
 {
-    FHistory.assign(1, {});
+    FSquares.clear();
+    FChanges.clear();
     FAt = 0;
 }

@@ -22,7 +22,7 @@ struct TRefusal {
 class TPlayerPath {
 public:
     // The squares, the start first.
-    const std::vector<TPoint>& Squares() const { return FHistory[FAt]; }
+    const std::vector<TPoint>& Squares() const { return FSquares; }
     int32_t Size() const { return static_cast<int32_t>(Squares().size()); }
     bool Empty() const { return Squares().empty(); }
     // The square's step on the path, 1 for the start, or 0 when it is not on it.
@@ -43,7 +43,7 @@ public:
     void Clear();
 
     bool CanUndo() const { return FAt > 0; }
-    bool CanRedo() const { return FAt + 1 < FHistory.size(); }
+    bool CanRedo() const { return FAt < FChanges.size(); }
     void Undo();
     void Redo();
 
@@ -57,11 +57,19 @@ public:
     void Reset();
 
 private:
+    // One change of the path, as what it did: from the first Kept squares
+    // on, the squares Removed went and the squares Added came. Undone, the
+    // other way round. A step costs one square, not a copy of the path.
+    struct TChange {
+        std::size_t Kept = 0;
+        std::vector<TPoint> Removed;
+        std::vector<TPoint> Added;
+    };
     void Change(std::vector<TPoint> Squares);
 
-    // Every state the path has had that can be gone back or forth to, and
-    // the one it is in.
-    std::vector<std::vector<TPoint>> FHistory{{}};
+    std::vector<TPoint> FSquares;
+    // The changes that can be undone (before FAt) and redone (from FAt on).
+    std::vector<TChange> FChanges;
     std::size_t FAt = 0;
 };
 
