@@ -185,16 +185,85 @@ who want to try it by hand.</source>
         <translation>اعثر على أطول مسار عبر اللوحة: يتقدم المسار مربعًا واحدًا في كل خطوة، أفقيًا أو رأسيًا، ولا يسير قطريًا أبدًا، ولا يمرّ أبدًا بمربعين فيهما الرقم نفسه.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>ارسم مسارك بنفسك: انقر مربعًا لتبدأ، ثم انقر المربعات المجاورة أو اسحب المؤشر فوقها. النقر على نهاية مسارك يتراجع خطوة، والنقر على مربع سابق يقصّر المسار حتى يصل إليه، والنقر في مكان آخر يبدأ من جديد. يبيّن شريط الحالة طول مسارك وطول أطول مسار.
-
-المفاتيح على اللوحة: مفاتيح الأسهم تنقل المربع الحالي؛ ومفتاح المسافة أو Enter ينقره؛ وShift مع سهم يمدّ مسارك في ذلك الاتجاه (أو يتراجع خطوة)؛ وBackspace يزيل آخر مربع فيه؛ وEsc يمسحه؛ وCtrl+Z يتراجع عن آخر تغيير، وCtrl+Shift+Z وCtrl+Y يعيدانه.
-
-الأوامر: Ctrl+F بحث (وEsc ينهي البحث الجاري فورًا)، Ctrl+R إعادة تعيين، Ctrl+N لوحة عشوائية، Ctrl+P طباعة اللوحة، Ctrl+C وCtrl+V لنسخ لوحة ولصقها، Ctrl+S لحفظ الورقة ملفَّ PDF، Ctrl+Q لإغلاق النافذة، F1 لعرض هذه المساعدة.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>بحث: العثور على أطول مسار، مع عرض كل رقم قياسي جديد لمدة ثانية</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>إنهاء البحث الجاري فورًا، أو مسح مسارك إن لم يكن هناك بحث جارٍ</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>إعادة تعيين: مسح النتيجة ومسارك</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>لوحة عشوائية: توزيع لوحة أرقام جديدة</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>طباعة اللوحة: إرسال اللوحة إلى الطابعة الافتراضية</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>نسخ اللوحة وقائمة النتائج على هيئة نص</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>لصق لوحة مكتوبة على هيئة نص</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>حفظ الورقة المعدّة للطباعة بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>التراجع عن تغيير في مسارك</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>إعادة تغيير في مسارك بعد التراجع عنه</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>عرض القواعد والمفاتيح</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>نقل المربع الحالي</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>النقر على المربع الحالي</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>مدّ مسارك في ذلك الاتجاه، أو التراجع خطوة</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>إزالة آخر مربع من مسارك</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>ارسم مسارك بنفسك: انقر مربعًا لتبدأ، ثم انقر المربعات المجاورة أو اسحب المؤشر فوقها. النقر على نهاية مسارك يتراجع خطوة، والنقر على مربع سابق يقصّر المسار حتى يصل إليه، والنقر في مكان آخر يبدأ من جديد. يبيّن شريط الحالة طول مسارك وطول أطول مسار.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>المفاتيح على اللوحة:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>الأوامر:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>‏%1: %2</translation>
     </message>
 </context>
 <context>

@@ -185,16 +185,85 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
         <translation>Finden Sie den längsten Weg über das Brett: Er geht Feld für Feld waagerecht oder senkrecht, nie diagonal, und betritt nie zwei Felder mit derselben Zahl.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>Gehen Sie Ihren eigenen Weg: Klicken Sie auf ein Feld, um zu beginnen, dann klicken Sie auf seine Nachbarfelder oder ziehen Sie darüber. Ein Klick auf das Ende Ihres Wegs nimmt dieses Feld zurück, ein Klick auf ein früheres Feld kürzt den Weg bis dorthin, ein Klick anderswo beginnt neu. Die Statusleiste zeigt, wie lang Ihr Weg ist und wie lang der längste ist.
-
-Tasten auf dem Brett: Die Pfeiltasten bewegen das aktuelle Feld; Leertaste oder Eingabetaste klickt es an; Umschalt+Pfeil verlängert Ihren Weg in diese Richtung (oder geht einen Schritt zurück); die Rücktaste entfernt sein letztes Feld; Esc löscht ihn; Strg+Z macht rückgängig, Strg+Umschalt+Z und Strg+Y stellen wieder her.
-
-Befehle: Strg+F Suchen (Esc beendet eine laufende Suche sofort), Strg+R Zurücksetzen, Strg+N Zufallsbrett, Strg+P Brett drucken, Strg+C und Strg+V kopieren ein Brett und fügen es ein, Strg+S speichert das Blatt als PDF-Datei, Strg+Q schließt das Fenster, F1 zeigt diese Hilfe.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>Suchen: den längsten Weg finden und jeden neuen Rekord eine Sekunde lang zeigen</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>Eine laufende Suche sofort beenden, sonst Ihren Weg löschen</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>Zurücksetzen: das Ergebnis und Ihren Weg löschen</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>Zufallsbrett: ein neues Brett austeilen</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>Brett drucken: das Brett auf dem Standarddrucker ausgeben</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>Das Brett und die Ergebnisliste als Text kopieren</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>Ein Brett einfügen, das als Text vorliegt</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>Das Druckblatt als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>Eine Änderung Ihres Wegs rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>Eine Änderung Ihres Wegs wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>Die Regeln und die Tasten anzeigen</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>Das aktuelle Feld bewegen</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>Das aktuelle Feld anklicken</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>Ihren Weg in diese Richtung verlängern oder einen Schritt zurückgehen</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>Das letzte Feld Ihres Wegs zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>Gehen Sie Ihren eigenen Weg: Klicken Sie auf ein Feld, um zu beginnen, dann klicken Sie auf seine Nachbarfelder oder ziehen Sie darüber. Ein Klick auf das Ende Ihres Wegs nimmt dieses Feld zurück, ein Klick auf ein früheres Feld kürzt den Weg bis dorthin, ein Klick anderswo beginnt neu. Die Statusleiste zeigt, wie lang Ihr Weg ist und wie lang der längste ist.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>Tasten auf dem Brett:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

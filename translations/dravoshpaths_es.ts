@@ -185,16 +185,85 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
         <translation>Encuentra el camino más largo por el tablero: avanza de casilla en casilla, en horizontal o en vertical, nunca en diagonal, y nunca pasa por dos casillas con el mismo número.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>Traza tu propio camino: haz clic en una casilla para empezar y luego haz clic en sus vecinas o arrastra sobre ellas. Un clic en el final de tu camino deshace el último paso, un clic en una casilla anterior lo recorta hasta ella y un clic en otro sitio empieza de nuevo. La barra de estado dice cuánto mide tu camino y cuánto mide el más largo.
-
-Teclas en el tablero: las flechas mueven la casilla actual; Espacio o Intro hacen clic en ella; Mayús+flecha alarga tu camino en esa dirección (o retrocede un paso); Retroceso quita su última casilla; Esc lo borra; Ctrl+Z deshace, Ctrl+Mayús+Z y Ctrl+Y rehacen.
-
-Órdenes: Ctrl+F Buscar (Esc termina al instante una búsqueda en curso), Ctrl+R Reiniciar, Ctrl+N Tablero al azar, Ctrl+P Imprimir, Ctrl+C y Ctrl+V copian y pegan un tablero, Ctrl+S guarda la hoja como archivo PDF, Ctrl+Q cierra la ventana, F1 muestra esta ayuda.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>Buscar: encontrar el camino más largo y mostrar cada nuevo récord durante un segundo</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>Terminar al instante una búsqueda en curso; si no la hay, borrar tu camino</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>Reiniciar: borrar el resultado y tu camino</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>Tablero al azar: repartir un tablero nuevo</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>Imprimir: enviar el tablero a la impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>Copiar el tablero y la lista de resultados como texto</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>Pegar un tablero escrito como texto</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>Guardar la hoja de impresión como archivo PDF</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>Deshacer un cambio en tu camino</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>Rehacer un cambio en tu camino</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>Mostrar las reglas y las teclas</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>Mover la casilla actual</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>Hacer clic en la casilla actual</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>Alargar tu camino en esa dirección, o retroceder un paso</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>Quitar la última casilla de tu camino</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>Traza tu propio camino: haz clic en una casilla para empezar y luego haz clic en sus vecinas o arrastra sobre ellas. Un clic en el final de tu camino deshace el último paso, un clic en una casilla anterior lo recorta hasta ella y un clic en otro sitio empieza de nuevo. La barra de estado dice cuánto mide tu camino y cuánto mide el más largo.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>Teclas en el tablero:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -185,16 +185,85 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
         <translation>Trouvez le plus long chemin à travers la grille&#xa0;: il avance d’une case à la fois, horizontalement ou verticalement, jamais en diagonale, et ne passe jamais par deux cases portant le même nombre.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>Tracez votre propre chemin&#xa0;: cliquez sur une case pour commencer, puis cliquez sur ses voisines ou faites glisser la souris dessus. Un clic sur le bout de votre chemin retire sa dernière case, un clic sur une case antérieure raccourcit le chemin jusqu’à elle, un clic ailleurs recommence. La barre d’état indique la longueur de votre chemin et celle du plus long.
-
-Touches sur la grille&#xa0;: les flèches déplacent la case courante&#xa0;; Espace ou Entrée clique dessus&#xa0;; Maj+flèche prolonge votre chemin dans ce sens (ou revient d’un pas)&#xa0;; Retour arrière retire sa dernière case&#xa0;; Échap l’efface&#xa0;; Ctrl+Z annule, Ctrl+Maj+Z et Ctrl+Y rétablissent.
-
-Commandes&#xa0;: Ctrl+F Chercher (Échap termine aussitôt une recherche en cours), Ctrl+R Effacer, Ctrl+N Grille au hasard, Ctrl+P Imprimer, Ctrl+C et Ctrl+V copient et collent une grille, Ctrl+S enregistre la feuille en PDF, Ctrl+Q ferme la fenêtre, F1 affiche cette aide.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>Chercher&#xa0;: trouver le plus long chemin, en affichant chaque nouveau record pendant une seconde</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>Terminer aussitôt une recherche en cours&#xa0;; sinon, effacer votre chemin</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>Effacer&#xa0;: supprimer le résultat et votre chemin</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>Grille au hasard&#xa0;: distribuer une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>Imprimer&#xa0;: envoyer la grille à l’imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>Copier la grille et la liste des résultats sous forme de texte</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>Coller une grille donnée sous forme de texte</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>Enregistrer la feuille d’impression dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>Annuler une modification de votre chemin</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>Rétablir une modification de votre chemin</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>Afficher les règles et les touches</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>Déplacer la case courante</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>Cliquer sur la case courante</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>Prolonger votre chemin dans ce sens, ou revenir d’un pas</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>Retirer la dernière case de votre chemin</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>Tracez votre propre chemin&#xa0;: cliquez sur une case pour commencer, puis cliquez sur ses voisines ou faites glisser la souris dessus. Un clic sur le bout de votre chemin retire sa dernière case, un clic sur une case antérieure raccourcit le chemin jusqu’à elle, un clic ailleurs recommence. La barre d’état indique la longueur de votre chemin et celle du plus long.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>Touches sur la grille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -185,16 +185,85 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
         <translation>Trova il percorso più lungo nella griglia: avanza di una casella alla volta, in orizzontale o in verticale, mai in diagonale, e non passa mai da due caselle con lo stesso numero.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>Traccia un tuo percorso: fai clic su una casella per cominciare, poi fai clic sulle caselle vicine o trascinaci sopra. Un clic sulla fine del percorso toglie l’ultima casella, un clic su una casella precedente lo accorcia fino a lì, un clic altrove ricomincia da capo. La barra di stato dice quanto è lungo il tuo percorso e quanto il più lungo.
-
-Tasti sulla griglia: le frecce spostano la casella corrente; Spazio o Invio equivalgono a un clic; Maiusc+freccia allunga il percorso in quella direzione (o torna indietro di un passo); Backspace toglie la sua ultima casella; Esc lo cancella; Ctrl+Z annulla, Ctrl+Maiusc+Z e Ctrl+Y ripetono.
-
-Comandi: Ctrl+F Cerca (Esc conclude subito una ricerca in corso), Ctrl+R Azzera, Ctrl+N Griglia casuale, Ctrl+P Stampa griglia, Ctrl+C e Ctrl+V copiano e incollano una griglia, Ctrl+S salva il foglio come file PDF, Ctrl+Q chiude la finestra, F1 mostra questo aiuto.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>Cerca: trova il percorso più lungo e mostra ogni nuovo record per un secondo</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>Conclude subito una ricerca in corso; altrimenti cancella il tuo percorso</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>Azzera: cancella il risultato e il tuo percorso</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>Griglia casuale: distribuisce una nuova griglia</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>Stampa griglia: invia la griglia alla stampante predefinita</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>Copia la griglia e la lista dei risultati come testo</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>Incolla una griglia scritta come testo</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>Salva il foglio da stampare come file PDF</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>Annulla una modifica del tuo percorso</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>Ripristina una modifica annullata del tuo percorso</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>Mostra le regole e i tasti</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Chiude la finestra</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>Sposta la casella corrente</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>Equivale a un clic sulla casella corrente</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>Allunga il tuo percorso in quella direzione, o torna indietro di un passo</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>Toglie l’ultima casella del tuo percorso</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>Traccia un tuo percorso: fai clic su una casella per cominciare, poi fai clic sulle caselle vicine o trascinaci sopra. Un clic sulla fine del percorso toglie l’ultima casella, un clic su una casella precedente lo accorcia fino a lì, un clic altrove ricomincia da capo. La barra di stato dice quanto è lungo il tuo percorso e quanto il più lungo.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>Tasti sulla griglia:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -185,16 +185,85 @@ who want to try it by hand.</source>
         <translation>盤面を通る最長の道を見つけてください。道は縦か横に1マスずつ進み、斜めには進めません。また、同じ数字のマスを2回通ることはできません。</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>自分で道をたどることもできます。マスをクリックして始め、隣のマスをクリックするかドラッグしてください。道の終点をクリックすると1マス戻り、それより前のマスをクリックするとそこまで短くなり、それ以外の場所をクリックすると最初からやり直しになります。ステータスバーには、あなたの道の長さと最長の道の長さが表示されます。
-
-盤面でのキー操作：矢印キーで現在のマスを移動します。スペースキーかEnterキーでそのマスをクリックします。Shift+矢印キーでその方向に道を延ばします（または1マス戻ります）。Backspaceキーで最後のマスを取り除き、Escキーで道を消去します。Ctrl+Zで元に戻し、Ctrl+Shift+ZとCtrl+Yでやり直します。
-
-コマンド：Ctrl+Fで探索（実行中の探索はEscキーですぐに終了します）、Ctrl+Rでリセット、Ctrl+Nでランダム盤面、Ctrl+Pで盤面を印刷、Ctrl+CとCtrl+Vで盤面をコピー・貼り付け、Ctrl+Sでシートを PDF ファイルに保存、Ctrl+Qでウィンドウを閉じ、F1でこのヘルプを表示します。</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>探索：最長の道を探し、新しい記録が見つかるたびに1秒間表示する</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>実行中の探索をすぐに終了し、探索中でなければあなたの道を消去する</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>リセット：結果とあなたの道を消去する</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>ランダム盤面：新しい盤面を配る</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>盤面を印刷：既定のプリンターで印刷する</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>盤面と結果の一覧をテキストとしてコピーする</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>テキストで書かれた盤面を貼り付ける</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>印刷用のシートをPDFファイルとして保存する</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>あなたの道の変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>あなたの道の変更をやり直す</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>ルールとキー操作を表示する</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>現在のマスを移動する</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>現在のマスをクリックする</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>その方向にあなたの道を延ばすか、1マス戻る</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>あなたの道の最後のマスを取り除く</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>自分で道をたどることもできます。マスをクリックして始め、隣のマスをクリックするかドラッグしてください。道の終点をクリックすると1マス戻り、それより前のマスをクリックするとそこまで短くなり、それ以外の場所をクリックすると最初からやり直しになります。ステータスバーには、あなたの道の長さと最長の道の長さが表示されます。</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>盤面でのキー操作：</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>コマンド：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -185,16 +185,85 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
         <translation>Znajdź najdłuższą ścieżkę na planszy: idzie ona po jednym polu w poziomie lub w pionie, nigdy na ukos, i nigdy nie przechodzi przez dwa pola z tą samą liczbą.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>Wyznacz własną ścieżkę: kliknij pole, aby zacząć, a potem klikaj pola sąsiednie albo przeciągaj po nich. Kliknięcie końca ścieżki cofa ostatni krok, kliknięcie wcześniejszego pola skraca ścieżkę do niego, kliknięcie gdzie indziej zaczyna od nowa. Pasek stanu pokazuje długość twojej ścieżki i długość najdłuższej.
-
-Klawisze na planszy: strzałki przesuwają bieżące pole; Spacja lub Enter klika je; Shift+strzałka wydłuża ścieżkę w tę stronę (albo cofa o krok); Backspace usuwa jej ostatnie pole; Esc ją czyści; Ctrl+Z cofa, Ctrl+Shift+Z i Ctrl+Y ponawiają.
-
-Polecenia: Ctrl+F Szukaj (Esc od razu kończy trwające wyszukiwanie), Ctrl+R Wyczyść, Ctrl+N Losowa plansza, Ctrl+P Drukuj planszę, Ctrl+C i Ctrl+V kopiują i wklejają planszę, Ctrl+S zapisuje arkusz jako plik PDF, Ctrl+Q zamyka okno, F1 pokazuje tę pomoc.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>Szukaj: znajdź najdłuższą ścieżkę; każdy nowy rekord jest widoczny przez sekundę</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>Od razu zakończ trwające wyszukiwanie, a jeśli żadne nie trwa, wyczyść swoją ścieżkę</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>Wyczyść: usuń wynik i swoją ścieżkę</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>Losowa plansza: rozdaj nową planszę</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>Drukuj planszę: wyślij planszę do drukarki domyślnej</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>Kopiuj planszę i listę wyników jako tekst</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>Wklej planszę zapisaną jako tekst</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>Zapisz arkusz do druku jako plik PDF</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>Cofnij zmianę swojej ścieżki</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>Ponów zmianę swojej ścieżki</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>Pokaż zasady i klawisze</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>Przesuń bieżące pole</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>To samo co kliknięcie bieżącego pola</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>Wydłuż swoją ścieżkę w tę stronę albo cofnij się o krok</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>Usuń ostatnie pole swojej ścieżki</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>Wyznacz własną ścieżkę: kliknij pole, aby zacząć, a potem klikaj pola sąsiednie albo przeciągaj po nich. Kliknięcie końca ścieżki cofa ostatni krok, kliknięcie wcześniejszego pola skraca ścieżkę do niego, kliknięcie gdzie indziej zaczyna od nowa. Pasek stanu pokazuje długość twojej ścieżki i długość najdłuższej.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>Klawisze na planszy:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Polecenia:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

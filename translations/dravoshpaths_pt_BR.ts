@@ -185,16 +185,85 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
         <translation>Encontre o caminho mais longo pelo tabuleiro: ele anda uma casa por vez, na horizontal ou na vertical, nunca na diagonal, e nunca passa por duas casas com o mesmo número.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>Trace o seu próprio caminho: clique numa casa para começar e depois clique nas vizinhas ou arraste sobre elas. Um clique no fim do seu caminho desfaz o último passo, um clique numa casa anterior corta o caminho até ela, um clique em outro lugar começa de novo. A barra de status mostra o tamanho do seu caminho e o do mais longo.
-
-Teclas no tabuleiro: as setas movem a casa atual; Espaço ou Enter clica nela; Shift+seta estende o seu caminho nessa direção (ou volta um passo); Backspace remove a última casa; Esc apaga o caminho; Ctrl+Z desfaz, Ctrl+Shift+Z e Ctrl+Y refazem.
-
-Comandos: Ctrl+F Buscar (Esc encerra na hora uma busca em andamento), Ctrl+R Limpar, Ctrl+N Novo tabuleiro, Ctrl+P Imprimir, Ctrl+C e Ctrl+V copiam e colam um tabuleiro, Ctrl+S salva a folha como arquivo PDF, Ctrl+Q fecha a janela, F1 mostra esta ajuda.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>Buscar: encontrar o caminho mais longo, mostrando cada novo recorde por um segundo</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>Encerrar na hora uma busca em andamento; se não houver, apagar o seu caminho</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>Limpar: apagar o resultado e o seu caminho</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>Novo tabuleiro: sortear um novo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>Imprimir: enviar o tabuleiro para a impressora padrão</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>Copiar o tabuleiro e a lista de resultados como texto</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>Colar um tabuleiro escrito como texto</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>Salvar a folha de impressão como arquivo PDF</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>Desfazer uma mudança no seu caminho</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>Refazer uma mudança no seu caminho</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>Mostrar as regras e as teclas</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Fechar a janela</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>Mover a casa atual</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>Clicar na casa atual</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>Estender o seu caminho nessa direção, ou voltar um passo</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>Tirar a última casa do seu caminho</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>Trace o seu próprio caminho: clique numa casa para começar e depois clique nas vizinhas ou arraste sobre elas. Um clique no fim do seu caminho desfaz o último passo, um clique numa casa anterior corta o caminho até ela, um clique em outro lugar começa de novo. A barra de status mostra o tamanho do seu caminho e o do mais longo.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>Teclas no tabuleiro:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

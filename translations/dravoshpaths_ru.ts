@@ -185,16 +185,85 @@ who want to try it by hand.</source>
         <translation>Найдите самый длинный путь по полю: он идёт по одной клетке по горизонтали или вертикали, никогда по диагонали, и никогда не проходит две клетки с одинаковым числом.</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>Проложите свой путь: щёлкните клетку, чтобы начать, затем щёлкайте соседние клетки или проводите по ним мышью. Щелчок по концу пути отменяет последний шаг, щелчок по более ранней клетке укорачивает путь до неё, щелчок в другом месте начинает путь заново. В строке состояния видно, какова длина вашего пути и самого длинного.
-
-Клавиши на поле: стрелки перемещают текущую клетку; Пробел или Enter щёлкают по ней; Shift+стрелка продлевает путь в эту сторону (или делает шаг назад); Backspace убирает последнюю клетку пути; Esc очищает путь; Ctrl+Z отменяет, Ctrl+Shift+Z и Ctrl+Y повторяют.
-
-Команды: Ctrl+F Искать (Esc сразу завершает идущий поиск), Ctrl+R Сбросить, Ctrl+N Случайное поле, Ctrl+P Печать поля, Ctrl+C и Ctrl+V копируют и вставляют поле, Ctrl+S сохраняет лист в файл PDF, Ctrl+Q закрывает окно, F1 показывает эту справку.</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>Искать: найти самый длинный путь, показывая каждый новый рекорд по секунде</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>Сразу завершить идущий поиск, а если поиска нет — очистить ваш путь</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>Сбросить: удалить результат и ваш путь</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>Случайное поле: разложить новое поле</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>Печать поля: отправить поле на принтер по умолчанию</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>Скопировать поле и список результатов в виде текста</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>Вставить поле, записанное в виде текста</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>Сохранить лист для печати в файл PDF</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>Отменить изменение вашего пути</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>Повторить отменённое изменение вашего пути</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>Показать правила и клавиши</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>Переместить текущую клетку</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>То же, что щелчок по текущей клетке</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>Продлить ваш путь в эту сторону или сделать шаг назад</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>Убрать последнюю клетку вашего пути</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>Проложите свой путь: щёлкните клетку, чтобы начать, затем щёлкайте соседние клетки или проводите по ним мышью. Щелчок по концу пути отменяет последний шаг, щелчок по более ранней клетке укорачивает путь до неё, щелчок в другом месте начинает путь заново. В строке состояния видно, какова длина вашего пути и самого длинного.</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>Клавиши на поле:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -185,16 +185,85 @@ who want to try it by hand.</source>
         <translation>找出穿过棋盘的最长路径：每次横向或纵向移动一格，不能斜走，也不能经过两个数字相同的方格。</translation>
     </message>
     <message>
-        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.
-
-Keys on the board: the arrow keys move the current square; Space or Enter clicks it; Shift+arrow extends your path that way (or steps back); Backspace removes its last square; Escape clears it; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-
-Commands: Ctrl+F Search (Escape finishes a running search at once), Ctrl+R Reset, Ctrl+N Random Board, Ctrl+P Print Grid, Ctrl+C and Ctrl+V copy and paste a board, Ctrl+S saves the sheet as a PDF file, Ctrl+Q closes the window, F1 shows this help.</source>
-        <translation>你也可以自己走一条路径：单击一个方格开始，然后单击或拖过相邻的方格。单击路径的末端会退回一步，单击更早的方格会把路径截短到那里，单击别处则重新开始。状态栏显示你的路径有多长，以及最长路径有多长。
-
-棋盘上的按键：方向键移动当前方格；空格键或回车键相当于单击它；Shift+方向键朝该方向延长你的路径（或退回一步）；Backspace 删除路径的最后一格；Esc 清除路径；Ctrl+Z 撤销，Ctrl+Shift+Z 和 Ctrl+Y 重做。
-
-命令：Ctrl+F 搜索（Esc 立即结束正在进行的搜索），Ctrl+R 重置，Ctrl+N 随机棋盘，Ctrl+P 打印棋盘，Ctrl+C 和 Ctrl+V 复制和粘贴棋盘，Ctrl+S 将打印页保存为 PDF 文件，Ctrl+Q 关闭窗口，F1 显示本帮助。</translation>
+        <source>Search: find the longest path, each new record on show for a second</source>
+        <translation>搜索：找出最长路径，每找到一个新纪录就显示一秒</translation>
+    </message>
+    <message>
+        <source>Finish a running search at once; otherwise clear your path</source>
+        <translation>立即结束正在进行的搜索；没有搜索时清除你的路径</translation>
+    </message>
+    <message>
+        <source>Reset: forget the result and your path</source>
+        <translation>重置：清除结果和你的路径</translation>
+    </message>
+    <message>
+        <source>Random Board: deal a new board</source>
+        <translation>随机棋盘：生成新的数字棋盘</translation>
+    </message>
+    <message>
+        <source>Print Grid: print the board on the default printer</source>
+        <translation>打印棋盘：将棋盘发送到默认打印机</translation>
+    </message>
+    <message>
+        <source>Copy the board, and the result list, as text</source>
+        <translation>以文本形式复制棋盘和结果列表</translation>
+    </message>
+    <message>
+        <source>Paste a board given as text</source>
+        <translation>粘贴以文本形式给出的棋盘</translation>
+    </message>
+    <message>
+        <source>Save the printed sheet as a PDF file</source>
+        <translation>将打印页保存为 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Undo a change of your path</source>
+        <translation>撤销对你的路径的一次更改</translation>
+    </message>
+    <message>
+        <source>Redo a change of your path</source>
+        <translation>重做对你的路径的一次更改</translation>
+    </message>
+    <message>
+        <source>Show the rules and the keys</source>
+        <translation>显示规则和按键</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Move the current square</source>
+        <translation>移动当前方格</translation>
+    </message>
+    <message>
+        <source>Click the current square</source>
+        <translation>相当于单击当前方格</translation>
+    </message>
+    <message>
+        <source>Extend your path that way, or step back</source>
+        <translation>朝该方向延长你的路径，或退回一步</translation>
+    </message>
+    <message>
+        <source>Take back the last square of your path</source>
+        <translation>删除你的路径的最后一格</translation>
+    </message>
+    <message>
+        <source>Trace your own path: click a square to start, then click or drag over its neighbours. A click on the end of your path takes it back, a click on an earlier square cuts back to it, a click elsewhere starts anew. The status bar says how long your path is and how long the longest one is.</source>
+        <translation>你也可以自己走一条路径：单击一个方格开始，然后单击或拖过相邻的方格。单击路径的末端会退回一步，单击更早的方格会把路径截短到那里，单击别处则重新开始。状态栏显示你的路径有多长，以及最长路径有多长。</translation>
+    </message>
+    <message>
+        <source>Keys on the board:</source>
+        <translation>棋盘上的按键：</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line of the help: the keys, then what they do.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
