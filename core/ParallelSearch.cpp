@@ -16,6 +16,8 @@
 
 #include "PathSearch.h"
 
+#include "Cpus.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -136,8 +138,14 @@ public:
           Done(ASplit.Subtrees.size(), false)
     {
         try {
+            // The workers of a search in the background are in the background too.
+            const bool background = BackgroundThread();
             for (int i = 0; i < Count; ++i)
-                Threads.emplace_back([this] { Work(); });
+                Threads.emplace_back([this, background] {
+                    if (background)
+                        MakeThisThreadBackground();
+                    Work();
+                });
         } catch (const std::system_error&) {
             // The system gives no more threads (a limit on memory, say): the
             // ones that did start do the work.
@@ -313,8 +321,4 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& L
     return moves;
 }
 
-int JobsForCores(int Max)
-{
-    const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp<long long>(cores, 1, std::max(Max, 1)));
-}
+int JobsForCores(int Max) { return std::clamp(UsableCpus(), 1, std::max(Max, 1)); }

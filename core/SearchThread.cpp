@@ -1,6 +1,8 @@
 // The search on a thread of its own.
 #include "SearchThread.h"
 
+#include "Cpus.h"
+
 #include "PathSearch.h"
 
 #include <algorithm>
@@ -61,7 +63,7 @@ private:
     const TOnRecord& OnRecord;
 };
 
-TSearchThread::TSearchThread() = default;
+TSearchThread::TSearchThread(bool Background) : FBackground(Background) {}
 
 TSearchThread::~TSearchThread()
 {
@@ -78,14 +80,16 @@ void TSearchThread::Start(const TBoardValues& Board, int Jobs, bool Hold, TOnRec
     Reap(false);
     auto run = std::make_unique<TRun>();
     TRun& started = *run;
-    started.Thread = std::thread([&started, Board, Jobs, Hold, OnRecord = std::move(OnRecord),
-                                  OnEnd = std::move(OnEnd)] { Run(started, Board, Jobs, Hold, OnRecord, OnEnd); });
+    started.Thread = std::thread([&started, Board, Jobs, Hold, Background = FBackground, OnRecord = std::move(OnRecord),
+                                  OnEnd = std::move(OnEnd)] { Run(started, Board, Jobs, Hold, Background, OnRecord, OnEnd); });
     FRun = std::move(run);
 }
 
-void TSearchThread::Run(TRun& Run, TBoardValues Board, int Jobs, bool Hold, const TOnRecord& OnRecord,
+void TSearchThread::Run(TRun& Run, TBoardValues Board, int Jobs, bool Hold, bool Background, const TOnRecord& OnRecord,
                         const TOnEnd& OnEnd)
 {
+    if (Background)
+        MakeThisThreadBackground();
     TPathSearch search;
     search.Board = Board;
     TListener listener(Run, Hold, OnRecord);

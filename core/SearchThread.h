@@ -25,7 +25,9 @@ public:
     using TOnRecord = std::function<void(const TRecord& Record)>;
     using TOnEnd = std::function<void(const TEnd& End)>;
 
-    TSearchThread();
+    // A search in the background runs at the system's lowest priority
+    // (MakeThisThreadBackground), its workers too.
+    explicit TSearchThread(bool Background = false);
     // Stops a search that still runs.
     ~TSearchThread();
     TSearchThread(const TSearchThread&) = delete;
@@ -48,11 +50,12 @@ public:
 private:
     struct TRun;
     class TListener;
-    static void Run(TRun& Run, TBoardValues Board, int Jobs, bool Hold, const TOnRecord& OnRecord,
+    static void Run(TRun& Run, TBoardValues Board, int Jobs, bool Hold, bool Background, const TOnRecord& OnRecord,
                     const TOnEnd& OnEnd);
     // Joins the searches told to stop that have ended; with Wait, all.
     void Reap(bool Wait);
 
+    const bool FBackground;
     std::unique_ptr<TRun> FRun;
     std::vector<std::unique_ptr<TRun>> FStopping;
 };

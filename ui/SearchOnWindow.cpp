@@ -5,7 +5,10 @@
 
 #include <utility>
 
-TSearchOnWindow::TSearchOnWindow(QObject& Window) : QObject(&Window) {}
+TSearchOnWindow::TSearchOnWindow(QObject& Window, TPriority Priority)
+    : QObject(&Window), FSearch(Priority == TPriority::Background)
+{
+}
 
 TSearchOnWindow::~TSearchOnWindow() { FSearch.Stop(); }
 

@@ -15,7 +15,10 @@ public:
     using TOnRecord = std::function<void(const TSearchRecord& Record)>;
     using TOnEnd = std::function<void(const TSearchThread::TEnd& End)>;
 
-    explicit TSearchOnWindow(QObject& Window);
+    // A search in the background never takes the window's time: it runs at
+    // the system's lowest priority.
+    enum class TPriority { Normal, Background };
+    TSearchOnWindow(QObject& Window, TPriority Priority);
     // Stops the search before the window it reports to goes.
     ~TSearchOnWindow() override;
     TSearchOnWindow(const TSearchOnWindow&) = delete;

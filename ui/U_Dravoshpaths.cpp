@@ -94,8 +94,8 @@ private:
 
 TForm1::TForm1(QWidget* Parent)
     : QMainWindow(Parent), FRefusedMark(new QTimer(this)), PlayPanel(new QLabel(this)), BoardPanel(new QLabel(this)),
-      FAnnouncer(new TAnnouncer(*this)), FSearch(new TSearchOnWindow(*this)),
-      FLength(new TSearchOnWindow(*this)) // all owned by the window
+      FAnnouncer(new TAnnouncer(*this)), FSearch(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Normal)),
+      FLength(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Background)) // all owned by the window
 {
     setupUi(this);
     // At the left of the status bar, what the player's path comes to; the
@@ -434,8 +434,10 @@ void TForm1::HelpClick()
         QStringList keys;
         for (const char* key : info.Keys)
             keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText).toString(QKeySequence::NativeText);
-        (info.BoardKey ? board : commands) += keys.join(QStringLiteral(", ")) + QStringLiteral(": ") +
-                                              QCoreApplication::translate("TForm1", info.Help) + QLatin1Char('\n');
+        //: One line of the help: the keys, then what they do.
+        (info.BoardKey ? board : commands) +=
+            tr("%1: %2").arg(keys.join(QStringLiteral(", ")), QCoreApplication::translate("TForm1", info.Help)) +
+            QLatin1Char('\n');
     }
     box.setInformativeText(
         tr("Trace your own path: click a square to start, then click or drag over its neighbours. "

@@ -813,10 +813,10 @@ std::size_t ThreadCount(qint64 Pid)
     return count;
 }
 
-// The processors the system has online, from /sys ("0-14", "0,2-5").
-std::size_t OnlineProcessors()
+// How many processors a list of ranges names ("0-14", "0,2-5").
+std::size_t ProcessorsIn(const std::string& List)
 {
-    std::istringstream ranges(ReadFile("/sys/devices/system/cpu/online"));
+    std::istringstream ranges(List);
     std::size_t count = 0;
     for (std::string range; std::getline(ranges, range, ',');) {
         const std::size_t dash = range.find('-');
@@ -827,10 +827,22 @@ std::size_t OnlineProcessors()
     return count;
 }
 
+// The processors this test, and so the solver it starts, may run on: its
+// CPU affinity as the kernel tells it in /proc/self/status.
+std::size_t AllowedProcessors()
+{
+    std::istringstream status(ReadFile("/proc/self/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Cpus_allowed_list:", 0) == 0)
+            return ProcessorsIn(line.substr(line.find_first_not_of(" \t", 18)));
+    return 0;
+}
+
 struct ThreadsCase {
     const char* Name;
     std::vector<std::string> Jobs;
-    std::size_t Searching; // 0: one for each processor online
+    std::size_t Searching; // 0: one for each processor it may run on
+    const char* Processors = nullptr; // the affinity taskset gives it, if any
 };
 
 void PrintTo(const ThreadsCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -847,10 +859,19 @@ TEST_P(SolveThreadsTest, TheProcessRunsThatManyThreads)
     std::vector<std::string> args = BoardArguments(heavy);
     args.push_back("--final");
     args.insert(args.end(), GetParam().Jobs.begin(), GetParam().Jobs.end());
-    const std::size_t searching = GetParam().Searching == 0 ? OnlineProcessors() : GetParam().Searching;
+    const char* pinned = GetParam().Processors;
+    const std::size_t searching = GetParam().Searching != 0 ? GetParam().Searching
+                                  : pinned ? ProcessorsIn(pinned)
+                                           : AllowedProcessors();
+    ASSERT_GT(searching, 0u);
     const std::size_t expected = searching == 1 ? 1 : searching + 1;
+    if (pinned) {
+        ASSERT_LE(ProcessorsIn(pinned), AllowedProcessors()) << "the test may not run on processors " << pinned;
+        args.insert(args.begin(), {"-c", pinned, DRAVOSH_SOLVE});
+    }
 
-    TChildProcess solver(DRAVOSH_SOLVE, args);
+    // taskset starts the solver in its own place, with the same process.
+    TChildProcess solver(pinned ? "/usr/bin/taskset" : DRAVOSH_SOLVE, args);
     ASSERT_TRUE(solver.Started());
     const qint64 pid = solver.Pid();
     std::size_t most = 0;
@@ -870,6 +891,7 @@ const ThreadsCase ThreadsCases[] = {
     {"Three", {"--jobs", "3"}, 3},
     {"SevenAfterAnEqualsSign", {"--jobs=7"}, 7},
     {"EveryProcessor", {}, 0},
+    {"EveryProcessorOfItsAffinity", {}, 0, "0,1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solve, SolveThreadsTest, ::testing::ValuesIn(ThreadsCases),
