@@ -1,0 +1,651 @@
+// The game object, as tables of the events a face hands it and what each one
+// must give back: the player's path, what the play panel says, the notice
+// screen readers hear, the squares to draw again and what the face is asked
+// to do next. Squares here are TPoint{column, row} counted from 0; the
+// built-in board's rows read
+//   row 0:  6  8 18 15 24 20  2 20
+//   row 1:  6  2 15  2 17 15  3  7
+//   row 2:  0 11 18 16 20 15  1 11
+//   row 3:  6  2  6 13  4 17 20 16
+//   row 4:  5 12  7  2  3  5 18 23
+//   row 5:  7 13  3  2  2 11  4 23
+//   row 6: 16 23 10  2  4 12  5 10
+//   row 7: 17 12 10  1 13 12  6 20
+#include "BuiltInRecords.h"
+#include "Game.h"
+#include "GameMessage.h"
+#include "Squares.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using TRequest = TGame::TRequest;
+
+// ---- Boards ----
+
+// Nothing but zeros: no two neighbours may follow each other, so the
+// longest path is one square and a search finds no record.
+TBoardValues ZeroBoard()
+{
+    TBoardValues board{};
+    return board;
+}
+
+// Zeros with a 1 in the top left corner and a 2 right of it: the longest
+// paths have three squares, a 0, the 1 and the 2, as (0,1) (0,0) (1,0).
+TBoardValues PairBoard()
+{
+    TBoardValues board{};
+    board[0][0] = 1;
+    board[1][0] = 2;
+    return board;
+}
+
+// The built-in board's first and last records (BuiltInRecords.h).
+std::vector<TPoint> FirstRecord() { return PointsFromOne(FirstRecordSquares); }
+std::vector<TPoint> FinalRecord() { return PointsFromOne(FinalRecordSquares); }
+
+// Both records' squares but (4,0), the fifth square of either: it keeps its
+// step when the final record replaces the first.
+std::vector<TPoint> BothRecordsButTheirFifth()
+{
+    std::vector<TPoint> squares = FirstRecord();
+    for (const TPoint p : FinalRecord())
+        if (std::find(squares.begin(), squares.end(), p) == squares.end())
+            squares.push_back(p);
+    squares.erase(std::find(squares.begin(), squares.end(), TPoint{4, 0}));
+    return squares;
+}
+
+std::vector<TPoint> AllButTheLast(std::vector<TPoint> Squares)
+{
+    Squares.pop_back();
+    return Squares;
+}
+
+TSearchRecord RecordOf(const std::vector<TPoint>& Squares)
+{
+    TSearchRecord record; // none: MaxDepth 0
+    if (!Squares.empty())
+        record.MaxDepth = MovesAlong(Squares.size());
+    std::copy(Squares.begin(), Squares.end(), record.BestPath.begin());
+    return record;
+}
+
+// ---- One event and what it must give ----
+
+enum class TEvent {
+    Press, DragOver, Release, Activate, Step, Back, Escape, Undo, Redo,
+    StartBoard, NewBoard, EditCell, Reset, Search,
+    SearchRecord, SearchEnded, SearchFailed, AbandonSearch, LengthFound,
+};
+
+struct TStep {
+    TEvent Event = TEvent::Release;
+    TPoint Square{};             // the square of a press, a drag, a click, an edit; the current square of a step
+    int DCol = 0, DRow = 0;      // a step's way
+    std::size_t Which = 0;       // a report's search, a length's board: the first started or shown in the case is 0
+    std::vector<TPoint> Record;  // a search's record (none: no record)
+    int32_t Squares = 0;         // a length found
+    TBoardValues Values{};       // a board shown
+    std::optional<uint32_t> Number;
+    std::string Text;            // an edited cell's text
+
+    // What the game holds after it; none: as after the step before.
+    std::optional<std::vector<TPoint>> Path;
+    std::optional<std::string> Panel;
+    // What the update says; everything not set must be empty or false.
+    std::string Notice;
+    std::vector<TPoint> Cells;
+    bool AllCells = false;
+    bool AnyCells = false; // the squares are not this step's point
+    TRequest Request = TRequest::None;
+    std::optional<TPoint> Refused;
+    std::optional<TPoint> Current;
+    bool ListChanged = false;
+    bool BoardChanged = false;
+    bool SearchLength = false;
+    // Checked where set.
+    std::optional<int32_t> Longest;
+    std::optional<std::size_t> Lines;
+    std::optional<std::string> Number_;
+    std::optional<bool> Searching;
+
+    TStep& Gives(std::vector<TPoint> Squares_) { Path = std::move(Squares_); return *this; }
+    TStep& Says(std::string Text_) { Panel = std::move(Text_); return *this; }
+    TStep& Tells(std::string Text_) { Notice = std::move(Text_); return *this; }
+    TStep& Draws(std::vector<TPoint> Squares_) { Cells = std::move(Squares_); return *this; }
+    TStep& DrawsAll() { AllCells = true; return *this; }
+    TStep& DrawsSome() { AnyCells = true; return *this; }
+    TStep& Asks(TRequest Request_) { Request = Request_; return *this; }
+    TStep& Refuses(TPoint Square_) { Refused = Square_; return *this; }
+    TStep& MovesCurrentTo(TPoint Square_) { Current = Square_; return *this; }
+    TStep& ChangesList() { ListChanged = true; return *this; }
+    TStep& ChangesBoard() { BoardChanged = true; return *this; }
+    TStep& WantsLength() { SearchLength = true; return *this; }
+    TStep& LongestIs(int32_t Squares_) { Longest = Squares_; return *this; }
+    TStep& ListHas(std::size_t Lines_) { Lines = Lines_; return *this; }
+    TStep& Numbered(std::string Text_) { Number_ = std::move(Text_); return *this; }
+    TStep& Running(bool Searching_) { Searching = Searching_; return *this; }
+};
+
+TStep On(TEvent Event, TPoint Square = {})
+{
+    TStep step;
+    step.Event = Event;
+    step.Square = Square;
+    return step;
+}
+
+TStep Press(TPoint Square) { return On(TEvent::Press, Square); }
+TStep DragOver(TPoint Square) { return On(TEvent::DragOver, Square); }
+TStep Release() { return On(TEvent::Release); }
+TStep Activate(TPoint Square) { return On(TEvent::Activate, Square); }
+TStep Step(int DCol, int DRow, TPoint Current)
+{
+    TStep step = On(TEvent::Step, Current);
+    step.DCol = DCol;
+    step.DRow = DRow;
+    return step;
+}
+TStep Back() { return On(TEvent::Back); }
+TStep Escape() { return On(TEvent::Escape); }
+TStep Undo() { return On(TEvent::Undo); }
+TStep Redo() { return On(TEvent::Redo); }
+TStep ShowBoard(TEvent Event, const TBoardValues& Values, std::optional<uint32_t> Number)
+{
+    TStep step = On(Event);
+    step.Values = Values;
+    step.Number = Number;
+    return step;
+}
+TStep StartBoard(const TBoardValues& Values) { return ShowBoard(TEvent::StartBoard, Values, std::nullopt); }
+TStep NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt)
+{
+    return ShowBoard(TEvent::NewBoard, Values, Number);
+}
+// The cell's text set, then BoardEdited.
+TStep EditCell(TPoint Square, std::string Text)
+{
+    TStep step = On(TEvent::EditCell, Square);
+    step.Text = std::move(Text);
+    return step;
+}
+TStep Reset() { return On(TEvent::Reset); }
+TStep Search() { return On(TEvent::Search); }
+TStep Report(TEvent Event, std::size_t Which, std::vector<TPoint> Record = {})
+{
+    TStep step = On(Event);
+    step.Which = Which;
+    step.Record = std::move(Record);
+    return step;
+}
+TStep SearchRecord(std::size_t Which, std::vector<TPoint> Record) { return Report(TEvent::SearchRecord, Which, std::move(Record)); }
+TStep SearchEnded(std::size_t Which, std::vector<TPoint> Record) { return Report(TEvent::SearchEnded, Which, std::move(Record)); }
+TStep SearchFailed(std::size_t Which) { return Report(TEvent::SearchFailed, Which); }
+TStep AbandonSearch() { return On(TEvent::AbandonSearch); }
+TStep LengthFound(std::size_t Which, int32_t Squares)
+{
+    TStep step = Report(TEvent::LengthFound, Which);
+    step.Squares = Squares;
+    return step;
+}
+
+struct TGameCase {
+    const char* Name;
+    TBoardValues Board;
+    // Squares clicked one after the other before the steps; only the path
+    // they make is checked, so the first step says what the panel says.
+    std::vector<TPoint> Clicked;
+    std::vector<TStep> Steps;
+};
+
+void PrintTo(const TGameCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+// ---- How the results are shown ----
+
+std::string Shown(TPoint Square) { return "(" + std::to_string(Square.X) + "," + std::to_string(Square.Y) + ")"; }
+
+std::string Shown(const std::vector<TPoint>& Squares)
+{
+    std::string text;
+    for (const TPoint p : Squares)
+        text += Shown(p);
+    return text.empty() ? "none" : text;
+}
+
+std::string Shown(const std::optional<TPoint>& Square) { return Square ? Shown(*Square) : "none"; }
+
+// As a set, column by column.
+std::string ShownAsSet(std::vector<TPoint> Squares)
+{
+    std::sort(Squares.begin(), Squares.end(),
+              [](TPoint A, TPoint B) { return std::make_pair(A.X, A.Y) < std::make_pair(B.X, B.Y); });
+    return Shown(Squares);
+}
+
+const char* Shown(TRequest Request)
+{
+    switch (Request) {
+    case TRequest::None: return "None";
+    case TRequest::StartSearch: return "StartSearch";
+    case TRequest::FinishSearch: return "FinishSearch";
+    case TRequest::StopSearch: return "StopSearch";
+    }
+    return "?";
+}
+
+std::vector<TPoint> EverySquare()
+{
+    std::vector<TPoint> squares;
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            squares.push_back({col, row});
+    return squares;
+}
+
+// ---- The cases ----
+
+const std::vector<TPoint> NoPath;
+
+std::vector<TGameCase> Cases()
+{
+    return {
+        {"APressOnTheEndAndAReleaseTakeTheEndBack", DefaultBoard, {},
+         {Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+          Activate({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
+          // The press alone changes nothing yet.
+          Press({1, 0}),
+          Release().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
+          Press({0, 0}),
+          Release().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}})}},
+
+        {"APressOnTheEndThenADragGoesOnFromThere", DefaultBoard, {{0, 0}, {1, 0}},
+         {Press({1, 0}).Says("Your path: 2 squares"),
+          // Each step draws the old end and the new one, no other square.
+          DragOver({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 18 added").Draws({{1, 0}, {2, 0}}),
+          DragOver({2, 1}).Gives({{0, 0}, {1, 0}, {2, 0}, {2, 1}}).Says("Your path: 4 squares")
+              .Tells("Your path: 4 squares, 15 added").Draws({{2, 0}, {2, 1}}),
+          // The pointer over the square it is already over again.
+          DragOver({2, 1}),
+          Release()}},
+
+        {"ADragStopsAtANumberAlreadyOnThePath", DefaultBoard, {},
+         {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+          DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
+          DragOver({1, 1}).Gives({{0, 0}, {1, 0}, {1, 1}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 2 added").Draws({{1, 0}, {1, 1}}),
+          // The 6 below the first 6.
+          DragOver({0, 1}).Says("6 is already on your path").Tells("6 is already on your path").Refuses({0, 1}),
+          // The 11 below the end would do, but the trace has ended.
+          DragOver({1, 2}),
+          Release(),
+          // A click goes on, and the refusal is no longer said.
+          Activate({1, 2}).Gives({{0, 0}, {1, 0}, {1, 1}, {1, 2}}).Says("Your path: 4 squares")
+              .Tells("Your path: 4 squares, 11 added").Draws({{1, 1}, {1, 2}})}},
+
+        {"ADragStopsAtASquareNotNextToTheEnd", DefaultBoard, {},
+         {Press({4, 4}).Gives({{4, 4}}).Says("Your path: 1 square").Tells("Your path: 1 square, 3 added").Draws({{4, 4}}),
+          // The pointer went too fast for the square between.
+          DragOver({6, 4}).Says("Not next to the end of your path").Tells("Not next to the end of your path")
+              .Refuses({6, 4}),
+          DragOver({5, 4}),
+          Release(),
+          // A press on the end after a refusal starts a drag that goes on.
+          Press({4, 4}),
+          DragOver({5, 4}).Gives({{4, 4}, {5, 4}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 5 added").Draws({{4, 4}, {5, 4}}),
+          Release()}},
+
+        {"ADragBackOntoTheSquareBeforeTheEndTakesTheEndBack", DefaultBoard, {},
+         {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+          DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
+          DragOver({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 18 added").Draws({{1, 0}, {2, 0}}),
+          DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares")
+              .Draws({{1, 0}, {2, 0}}),
+          DragOver({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square")
+              .Draws({{0, 0}, {1, 0}}),
+          DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
+          Release()}},
+
+        // 15 24 17 2 round a block of four: the end (3,1) is next to the
+        // start (3,0).
+        {"APressOnTheEndThenAMoveOverAnEarlierSquareTakesNothingBack", DefaultBoard, {{3, 0}, {4, 0}, {4, 1}, {3, 1}},
+         {Press({3, 1}).Says("Your path: 4 squares"),
+          // Over a square of the path other than the one before the end.
+          DragOver({3, 0}),
+          // The pointer moved: this release is no click on the end.
+          Release()}},
+
+        {"AClickOnAnEarlierSquareCutsBackAndElsewhereStartsAnew", DefaultBoard, {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+         {Activate({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares")
+              .Draws({{1, 0}, {2, 0}, {3, 0}}),
+          Activate({5, 5}).Gives({{5, 5}}).Says("Your path: 1 square").Tells("Your path: 1 square")
+              .Draws({{0, 0}, {1, 0}, {5, 5}}),
+          // A press does as a click, and the drag goes on from there.
+          Press({2, 2}).Gives({{2, 2}}).Tells("Your path: 1 square").Draws({{5, 5}, {2, 2}}),
+          DragOver({2, 3}).Gives({{2, 2}, {2, 3}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 6 added").Draws({{2, 2}, {2, 3}}),
+          Release(),
+          Press({2, 2}).Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square")
+              .Draws({{2, 2}, {2, 3}}),
+          DragOver({3, 2}).Gives({{2, 2}, {3, 2}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 16 added").Draws({{2, 2}, {3, 2}}),
+          Release(),
+          Activate({3, 3}).Gives({{2, 2}, {3, 2}, {3, 3}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 13 added").Draws({{3, 2}, {3, 3}}),
+          Activate({3, 4}).Gives({{2, 2}, {3, 2}, {3, 3}, {3, 4}}).Says("Your path: 4 squares")
+              .Tells("Your path: 4 squares, 2 added").Draws({{3, 3}, {3, 4}}),
+          // A click on a neighbour of the end that the rule refuses: the 2
+          // below the 2.
+          Activate({3, 5}).Says("2 is already on your path").Tells("2 is already on your path").Refuses({3, 5})}},
+
+        {"AStepStartsAtTheCurrentSquareAndTheCurrentSquareFollowsTheEnd", DefaultBoard, {},
+         {Step(1, 0, {2, 2}).Gives({{2, 2}, {3, 2}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 16 added").Draws({{2, 2}, {3, 2}}).MovesCurrentTo({3, 2}),
+          // The current square the face hands over does not count while
+          // there is a path.
+          Step(0, 1, {7, 7}).Gives({{2, 2}, {3, 2}, {3, 3}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 13 added").Draws({{3, 2}, {3, 3}}).MovesCurrentTo({3, 3}),
+          Step(0, -1, {3, 3}).Gives({{2, 2}, {3, 2}}).Says("Your path: 2 squares").Tells("Your path: 2 squares")
+              .Draws({{3, 2}, {3, 3}}).MovesCurrentTo({3, 2}),
+          Step(-1, 0, {3, 2}).Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square")
+              .Draws({{2, 2}, {3, 2}}).MovesCurrentTo({2, 2}),
+          Step(0, -1, {2, 2}).Gives({{2, 2}, {2, 1}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 15 added").Draws({{2, 2}, {2, 1}}).MovesCurrentTo({2, 1}),
+          // The 18 above is the start's number.
+          Step(0, -1, {2, 1}).Says("18 is already on your path").Tells("18 is already on your path")
+              .Refuses({2, 0}).MovesCurrentTo({2, 1}),
+          Back().Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{2, 2}, {2, 1}}),
+          Back().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{2, 2}}),
+          Back(),
+          // At the top edge: the path starts, and goes no further.
+          Step(0, -1, {4, 0}).Gives({{4, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 24 added")
+              .Draws({{4, 0}}).MovesCurrentTo({4, 0}),
+          Step(0, -1, {4, 0}).MovesCurrentTo({4, 0})}},
+
+        {"UndoAndRedoGoThroughTheChangesAndAChangeOfNothingIsNone", DefaultBoard, {{0, 0}, {1, 0}},
+         {Escape().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}, {1, 0}}),
+          // No path to clear or shorten: nothing to undo either.
+          Escape(),
+          Back(),
+          Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
+              .Draws({{0, 0}, {1, 0}}),
+          Redo().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}, {1, 0}}),
+          Redo(),
+          Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
+              .Draws({{0, 0}, {1, 0}}),
+          Undo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
+          Undo().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}}),
+          Undo(),
+          Redo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+          // A refusal is no change: what can be redone stays.
+          Activate({0, 1}).Says("6 is already on your path").Tells("6 is already on your path").Refuses({0, 1}),
+          Redo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
+              .Draws({{0, 0}, {1, 0}}),
+          // A change drops what could be redone.
+          Undo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
+          Activate({0, 0}).Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}}),
+          Redo()}},
+
+        {"EventsDuringASearchChangeNothingAndThePathStaysAfterIt", DefaultBoard, {{0, 0}, {1, 0}},
+         {Search().Says("Search running").Asks(TRequest::StartSearch).Running(true),
+          Press({2, 0}),
+          DragOver({2, 1}),
+          Release(),
+          Activate({2, 0}),
+          Activate({0, 0}),
+          Step(1, 0, {0, 0}),
+          Back(),
+          Undo(),
+          Redo(),
+          Reset().ListHas(0),
+          Search(),
+          SearchRecord(0, FirstRecord()).Tells("Longest path so far: 12 squares").Draws(FirstRecord()).ChangesList()
+              .ListHas(13),
+          Escape().Asks(TRequest::FinishSearch).Running(true),
+          Escape().Running(true),
+          SearchEnded(0, FinalRecord()).Says("Search found 20 squares; yours has 2")
+              .Tells("Search finished: the longest path has 20 squares; yours has 2").Draws(BothRecordsButTheirFifth())
+              .ChangesList().ListHas(21).LongestIs(20).Running(false),
+          // Whatever of it is still on its way.
+          SearchRecord(0, FirstRecord()).ListHas(21),
+          Activate({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 of 20 squares")
+              .Tells("Your path: 3 squares, 18 added").Draws({{1, 0}, {2, 0}})}},
+
+        {"AnEarlierSearchsReportsAreDropped", DefaultBoard, {},
+         {Search().Says("Search running").Asks(TRequest::StartSearch),
+          SearchEnded(0, FirstRecord()).Says("Search found 12 squares").Tells("Search finished: the longest path has 12 squares")
+              .Draws(FirstRecord()).ChangesList().LongestIs(12).Running(false),
+          // Nothing is drawn again: the old trail and lines stay on show
+          // until the first new record.
+          Search().Says("Search running").Asks(TRequest::StartSearch).ListHas(13).Running(true),
+          SearchRecord(0, FinalRecord()),
+          SearchEnded(0, FinalRecord()).Running(true),
+          SearchFailed(0).Running(true),
+          SearchRecord(1, FinalRecord()).Tells("Longest path so far: 20 squares").DrawsSome().ChangesList()
+              .ListHas(21),
+          SearchFailed(1).Says("Longest path: 12 squares").Running(false),
+          SearchEnded(1, FinalRecord()).LongestIs(12),
+          Search().Says("Search running").Asks(TRequest::StartSearch),
+          // The window closes.
+          AbandonSearch().Says("Longest path: 12 squares").Asks(TRequest::StopSearch).Running(false),
+          AbandonSearch(),
+          SearchRecord(2, FirstRecord())}},
+
+        {"ASearchWithNoRecordAndItsPanel", ZeroBoard(), {{3, 3}},
+         {Search().Says("Search running").Asks(TRequest::StartSearch),
+          SearchEnded(0, {}).Says("Search found no path; yours has 1")
+              .Tells("Search finished: no path found; yours has 1").LongestIs(1),
+          Back().Gives(NoPath).Says("Longest path: 1 square").Tells("Your path cleared").Draws({{3, 3}}),
+          Search().Says("Search running").Asks(TRequest::StartSearch),
+          SearchEnded(1, {}).Says("Search found no path").Tells("Search finished: no path found").LongestIs(1)}},
+
+        {"ALengthFoundIsTheBoardsOnlyAndZeroMeansOneSquare", DefaultBoard, {},
+         {NewBoard(ZeroBoard(), 7).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength()
+              .Numbered("Board 7"),
+          // The built-in board's length, late.
+          LengthFound(0, 20).Says("").LongestIs(0),
+          LengthFound(1, 0).Says("Longest path: 1 square").LongestIs(1),
+          // One square is a longest path.
+          Activate({3, 3}).Gives({{3, 3}}).Says("You found a longest path: 1 square")
+              .Tells("You found a longest path: 1 square").Draws({{3, 3}}),
+          Activate({3, 4}).Says("0 is already on your path").Tells("0 is already on your path").Refuses({3, 4}),
+          // An edit makes another board: no number, no path, no length.
+          EditCell({2, 2}, "5").Gives(NoPath).Says("").DrawsSome().ChangesBoard().WantsLength().LongestIs(0)
+              .Numbered(""),
+          LengthFound(1, 0).Says("").LongestIs(0),
+          LengthFound(2, 2).Says("Longest path: 2 squares").LongestIs(2)}},
+
+        {"AnEditedSquareIsDrawnAgain", DefaultBoard, {{0, 0}, {1, 0}},
+         {EditCell({5, 5}, "9").Gives(NoPath).Says("").Draws({{0, 0}, {1, 0}, {5, 5}}).ChangesBoard().WantsLength()}},
+
+        {"ThePathThatReachesTheLongestLengthWins", PairBoard(), {},
+         {LengthFound(0, 3).Says("Longest path: 3 squares").LongestIs(3),
+          Activate({0, 1}).Gives({{0, 1}}).Says("Your path: 1 of 3 squares").Tells("Your path: 1 square, 0 added")
+              .Draws({{0, 1}}),
+          Activate({0, 0}).Gives({{0, 1}, {0, 0}}).Says("Your path: 2 of 3 squares")
+              .Tells("Your path: 2 squares, 1 added").Draws({{0, 1}, {0, 0}}),
+          Activate({1, 0}).Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares")
+              .Tells("You found a longest path: 3 squares").Draws({{0, 0}, {1, 0}}),
+          Back().Gives({{0, 1}, {0, 0}}).Says("Your path: 2 of 3 squares").Tells("Your path: 2 squares")
+              .Draws({{0, 0}, {1, 0}}),
+          Undo().Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares")
+              .Tells("You found a longest path: 3 squares").Draws({{0, 0}, {1, 0}}),
+          // The length may come after the path.
+          NewBoard(PairBoard()).Gives(NoPath).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList()
+              .WantsLength().LongestIs(0).Numbered(""),
+          Activate({2, 0}).Gives({{2, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 0 added")
+              .Draws({{2, 0}}),
+          Activate({1, 0}).Gives({{2, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 2 added")
+              .Draws({{2, 0}, {1, 0}}),
+          Activate({0, 0}).Gives({{2, 0}, {1, 0}, {0, 0}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 1 added").Draws({{1, 0}, {0, 0}}),
+          LengthFound(1, 3).Says("You found a longest path: 3 squares").Tells("You found a longest path: 3 squares")}},
+
+        // The first 19 squares of the built-in board's longest path.
+        {"TheBuiltInBoardsLongestPathWins", DefaultBoard,
+         AllButTheLast(FinalRecord()),
+         {LengthFound(0, 20).Says("Your path: 19 of 20 squares").LongestIs(20),
+          Activate({4, 7}).Gives(FinalRecord()).Says("You found a longest path: 20 squares")
+              .Tells("You found a longest path: 20 squares").Draws({{3, 7}, {4, 7}})}},
+
+        {"ResetClearsTheResultAndThePath", DefaultBoard, {{0, 0}, {1, 0}},
+         {Search().Says("Search running").Asks(TRequest::StartSearch),
+          SearchEnded(0, FinalRecord()).Says("Search found 20 squares; yours has 2")
+              .Tells("Search finished: the longest path has 20 squares; yours has 2").Draws(FinalRecord())
+              .ChangesList().ListHas(21),
+          // The record's squares and the path's: (1,0) is on both.
+          Reset().Gives(NoPath).Says("Longest path: 20 squares").Tells("Result cleared")
+              .Draws([] {
+                  std::vector<TPoint> squares = FinalRecord();
+                  squares.push_back({0, 0});
+                  return squares;
+              }())
+              .ChangesList().ListHas(0).LongestIs(20),
+          // The path's history went with it.
+          Undo(),
+          Reset().Tells("Result cleared").ChangesList()}},
+
+        {"ANewBoardDuringASearchStopsIt", DefaultBoard, {{0, 0}},
+         {NewBoard(DefaultBoard, 42).Gives(NoPath).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList()
+              .WantsLength().Numbered("Board 42"),
+          Search().Says("Search running").Asks(TRequest::StartSearch),
+          SearchRecord(0, FirstRecord()).Tells("Longest path so far: 12 squares").Draws(FirstRecord()).ChangesList(),
+          NewBoard(PairBoard(), 43).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength()
+              .Asks(TRequest::StopSearch).ListHas(0).Numbered("Board 43").Running(false),
+          SearchRecord(0, FinalRecord()).ListHas(0),
+          SearchEnded(0, FinalRecord()).LongestIs(0),
+          // No search to finish and no path to clear.
+          Escape(),
+          Search().Says("Search running").Asks(TRequest::StartSearch),
+          SearchEnded(1, {{0, 1}, {0, 0}, {1, 0}}).Says("Search found 3 squares")
+              .Tells("Search finished: the longest path has 3 squares").Draws({{0, 1}, {0, 0}, {1, 0}}).ChangesList()
+              .ListHas(4).LongestIs(3),
+          // The board shown at start-up says nothing.
+          StartBoard(DefaultBoard).Says("").DrawsAll().ChangesBoard().ChangesList().WantsLength().LongestIs(0)
+              .ListHas(0)}},
+    };
+}
+
+class GameTest : public testing::TestWithParam<TGameCase> {};
+
+} // namespace
+
+TEST_P(GameTest, EachEventGivesWhatItMust)
+{
+    const TGameCase& c = GetParam();
+    TGame game;
+    // The face's memory: the numbers of the searches it started and the
+    // serials of the boards it showed, for their reports.
+    std::vector<unsigned> searches;
+    std::vector<unsigned> boards;
+
+    const TGame::TUpdate start = game.StartBoard(c.Board);
+    ASSERT_EQ(ShownAsSet(start.Cells), ShownAsSet(EverySquare()));
+    ASSERT_TRUE(start.SearchLength);
+    ASSERT_TRUE(start.Notice.empty());
+    boards.push_back(game.BoardSerial());
+
+    for (const TPoint square : c.Clicked)
+        game.Activate(square);
+    ASSERT_EQ(Shown(game.Player().Squares()), Shown(c.Clicked)) << "the squares clicked first";
+    std::vector<TPoint> path = c.Clicked;
+    std::optional<std::string> panel;
+    if (c.Clicked.empty())
+        panel = "";
+
+    int index = 0;
+    for (const TStep& step : c.Steps) {
+        SCOPED_TRACE("step " + std::to_string(++index));
+        TGame::TUpdate update;
+        switch (step.Event) {
+        case TEvent::Press: update = game.Press(step.Square); break;
+        case TEvent::DragOver: update = game.DragOver(step.Square); break;
+        case TEvent::Release: update = game.Release(); break;
+        case TEvent::Activate: update = game.Activate(step.Square); break;
+        case TEvent::Step: update = game.Step(step.DCol, step.DRow, step.Square); break;
+        case TEvent::Back: update = game.Back(); break;
+        case TEvent::Escape: update = game.Escape(); break;
+        case TEvent::Undo: update = game.Undo(); break;
+        case TEvent::Redo: update = game.Redo(); break;
+        case TEvent::StartBoard:
+            update = game.StartBoard(step.Values, step.Number);
+            boards.push_back(game.BoardSerial());
+            break;
+        case TEvent::NewBoard:
+            update = game.NewBoard(step.Values, step.Number);
+            boards.push_back(game.BoardSerial());
+            break;
+        case TEvent::EditCell:
+            game.SetCellText(step.Square.X, step.Square.Y, step.Text);
+            update = game.BoardEdited();
+            boards.push_back(game.BoardSerial());
+            break;
+        case TEvent::Reset: update = game.Reset(); break;
+        case TEvent::Search:
+            update = game.Search();
+            if (update.Request == TRequest::StartSearch)
+                searches.push_back(game.SearchNumber());
+            break;
+        case TEvent::SearchRecord: update = game.SearchRecord(searches.at(step.Which), RecordOf(step.Record)); break;
+        case TEvent::SearchEnded: update = game.SearchEnded(searches.at(step.Which), RecordOf(step.Record)); break;
+        case TEvent::SearchFailed: update = game.SearchFailed(searches.at(step.Which)); break;
+        case TEvent::AbandonSearch: update = game.AbandonSearch(); break;
+        case TEvent::LengthFound: update = game.LengthFound(boards.at(step.Which), step.Squares); break;
+        }
+
+        if (step.Path)
+            path = *step.Path;
+        EXPECT_EQ(Shown(game.Player().Squares()), Shown(path)) << "the path";
+        if (step.Panel)
+            panel = step.Panel;
+        if (panel) {
+            EXPECT_EQ(EnglishText(game.Panel()), *panel) << "the panel";
+        } else {
+            ADD_FAILURE() << "the case does not say what the panel says";
+        }
+        EXPECT_EQ(EnglishText(update.Notice), step.Notice) << "the notice";
+        if (!step.AnyCells) {
+            EXPECT_EQ(ShownAsSet(update.Cells), ShownAsSet(step.AllCells ? EverySquare() : step.Cells))
+                << "the squares drawn again";
+        }
+        EXPECT_EQ(Shown(update.Request), Shown(step.Request)) << "the request";
+        EXPECT_EQ(Shown(update.Refused), Shown(step.Refused)) << "the refused square";
+        EXPECT_EQ(Shown(update.Current), Shown(step.Current)) << "the current square";
+        EXPECT_EQ(update.ListChanged, step.ListChanged) << "the list changed";
+        EXPECT_EQ(update.BoardChanged, step.BoardChanged) << "another board";
+        EXPECT_EQ(update.SearchLength, step.SearchLength) << "the length wanted";
+        if (step.Longest) {
+            EXPECT_EQ(game.LongestSquares(), *step.Longest) << "the longest length";
+        }
+        if (step.Lines) {
+            EXPECT_EQ(game.ListLines().size(), *step.Lines) << "the list's lines";
+        }
+        if (step.Number_) {
+            EXPECT_EQ(EnglishText(game.NumberText()), *step.Number_) << "the board's number";
+        }
+        if (step.Searching) {
+            EXPECT_EQ(game.Searching(), *step.Searching) << "whether a search runs";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, GameTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<TGameCase>& Info) { return std::string(Info.param.Name); });
