@@ -279,6 +279,7 @@ TGame::TUpdate TGame::ShowBoard(const TBoardValues& Values, std::optional<uint32
     FNumber = Number;
     ++FBoardSerial;
     FLongest = 0;
+    FLengthWanted = false;
     ClearResult();
     update.BoardChanged = true;
     update.ListChanged = true;
@@ -307,6 +308,7 @@ TGame::TUpdate TGame::BoardEdited()
     FNumber.reset();
     ++FBoardSerial;
     FLongest = 0;
+    FLengthWanted = false;
     FPlayer.Reset();
     FRefusal = {};
     FNote.clear();
@@ -370,6 +372,7 @@ TGame::TUpdate TGame::SearchEnded(unsigned Search, const TSearchRecord& Final)
     ++FSearchNumber; // whatever of it is still on its way is dropped
     // The length the search found is the longest length.
     FLongest = Final.MaxDepth > 0 ? PathSquares(Final.MaxDepth) : 1;
+    FLengthWanted = false;
     const bool found = Final.MaxDepth > 0;
     TMessage finished = found ? Say(TMessageId::SearchFinished, {NumberArg(FLongest)})
                               : Say(TMessageId::SearchFinishedNoPath);
@@ -407,11 +410,24 @@ TGame::TUpdate TGame::AbandonSearch()
     return update;
 }
 
+void TGame::LengthStarted(unsigned BoardSerial)
+{
+    if (BoardSerial == FBoardSerial)
+        FLengthWanted = false;
+}
+
+void TGame::LengthNotStarted(unsigned BoardSerial)
+{
+    if (BoardSerial == FBoardSerial && FLongest == 0)
+        FLengthWanted = true;
+}
+
 TGame::TUpdate TGame::LengthFound(unsigned BoardSerial, int32_t Squares)
 {
     if (BoardSerial != FBoardSerial)
         return {};
     FLongest = Squares > 0 ? Squares : 1;
+    FLengthWanted = false;
     TUpdate update;
     if (FoundLongest())
         update.Notice = Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});

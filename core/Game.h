@@ -137,6 +137,13 @@ public:
     // The longest path of board BoardSerial has Squares squares (0: the
     // board has no path of two squares, so one square is the longest).
     TUpdate LengthFound(unsigned BoardSerial, int32_t Squares);
+    // The length's search of board BoardSerial has started, or could not
+    // start: then it is wanted again, at the next chance (LengthWanted).
+    void LengthStarted(unsigned BoardSerial);
+    void LengthNotStarted(unsigned BoardSerial);
+    // Whether the length of the board on show is still to be searched,
+    // after a search of it that could not start.
+    bool LengthWanted() const { return FLengthWanted; }
 
 private:
     // What each square looks like, to tell which ones an event changed.
@@ -174,6 +181,7 @@ private:
     std::vector<std::string> FListLines;
     TPlayerPath FPlayer;
     int32_t FLongest = 0;
+    bool FLengthWanted = false;
     TPhase FPhase = TPhase::Idle;
     unsigned FSearchNumber = 0;
     // What the panel says of the last event (a search's start or end, a

@@ -28,6 +28,7 @@ constexpr std::array<const char*, MessageIdCount> Sources = {
     QT_TRANSLATE_NOOP("TForm1", "Result cleared"),
     QT_TRANSLATE_NOOP("TForm1", "New board"),
     QT_TRANSLATE_NOOP("TForm1", "Board %1"),
+    QT_TRANSLATE_NOOP("TForm1", "The search could not start: the system has no room for another thread"),
     QT_TRANSLATE_NOOP("TForm1", "1 square"),
     QT_TRANSLATE_NOOP("TForm1", "%1 squares"),
 };

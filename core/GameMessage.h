@@ -27,6 +27,7 @@ enum class TMessageId {
     ResultCleared,          // "Result cleared"
     NewBoard,               // "New board"
     BoardNumber,            // "Board %1"
+    SearchNotStarted,       // "The search could not start: the system has no room for another thread"
     OneSquare,              // "1 square"
     SomeSquares,            // "%1 squares"
 };

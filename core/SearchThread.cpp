@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -63,7 +64,12 @@ private:
     const TOnRecord& OnRecord;
 };
 
-TSearchThread::TSearchThread(bool Background) : FBackground(Background) {}
+TSearchThread::TSearchThread(bool Background, TStarter Starter)
+    : FBackground(Background), FStarter(Starter ? std::move(Starter) : [](std::function<void()> Body) {
+          return std::thread(std::move(Body));
+      })
+{
+}
 
 TSearchThread::~TSearchThread()
 {
@@ -73,15 +79,21 @@ TSearchThread::~TSearchThread()
 
 void TSearchThread::Start(const TBoardValues& Board, int Jobs, bool Hold, TOnRecord OnRecord, TOnEnd OnEnd)
 {
+    Reap(false);
+    auto run = std::make_unique<TRun>();
+    TRun& started = *run;
+    try {
+        started.Thread = FStarter([&started, Board, Jobs, Hold, Background = FBackground, OnRecord = std::move(OnRecord),
+                                   OnEnd = std::move(OnEnd)] { Run(started, Board, Jobs, Hold, Background, OnRecord, OnEnd); });
+    } catch (const std::system_error&) {
+        throw ESearchNotStarted();
+    }
+    // The search before it, if one still runs, is told to stop and left to
+    // end beside it.
     if (FRun) {
         FRun->Tell(&TRun::Stop);
         FStopping.push_back(std::move(FRun));
     }
-    Reap(false);
-    auto run = std::make_unique<TRun>();
-    TRun& started = *run;
-    started.Thread = std::thread([&started, Board, Jobs, Hold, Background = FBackground, OnRecord = std::move(OnRecord),
-                                  OnEnd = std::move(OnEnd)] { Run(started, Board, Jobs, Hold, Background, OnRecord, OnEnd); });
     FRun = std::move(run);
 }
 

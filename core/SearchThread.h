@@ -11,7 +11,15 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <thread>
 #include <vector>
+
+// A search that could not start: the system gave it no thread.
+class ESearchNotStarted : public std::runtime_error {
+public:
+    ESearchNotStarted() : std::runtime_error("The search could not start: the system has no room for another thread") {}
+};
 
 class TSearchThread {
 public:
@@ -25,15 +33,21 @@ public:
     using TOnRecord = std::function<void(const TRecord& Record)>;
     using TOnEnd = std::function<void(const TEnd& End)>;
 
+    // Starts a thread that runs Body; std::thread's constructor, or a test's
+    // stand-in, which raises std::system_error as the system does when it has
+    // no room for another thread.
+    using TStarter = std::function<std::thread(std::function<void()> Body)>;
+
     // A search in the background runs at the system's lowest priority
     // (MakeThisThreadBackground), its workers too.
-    explicit TSearchThread(bool Background = false);
+    explicit TSearchThread(bool Background = false, TStarter Starter = nullptr);
     // Stops a search that still runs.
     ~TSearchThread();
     TSearchThread(const TSearchThread&) = delete;
     TSearchThread& operator=(const TSearchThread&) = delete;
 
-    // Starts searching Board on Jobs threads; a search that still runs is
+    // Starts searching Board on Jobs threads (raising ESearchNotStarted,
+    // changing nothing, when the system gives it no thread); a search that still runs is
     // told to stop and left to end beside it. OnRecord (may be empty) is called at each new record, on
     // the search's thread; with Hold the search then waits until Release(),
     // Finish() or Stop(). OnEnd is called on the search's thread when the
@@ -56,6 +70,7 @@ private:
     void Reap(bool Wait);
 
     const bool FBackground;
+    const TStarter FStarter;
     std::unique_ptr<TRun> FRun;
     std::vector<std::unique_ptr<TRun>> FStopping;
 };

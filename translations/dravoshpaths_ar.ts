@@ -265,6 +265,10 @@ who want to try it by hand.</source>
         <extracomment>One line of the help: the keys, then what they do.</extracomment>
         <translation>‏%1: %2</translation>
     </message>
+    <message>
+        <source>The search could not start: the system has no room for another thread</source>
+        <translation>تعذّر بدء البحث: لا يتسع النظام لخيط تنفيذ آخر</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -265,6 +265,10 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
         <extracomment>One line of the help: the keys, then what they do.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The search could not start: the system has no room for another thread</source>
+        <translation>Die Suche konnte nicht starten: Das System hat keinen Platz für einen weiteren Thread</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -265,6 +265,10 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
         <extracomment>One line of the help: the keys, then what they do.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The search could not start: the system has no room for another thread</source>
+        <translation>La búsqueda no pudo empezar: el sistema no tiene sitio para otro hilo</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

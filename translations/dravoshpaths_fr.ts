@@ -265,6 +265,10 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
         <extracomment>One line of the help: the keys, then what they do.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The search could not start: the system has no room for another thread</source>
+        <translation>La recherche n’a pas pu démarrer&#xa0;: le système n’a plus de place pour un autre fil d’exécution</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

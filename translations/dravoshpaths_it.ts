@@ -265,6 +265,10 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
         <extracomment>One line of the help: the keys, then what they do.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The search could not start: the system has no room for another thread</source>
+        <translation>La ricerca non è potuta partire: il sistema non ha spazio per un altro thread</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -265,6 +265,10 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
         <extracomment>One line of the help: the keys, then what they do.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The search could not start: the system has no room for another thread</source>
+        <translation>Nie udało się rozpocząć wyszukiwania: system nie ma miejsca na kolejny wątek</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -265,6 +265,10 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
         <extracomment>One line of the help: the keys, then what they do.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The search could not start: the system has no room for another thread</source>
+        <translation>A busca não pôde começar: o sistema não tem espaço para outra thread</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -312,6 +312,10 @@ void TForm1::Apply(const TGame::TUpdate& Update)
                 Game.Board(), SearchJobs(), true,
                 [this, search](const TSearchRecord& Record) { RecordFound(search, Record); },
                 [this, search](const TSearchThread::TEnd& End) { SearchEnded(search, End); });
+        } catch (const ESearchNotStarted&) {
+            Game.SearchFailed(search);
+            FSearchRun.reset();
+            throw std::runtime_error(GameText({{TMessageId::SearchNotStarted, {}}}).toStdString());
         } catch (...) {
             Game.SearchFailed(search);
             FSearchRun.reset();
@@ -330,12 +334,18 @@ void TForm1::Apply(const TGame::TUpdate& Update)
     }
     if (!Game.Searching())
         FSearchRun.reset();
-    if (Update.SearchLength) {
-        // Beside the window on every core; only its end is taken, and only
-        // for the board that is still on show.
+    if (Update.SearchLength || Game.LengthWanted()) {
+        // Beside the window, in the background; only its end is taken, and
+        // only for the board that is still on show. Where the system gives
+        // it no thread, the game wants it again at the next event.
         const unsigned board = Game.BoardSerial();
-        FLength->Start(Game.Board(), SearchJobs(), false, nullptr,
-                       [this, board](const TSearchThread::TEnd& End) { LengthFound(board, End); });
+        try {
+            FLength->Start(Game.Board(), SearchJobs(), false, nullptr,
+                           [this, board](const TSearchThread::TEnd& End) { LengthFound(board, End); });
+            Game.LengthStarted(board);
+        } catch (const ESearchNotStarted&) {
+            Game.LengthNotStarted(board);
+        }
     }
     if (Update.Refused) {
         FRefusedSquare = *Update.Refused;
