@@ -9,7 +9,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <functional>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -127,4 +130,29 @@ TEST(SearchThreadTest, ANewSearchLeavesTheOldOneToStopBesideIt)
     ASSERT_TRUE(fresh.WaitFor([&] { return fresh.Ended.has_value(); }));
     EXPECT_EQ(fresh.Ended->Final.MaxDepth + 1, static_cast<int>(FinalRecordSquareCount));
     EXPECT_FALSE(old.HasEnded()) << "the search that was replaced told of its end";
+}
+
+// Where the system has no room for another thread, a search does not start
+// and says so; the search that ran before it goes on as if nothing was asked.
+TEST(SearchThreadTest, ASearchTheSystemGivesNoThreadSaysSoAndTheOneBeforeGoesOn)
+{
+    bool refuse = false;
+    TSearchThread search(false, [&refuse](std::function<void()> Body) {
+        if (refuse)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(Body));
+    });
+    TWatch watch;
+    search.Start(DefaultBoard, 2, true, watch.OnRecord(), watch.OnEnd());
+    ASSERT_TRUE(watch.WaitFor([&] { return !watch.Squares.empty(); }));
+    refuse = true;
+    try {
+        search.Start(CraftedBoard(), 2, false, nullptr, nullptr);
+        ADD_FAILURE() << "a search started without a thread";
+    } catch (const ESearchNotStarted& e) {
+        EXPECT_STREQ(e.what(), "The search could not start: the system has no room for another thread");
+    }
+    search.Finish();
+    ASSERT_TRUE(watch.WaitFor([&] { return watch.Ended.has_value(); }));
+    EXPECT_EQ(watch.Ended->Final.MaxDepth + 1, static_cast<int>(FinalRecordSquareCount));
 }
