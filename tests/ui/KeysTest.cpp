@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
+
+#include <cstdio>
 #include <QTimer>
 
 #include <utility>
@@ -178,21 +180,30 @@ TEST_F(KeysTest, TheKeysOfDisabledCommandsDoNothingDuringASearch)
     EXPECT_FALSE(closedEarly);
 }
 
-TEST_F(KeysTest, AKeyPressedJustBeforeASearchDoesNothingWhenItsPressComesDuringIt)
+// A button's key presses it at once: whatever comes after the key acts
+// after its command, whatever the delay between them.
+TEST_F(KeysTest, KeysActInTheOrderPressed)
 {
-    // Ctrl+N presses Random Board a moment later; a click on Search comes
-    // first, and the press falls into the search's first pause.
-    bool first = true;
-    OnPause = [&] {
-        if (std::exchange(first, false))
-            QTest::qWait(250);
-    };
+    // Escape right after Ctrl+F finishes the search Ctrl+F started: no pause.
+    QTest::keyClick(&Form, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&Form, Qt::Key_Escape);
+    WaitUntilIdle();
+    EXPECT_EQ(Pauses.size(), 0u) << "pauses after Escape";
+    EXPECT_EQ(ListLines().size(), 21u) << "the final record is not on show";
+    EXPECT_EQ(Notices().back(), "Search finished: the longest path has 20 squares");
+
+    // Ctrl+N before a click on Search: the search is of the new board.
+    Pauses.clear();
     QTest::keyClick(&Form, Qt::Key_N, Qt::ControlModifier);
     Click("SearchBtn");
     OnPause = nullptr;
-    QTest::qWait(250);
-    EXPECT_EQ(Grid()->CellText(0, 0), "6") << "Random Board ran during the search";
-    EXPECT_EQ(ListLines().size(), 21u);
+    EXPECT_NE(Grid()->CellText(0, 0) + Grid()->CellText(1, 0) + Grid()->CellText(2, 0), "6818")
+        << "the built-in board was searched";
+    ASSERT_FALSE(ListLines().empty());
+    // The list's first square is the new board's: its value as the grid shows it.
+    int index = 0, col = 0, row = 0, value = 0;
+    ASSERT_EQ(std::sscanf(ListLines()[1].c_str(), "%d  - (%d,%d), %d", &index, &col, &row, &value), 4);
+    EXPECT_EQ(std::to_string(value), Grid()->CellText(col - 1, row - 1));
 }
 
 TEST_F(KeysTest, CtrlQDuringASearchClosesTheWindowAtOnceAndAbandonsTheSearch)
