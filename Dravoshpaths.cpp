@@ -167,6 +167,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
         if (seed.Kind == TOptionValue::TKind::Missing)
             return refuse("--seed needs a board number from 0 to 4294967295 (see --help)");
         if (seed.Kind == TOptionValue::TKind::Given) {
+            // Once: a second one would silently win over the first.
+            if (Seed)
+                return refuse("--seed is given more than once");
             Seed = ParseBoardNumber(seed.Text);
             if (!Seed)
                 return refuse("--seed needs a board number from 0 to 4294967295, not " +

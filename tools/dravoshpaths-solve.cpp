@@ -11,6 +11,7 @@
 #include "RecordText.h"
 #include "SafeText.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -142,6 +143,13 @@ TOptions ParseArguments(int argc, char** argv)
         text = option.Text;
         return option.Kind == TOptionValue::TKind::Given;
     };
+    // Each option once: a second one would silently win over the first.
+    std::vector<std::string> given;
+    const auto once = [&](const std::string& name) {
+        if (std::find(given.begin(), given.end(), name) != given.end())
+            throw EBadInput(name + " is given more than once");
+        given.push_back(name);
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string text;
@@ -154,14 +162,22 @@ TOptions ParseArguments(int argc, char** argv)
             options.Version = true;
             return options;
         } else if (!onlyFiles && arg == "--final") {
+            once(arg);
             options.Final = true;
         } else if (!onlyFiles && arg == "--random") {
+            once(arg);
             options.Random = true;
         } else if (!onlyFiles && value(i, "--jobs", text)) {
+            once("--jobs");
             options.Jobs = static_cast<int>(ParseCount("--jobs", text, 1, MaxJobs));
         } else if (!onlyFiles && value(i, "--seed", text)) {
+            once("--seed");
+            // A board number is read as everywhere else (ParseBoardNumber).
+            const std::optional<uint32_t> seed = ParseBoardNumber(text);
+            if (!seed)
+                throw EBadInput("--seed needs a whole number from 0 to 4294967295, not " + QuotedArgument(text));
             options.HasSeed = true;
-            options.Seed = static_cast<uint32_t>(ParseCount("--seed", text, 0, 4294967295ul));
+            options.Seed = *seed;
         } else if (!onlyFiles && arg.size() > 1 && arg[0] == '-') {
             throw EBadInput("unknown option " + QuotedArgument(arg) + " (see --help)");
         } else if (options.HasFile) {

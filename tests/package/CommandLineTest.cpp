@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
               "dravoshpaths: --seed needs a board number from 0 to 4294967295 (see --help)\n"},
         TCase{"seed_and_a_board_file", {"--seed", "1", "board.txt"}, 2, "",
               "dravoshpaths: --seed deals a board of its own; it takes no board file, but 'board.txt' was given\n"},
+        TCase{"seed_twice", {"--seed", "1", "--seed=2"}, 2, "", "dravoshpaths: --seed is given more than once\n"},
+        TCase{"seed_with_leading_zeros_without_a_display", {"--seed", "000000000000000000042"}, 1, "",
+              "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve to search a board on "
+              "the command line\n"},
         TCase{"seed_at_the_top_of_its_range_without_a_display", {"--seed", "4294967295"}, 1, "",
               "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve to search a board on "
               "the command line\n"},

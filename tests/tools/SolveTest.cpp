@@ -349,13 +349,16 @@ TEST_F(SolveTest, TheSameSeedGivesTheSameBoardAndDifferentSeedsDifferentOnes)
 {
     const RunResult first = Run({"--random", "--seed", "42"});
     const RunResult again = Run({"--random", "--seed=42"});
+    // Leading zeros are read as in the window's --seed and the page's address.
+    const RunResult zeros = Run({"--random", "--seed", "000000000000000000042"});
     const RunResult other = Run({"--random", "--seed", "43"});
-    for (const RunResult* run : {&first, &again, &other}) {
+    for (const RunResult* run : {&first, &again, &zeros, &other}) {
         EXPECT_EQ(run->Status, 0);
         EXPECT_EQ(run->Err, "");
         ASSERT_GT(Lines(run->Out).size(), 9u);
     }
     EXPECT_EQ(again.Out, first.Out);
+    EXPECT_EQ(zeros.Out, first.Out);
     // The board of seed 42 is fixed: mt19937 and the program's own draw are
     // the same on every machine.
     const std::vector<std::string> firstLines = Lines(first.Out), otherLines = Lines(other.Out);
@@ -731,6 +734,10 @@ const BadInput BadInputs[] = {
      "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
     {"SeedNotANumber", {"--random", "--seed=x1"}, "", "--seed needs a whole number from 0 to 4294967295, not 'x1'"},
     {"SeedWithoutANumber", {"--random", "--seed"}, "", "--seed needs a number"},
+    {"SeedTwice", {"--random", "--seed", "1", "--seed=2"}, "", "--seed is given more than once"},
+    {"JobsTwice", {"--jobs", "2", "--jobs", "2"}, "", "--jobs is given more than once"},
+    {"RandomTwice", {"--random", "--random"}, "", "--random is given more than once"},
+    {"FinalTwice", {"--final", "--final"}, "", "--final is given more than once"},
     {"JobsWithAnEscape", {"--jobs=\x1b[2J"}, "", "--jobs needs a whole number from 1 to 1024, not '\\x1b[2J'"},
 };
 
