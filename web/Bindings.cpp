@@ -1,18 +1,25 @@
-// The puzzle core as the web page sees it: boards in and out in the solver's
-// text format, boards by number, the search with its records one by one, and
-// the player's path with its rule. The page holds a board as 64 numbers, row 1
-// first and each row from left to right, as the board text writes them.
+// The puzzle core as the web page sees it: the game object itself (class
+// Game), which takes the page's events and answers with what changed; boards
+// in and out in the solver's text format, boards by number, the search with
+// its records one by one, the messages' English texts and the command table.
+// The page holds a board as 64 numbers, row 1 first and each row from left to
+// right, as the board text writes them, and a square as a [col, row] pair
+// from 0.
 #include "Board.h"
-#include "BoardModel.h"
+#include "BoardCells.h"
 #include "BoardText.h"
+#include "Commands.h"
+#include "Game.h"
+#include "GameMessage.h"
 #include "PathSearch.h"
-#include "PlayerPath.h"
 #include "RecordText.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +29,8 @@ namespace {
 
 TBoardValues BoardOf(const val& Values)
 {
+    if (Values["length"].as<int>() != BoardSize * BoardSize)
+        throw std::invalid_argument("A board has 64 values");
     TBoardValues board{};
     for (int row = 0; row < BoardSize; ++row)
         for (int col = 0; col < BoardSize; ++col) {
@@ -41,7 +50,6 @@ val ValuesOf(const TBoardValues& Board)
     return values;
 }
 
-// A square as the page's [col, row] pair, from 0.
 val PointOf(TPoint Square)
 {
     val pair = val::array();
@@ -49,6 +57,8 @@ val PointOf(TPoint Square)
     pair.call<void>("push", Square.Y);
     return pair;
 }
+
+TPoint SquareOf(const val& Pair) { return {Pair[0].as<int32_t>(), Pair[1].as<int32_t>()}; }
 
 // The squares from First up to Last, as pairs.
 template <class TIterator>
@@ -68,6 +78,220 @@ val Lines(const std::vector<std::string>& Lines)
     return array;
 }
 
+template <class T>
+val PointOrNull(const std::optional<T>& Square)
+{
+    return Square ? PointOf(*Square) : val::null();
+}
+
+// A board's number from the page: a number, or null for none.
+std::optional<uint32_t> NumberArg(const val& Number)
+{
+    if (Number.isNull() || Number.isUndefined())
+        return std::nullopt;
+    return static_cast<uint32_t>(Number.as<double>());
+}
+
+// ---- Records ----
+
+// A record as the page carries it: {maxDepth, path}, with the record's
+// squares BestPath[0..MaxDepth] as pairs.
+val RecordOf(const TPath& BestPath, int32_t MaxDepth)
+{
+    val record = val::object();
+    record.set("maxDepth", MaxDepth);
+    record.set("path", PointsOf(BestPath.begin(), BestPath.begin() + (MaxDepth > 0 ? MaxDepth + 1 : 0)));
+    return record;
+}
+
+TSearchRecord SearchRecordOf(const val& Record)
+{
+    TSearchRecord record;
+    record.MaxDepth = Record["maxDepth"].as<int32_t>();
+    const val path = Record["path"];
+    const int squares = path["length"].as<int>();
+    if (record.MaxDepth < 0 || record.MaxDepth >= MaxPathSquares ||
+        (record.MaxDepth > 0 && squares != PathSquares(record.MaxDepth)))
+        throw std::invalid_argument("A record's path does not have its squares");
+    for (int i = 0; i < squares && record.MaxDepth > 0; ++i)
+        record.BestPath[static_cast<std::size_t>(i)] = SquareOf(path[i]);
+    return record;
+}
+
+// ---- Messages ----
+
+// A message as the page holds it: its texts in order, each
+// {id, args: [{value, squares}]}, the id the one messageSource takes.
+val MessageOf(const TMessage& Message)
+{
+    val texts = val::array();
+    for (const TMessagePart& text : Message) {
+        val args = val::array();
+        for (const TMessageArg& arg : text.Args) {
+            val a = val::object();
+            a.set("value", static_cast<double>(arg.Value));
+            a.set("squares", arg.Squares);
+            args.call<void>("push", a);
+        }
+        val said = val::object();
+        said.set("id", static_cast<int>(text.Id));
+        said.set("args", args);
+        texts.call<void>("push", said);
+    }
+    return texts;
+}
+
+std::string SourceOf(int Id)
+{
+    if (Id < 0 || Id >= MessageIdCount)
+        throw std::out_of_range("No message has the id " + std::to_string(Id));
+    return MessageSource(static_cast<TMessageId>(Id));
+}
+
+// ---- The command table ----
+
+// The page's name of a command.
+const char* CommandName(TCommand Command)
+{
+    switch (Command) {
+    case TCommand::Search: return "search";
+    case TCommand::FinishOrClear: return "finishOrClear";
+    case TCommand::Reset: return "reset";
+    case TCommand::NewBoard: return "newBoard";
+    case TCommand::PrintGrid: return "printGrid";
+    case TCommand::CopyBoard: return "copyBoard";
+    case TCommand::PasteBoard: return "pasteBoard";
+    case TCommand::SaveSheet: return "saveSheet";
+    case TCommand::Undo: return "undo";
+    case TCommand::Redo: return "redo";
+    case TCommand::Help: return "help";
+    case TCommand::Quit: return "quit";
+    case TCommand::MoveCurrent: return "moveCurrent";
+    case TCommand::ClickCurrent: return "clickCurrent";
+    case TCommand::StepPath: return "stepPath";
+    case TCommand::TakeBack: return "takeBack";
+    }
+    throw std::logic_error("A command without a name");
+}
+
+val CommandTable()
+{
+    val table = val::array();
+    for (const TCommandInfo& info : Commands()) {
+        val keys = val::array();
+        for (const char* key : info.Keys)
+            keys.call<void>("push", std::string(key));
+        val entry = val::object();
+        entry.set("command", std::string(CommandName(info.Command)));
+        entry.set("keys", keys);
+        entry.set("duringSearch", info.DuringSearch);
+        entry.set("boardKey", info.BoardKey);
+        entry.set("onPage", info.OnPage);
+        entry.set("help", std::string(info.Help));
+        table.call<void>("push", entry);
+    }
+    return table;
+}
+
+// ---- The game ----
+
+const char* RequestName(TGame::TRequest Request)
+{
+    switch (Request) {
+    case TGame::TRequest::None: return "none";
+    case TGame::TRequest::StartSearch: return "startSearch";
+    case TGame::TRequest::FinishSearch: return "finishSearch";
+    case TGame::TRequest::StopSearch: return "stopSearch";
+    }
+    throw std::logic_error("A request without a name");
+}
+
+const char* PhaseName(TGame::TPhase Phase)
+{
+    switch (Phase) {
+    case TGame::TPhase::Idle: return "idle";
+    case TGame::TPhase::Searching: return "searching";
+    case TGame::TPhase::Finishing: return "finishing";
+    }
+    throw std::logic_error("A phase without a name");
+}
+
+val UpdateOf(const TGame::TUpdate& Update)
+{
+    val update = val::object();
+    update.set("cells", PointsOf(Update.Cells.begin(), Update.Cells.end()));
+    update.set("listChanged", Update.ListChanged);
+    update.set("boardChanged", Update.BoardChanged);
+    update.set("notice", MessageOf(Update.Notice));
+    update.set("refused", PointOrNull(Update.Refused));
+    update.set("current", PointOrNull(Update.Current));
+    update.set("request", std::string(RequestName(Update.Request)));
+    update.set("searchLength", Update.SearchLength);
+    return update;
+}
+
+// The game as the page holds it: each event returns the update as a plain
+// object, each getter what the page draws.
+class TWebGame {
+public:
+    val Press(int Col, int Row) { return UpdateOf(Game.Press({Col, Row})); }
+    val DragOver(int Col, int Row) { return UpdateOf(Game.DragOver({Col, Row})); }
+    val Release() { return UpdateOf(Game.Release()); }
+    val Activate(int Col, int Row) { return UpdateOf(Game.Activate({Col, Row})); }
+    val Step(int DCol, int DRow, int CurCol, int CurRow) { return UpdateOf(Game.Step(DCol, DRow, {CurCol, CurRow})); }
+    val Back() { return UpdateOf(Game.Back()); }
+    val Escape() { return UpdateOf(Game.Escape()); }
+    val Undo() { return UpdateOf(Game.Undo()); }
+    val Redo() { return UpdateOf(Game.Redo()); }
+
+    val StartBoard(const val& Values, const val& Number)
+    {
+        return UpdateOf(Game.StartBoard(BoardOf(Values), NumberArg(Number)));
+    }
+    val NewBoard(const val& Values, const val& Number)
+    {
+        return UpdateOf(Game.NewBoard(BoardOf(Values), NumberArg(Number)));
+    }
+    val Reset() { return UpdateOf(Game.Reset()); }
+    val Search() { return UpdateOf(Game.Search()); }
+
+    val SearchRecord(unsigned SearchNumber, const val& Record)
+    {
+        return UpdateOf(Game.SearchRecord(SearchNumber, SearchRecordOf(Record)));
+    }
+    val SearchEnded(unsigned SearchNumber, const val& Final)
+    {
+        return UpdateOf(Game.SearchEnded(SearchNumber, SearchRecordOf(Final)));
+    }
+    val SearchFailed(unsigned SearchNumber) { return UpdateOf(Game.SearchFailed(SearchNumber)); }
+    val LengthFound(unsigned BoardSerial, int32_t Squares) { return UpdateOf(Game.LengthFound(BoardSerial, Squares)); }
+
+    val Board() const { return ValuesOf(Game.Board()); }
+    val Number() const
+    {
+        const std::optional<uint32_t> number = Game.Number();
+        return number ? val(static_cast<double>(*number)) : val::null();
+    }
+    unsigned BoardSerial() const { return Game.BoardSerial(); }
+    unsigned SearchNumber() const { return Game.SearchNumber(); }
+    std::string Phase() const { return PhaseName(Game.Phase()); }
+    bool Searching() const { return Game.Searching(); }
+    val Panel() const { return MessageOf(Game.Panel()); }
+    val NumberText() const { return MessageOf(Game.NumberText()); }
+    val ListLines() const { return Lines(Game.ListLines()); }
+    int RecordStep(int Col, int Row) const { return Game.Record().Step(Col, Row); }
+    int RecordSquares() const { return Game.Record().SquareCount(); }
+    val PlayerSquares() const { return PointsOf(Game.Player().Squares().begin(), Game.Player().Squares().end()); }
+    int PlayerStepOf(int Col, int Row) const { return Game.Player().StepOf({Col, Row}); }
+    int LongestSquares() const { return Game.LongestSquares(); }
+    bool FoundLongest() const { return Game.FoundLongest(); }
+
+private:
+    TGame Game;
+};
+
+// ---- Boards and the search ----
+
 // {values} for a board text, or {error} with the reader's one line.
 val ReadText(const std::string& Text)
 {
@@ -82,13 +306,7 @@ val ReadText(const std::string& Text)
 
 std::string WriteText(const val& Values) { return BoardText(BoardOf(Values)); }
 
-val Deal(double Number)
-{
-    // Dealt as the window deals it, into its board.
-    TBoardModel model;
-    DealBoard(model, static_cast<uint32_t>(Number));
-    return ValuesOf(model.Board);
-}
+val Deal(double Number) { return ValuesOf(DealtBoard(static_cast<uint32_t>(Number))); }
 
 val BuiltIn() { return ValuesOf(DefaultBoard); }
 
@@ -98,18 +316,16 @@ val NumberOf(const std::string& Text)
     return number ? val(static_cast<double>(*number)) : val::null();
 }
 
-// Tells the page of each record: OnRecord({lines, squares, path}) with the
-// record's path as [col, row] pairs, from 0.
+// Tells the page of each record: OnRecord({lines, squares, maxDepth, path}).
 class TWebListener final : public TSearchListener {
 public:
     explicit TWebListener(val AOnRecord) : OnRecord(std::move(AOnRecord)) {}
 
     void FoundRecord(const TPathSearch& Search) override
     {
-        val record = val::object();
+        val record = RecordOf(Search.BestPath, Search.MaxDepth);
         record.set("lines", Lines(RecordLines(Search.Board, Search.BestPath, Search.MaxDepth)));
         record.set("squares", Search.RecordSquareCount());
-        record.set("path", PointsOf(Search.BestPath.begin(), Search.BestPath.begin() + Search.MaxDepth + 1));
         OnRecord(record);
     }
 
@@ -117,50 +333,19 @@ private:
     val OnRecord;
 };
 
-// The whole search on this thread; returns {squares, extensions} of its end.
+// The whole search on this thread; returns its end, {squares, extensions,
+// maxDepth, path}, with the final record (maxDepth 0: none).
 val Search(const val& Values, val OnRecord)
 {
     TPathSearch search;
     search.Board = BoardOf(Values);
     TWebListener listener(std::move(OnRecord));
     search.RunSearch(listener, 1);
-    val end = val::object();
+    val end = RecordOf(search.BestPath, search.MaxDepth);
     end.set("squares", search.RecordSquareCount());
     end.set("extensions", static_cast<double>(search.Extensions));
     return end;
 }
-
-// The player's path on one board.
-class TWebPlay {
-public:
-    explicit TWebPlay(const val& Values) : Board(BoardOf(Values)) {}
-
-    val Click(int Col, int Row) { return RefusalOf(Path.Click(Board, {Col, Row})); }
-    val Extend(int Col, int Row) { return RefusalOf(Path.Extend(Board, {Col, Row})); }
-    void RemoveLast() { Path.RemoveLast(); }
-    void Clear() { Path.Clear(); }
-    void Undo() { Path.Undo(); }
-    void Redo() { Path.Redo(); }
-    bool CanUndo() const { return Path.CanUndo(); }
-    bool CanRedo() const { return Path.CanRedo(); }
-    int Size() const { return Path.Size(); }
-    int StepOf(int Col, int Row) const { return Path.StepOf({Col, Row}); }
-    val Squares() const { return PointsOf(Path.Squares().begin(), Path.Squares().end()); }
-
-private:
-    static val RefusalOf(const TRefusal& Refusal)
-    {
-        if (Refusal.Reason == TRefusal::TReason::None)
-            return val::null();
-        val result = val::object();
-        result.set("reason", Refusal.Reason == TRefusal::TReason::ValueOnPath ? "valueOnPath" : "notNextToEnd");
-        result.set("value", Refusal.Value);
-        return result;
-    }
-
-    TBoardValues Board;
-    TPlayerPath Path;
-};
 
 } // namespace
 
@@ -172,17 +357,40 @@ EMSCRIPTEN_BINDINGS(dravosh)
     emscripten::function("builtInBoard", &BuiltIn);
     emscripten::function("boardNumber", &NumberOf);
     emscripten::function("search", &Search);
-    emscripten::class_<TWebPlay>("Play")
-        .constructor<const val&>()
-        .function("click", &TWebPlay::Click)
-        .function("extend", &TWebPlay::Extend)
-        .function("removeLast", &TWebPlay::RemoveLast)
-        .function("clear", &TWebPlay::Clear)
-        .function("undo", &TWebPlay::Undo)
-        .function("redo", &TWebPlay::Redo)
-        .function("canUndo", &TWebPlay::CanUndo)
-        .function("canRedo", &TWebPlay::CanRedo)
-        .function("size", &TWebPlay::Size)
-        .function("stepOf", &TWebPlay::StepOf)
-        .function("squares", &TWebPlay::Squares);
+    emscripten::function("messageSource", &SourceOf);
+    emscripten::function("commands", &CommandTable);
+    emscripten::class_<TWebGame>("Game")
+        .constructor<>()
+        .function("press", &TWebGame::Press)
+        .function("dragOver", &TWebGame::DragOver)
+        .function("release", &TWebGame::Release)
+        .function("activate", &TWebGame::Activate)
+        .function("step", &TWebGame::Step)
+        .function("back", &TWebGame::Back)
+        .function("escape", &TWebGame::Escape)
+        .function("undo", &TWebGame::Undo)
+        .function("redo", &TWebGame::Redo)
+        .function("startBoard", &TWebGame::StartBoard)
+        .function("newBoard", &TWebGame::NewBoard)
+        .function("reset", &TWebGame::Reset)
+        .function("search", &TWebGame::Search)
+        .function("searchRecord", &TWebGame::SearchRecord)
+        .function("searchEnded", &TWebGame::SearchEnded)
+        .function("searchFailed", &TWebGame::SearchFailed)
+        .function("lengthFound", &TWebGame::LengthFound)
+        .function("board", &TWebGame::Board)
+        .function("number", &TWebGame::Number)
+        .function("boardSerial", &TWebGame::BoardSerial)
+        .function("searchNumber", &TWebGame::SearchNumber)
+        .function("phase", &TWebGame::Phase)
+        .function("searching", &TWebGame::Searching)
+        .function("panel", &TWebGame::Panel)
+        .function("numberText", &TWebGame::NumberText)
+        .function("listLines", &TWebGame::ListLines)
+        .function("recordStep", &TWebGame::RecordStep)
+        .function("recordSquares", &TWebGame::RecordSquares)
+        .function("playerSquares", &TWebGame::PlayerSquares)
+        .function("playerStepOf", &TWebGame::PlayerStepOf)
+        .function("longestSquares", &TWebGame::LongestSquares)
+        .function("foundLongest", &TWebGame::FoundLongest);
 }

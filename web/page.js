@@ -1,30 +1,27 @@
 // The page over the puzzle core: the board as a table, the search in a
-// worker with each record on show for a second, the player's path by
-// pointer and keyboard, boards by number, text and file, and the window's
-// texts in the browser's language. Every rule is the core's.
+// worker with each record on show for a second, boards by number, text and
+// file, and the window's texts in the browser's language. The page hands
+// every event to the core's game object and draws what the game holds: the
+// rules, the refusals, the win and which text to show are the game's.
 "use strict";
 
 const Size = 8;
 const RecordPause = 1000; // each record stays on show this long
+const RefusedMark = 1000; // a refused cell is marked this long
 
 let core = null;
+let game = null;          // the core's game object
 let texts = { ui: {}, languages: {} };
 let language = {};
-let board = [];           // 64 values, row 1 first, left to right
-let boardNumber = null;   // the number of a dealt board, or null
-let play = null;          // the core's player's path on this board
-let record = null;        // {lines, squares, path} on show
-let target = 0;           // the longest path's squares, 0 until known
-let refusal = null;
-let refusedCell = -1;
-let searchNote = "";
-let searching = null;     // {id, queue, timer, ended, finishing}
-let searchId = 0;
-let targetId = 0;
+let commandTable = [];    // the core's commands, by the order of its help
+let pageKeys = new Map(); // a key, as the table writes it, to its command on the page
 let focusIndex = 0;
-
+let run = null;           // the search's reports on their way: {id, queue, timer, ended}
 let searchWorker = null;
 let targetWorker = null;
+let refused = { td: null, timer: null };
+let pointerOver = null;   // the cell a drag is over
+
 const $ = (id) => document.getElementById(id);
 
 // ---- Texts ----
@@ -37,6 +34,13 @@ function T(source, ...args) {
 }
 function Squares(count) { return count === 1 ? T("1 square") : T("%1 squares", count); }
 function UiText(key) { const english = texts.ui[key] || ""; return T(english); }
+
+// A message of the game as the page says it: each of its texts with its
+// arguments, a count of squares said as such.
+function messageText(message) {
+  return message.map((text) => T(core.messageSource(text.id),
+    ...text.args.map((arg) => (arg.squares ? Squares(arg.value) : arg.value)))).join("");
+}
 
 function chooseLanguage() {
   const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
@@ -90,6 +94,7 @@ function say(text) {
 
 function cellIndex(col, row) { return row * Size + col; }
 function cells() { return $("board").querySelectorAll("td"); }
+function squareOf(td) { return [Number(td.dataset.col), Number(td.dataset.row)]; }
 
 function buildTable() {
   const body = $("board").tBodies[0];
@@ -106,63 +111,188 @@ function buildTable() {
   }
 }
 
-function recordStep(col, row) {
-  if (!record) return 0;
-  const at = record.path.findIndex(([c, r]) => c === col && r === row);
-  return at + 1;
+// One cell as the game has it: its value, the record's step and the
+// player's step on it.
+function paintCell(td, col, row, values, recordSquares, mine) {
+  const i = cellIndex(col, row);
+  const value = values[i];
+  const step = game.recordStep(col, row);
+  const myStep = game.playerStepOf(col, row);
+  td.textContent = String(value);
+  let name = String(value) + ", " + T("column %1, row %2", col + 1, row + 1);
+  if (step > 0) name += T(", on the path, step %1 of %2", step, recordSquares);
+  if (myStep > 0) name += T(", on your path, step %1 of %2", myStep, mine);
+  td.setAttribute("aria-label", name);
+  td.classList.toggle("on-path", step > 0);
+  td.classList.toggle("mine", myStep > 0);
+  td.classList.toggle("end", myStep > 0 && myStep === mine);
+  td.tabIndex = i === focusIndex ? 0 : -1;
 }
 
-function showBoard() {
-  const all = cells();
-  const mine = play ? play.size() : 0;
-  for (let row = 0; row < Size; ++row) {
-    for (let col = 0; col < Size; ++col) {
-      const i = cellIndex(col, row);
-      const td = all[i];
-      const value = board[i];
-      td.textContent = String(value);
-      const step = recordStep(col, row);
-      const myStep = play ? play.stepOf(col, row) : 0;
-      let name = String(value) + ", " + T("column %1, row %2", col + 1, row + 1);
-      if (step > 0) name += T(", on the path, step %1 of %2", step, record.squares);
-      if (myStep > 0) name += T(", on your path, step %1 of %2", myStep, mine);
-      td.setAttribute("aria-label", name);
-      td.classList.toggle("on-path", step > 0);
-      td.classList.toggle("mine", myStep > 0);
-      td.classList.toggle("end", myStep > 0 && myStep === mine);
-      td.classList.toggle("refused", i === refusedCell);
-      td.tabIndex = i === focusIndex ? 0 : -1;
-    }
-  }
-  $("board-number").textContent = boardNumber === null ? "" : T("Board %1", boardNumber);
+const EveryCell = Array.from({ length: Size * Size }, (_, i) => [i % Size, Math.floor(i / Size)]);
+
+function paintCells(squares) {
+  const values = game.board();
+  const recordSquares = game.recordSquares();
+  const mine = game.playerSquares().length;
+  const tds = cells();
+  for (const [col, row] of squares) paintCell(tds[cellIndex(col, row)], col, row, values, recordSquares, mine);
 }
 
-function showPlayPanel() {
-  const squares = play ? play.size() : 0;
-  let text = "";
-  if (searchNote) text = searchNote;
-  else if (refusal && refusal.reason === "valueOnPath") text = T("%1 is already on your path", refusal.value);
-  else if (refusal && refusal.reason === "notNextToEnd") text = T("Not next to the end of your path");
-  else if (foundLongest()) text = T("You found a longest path: %1", Squares(target));
-  else if (squares > 0 && target > 0) text = T("Your path: %1 of %2", squares, Squares(target));
-  else if (squares > 0) text = T("Your path: %1", Squares(squares));
-  else if (target > 0) text = T("Longest path: %1", Squares(target));
-  $("play-panel").textContent = text;
-}
-
-function foundLongest() { return target > 0 && play && play.size() === target; }
-
-function showRecord() {
+function showList() {
   const list = $("result");
   list.textContent = "";
-  if (record) {
-    for (const line of record.lines) {
-      const li = document.createElement("li");
-      li.textContent = line;
-      list.appendChild(li);
-    }
+  for (const line of game.listLines()) {
+    const li = document.createElement("li");
+    li.textContent = line;
+    list.appendChild(li);
   }
-  showBoard();
+}
+
+function markRefused(col, row) {
+  if (refused.td) refused.td.classList.remove("refused");
+  clearTimeout(refused.timer);
+  const td = cells()[cellIndex(col, row)];
+  td.classList.add("refused");
+  refused = { td, timer: setTimeout(() => td.classList.remove("refused"), RefusedMark) };
+}
+
+function focusCell(i) {
+  focusIndex = i;
+  const all = cells();
+  all.forEach((td, j) => { td.tabIndex = j === i ? 0 : -1; });
+  all[i].focus();
+}
+
+// ---- What the game answers ----
+
+// Draws what an event changed and does what the game asks for.
+function apply(update) {
+  if (update.boardChanged) $("board-text").value = core.boardText(game.board());
+  // A cell's name counts the squares of its paths, so the paths' cells are
+  // named again with the cells the game names.
+  paintCells(update.boardChanged || update.listChanged ? EveryCell : update.cells.concat(game.playerSquares()));
+  if (update.listChanged) showList();
+  $("play-panel").textContent = messageText(game.panel());
+  $("board-number").textContent = messageText(game.numberText());
+  if (update.notice.length > 0) say(messageText(update.notice));
+  if (update.refused) markRefused(...update.refused);
+  if (update.current) focusCell(cellIndex(...update.current));
+  if (update.request === "startSearch") startSearch();
+  else if (update.request === "finishSearch") finishSearch();
+  else if (update.request === "stopSearch") stopSearch();
+  if (update.searchLength) startTarget();
+  // Once the game knows the longest length, a search of it is not needed.
+  if (game.longestSquares() > 0) stopTarget();
+  showCommands();
+}
+
+// ---- Commands ----
+
+function command(name) { return commandTable.find((entry) => entry.command === name); }
+// Whether the command may run now.
+function allowed(name) { return !game.searching() || command(name).duringSearch; }
+
+// The buttons and what they run.
+const Buttons = { search: "search", reset: "reset", random: "newBoard", print: "printGrid",
+                  "use-text": "pasteBoard", "board-file": "pasteBoard" };
+function showCommands() {
+  for (const [id, name] of Object.entries(Buttons)) $(id).disabled = !allowed(name);
+}
+
+// A key of the keyboard as the command table writes it ("Ctrl+Shift+Z").
+const KeyNames = { ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right", Escape: "Esc",
+                   " ": "Space", Enter: "Return", Insert: "Ins", Delete: "Del" };
+function keyText(event) {
+  let key = KeyNames[event.key] || event.key;
+  if (/^[a-z]$/i.test(key)) key = key.toUpperCase();
+  // A letter by its place on the keyboard when the layout's own is not Latin.
+  else if (key.length === 1 && /^Key[A-Z]$/.test(event.code)) key = event.code.slice(3);
+  return (event.ctrlKey || event.metaKey ? "Ctrl+" : "") + (event.altKey ? "Alt+" : "") +
+         (event.shiftKey ? "Shift+" : "") + key;
+}
+
+const Moves = { Up: [0, -1], Down: [0, 1], Left: [-1, 0], Right: [1, 0] };
+
+// Where a key of the board moves the current cell; the board reads left to
+// right in every language, as the record's columns count it.
+function moveCurrent(key, [col, row]) {
+  let [c, r] = Moves[key] ? [col + Moves[key][0], row + Moves[key][1]] : [col, row];
+  if (key === "Home" || key === "Ctrl+Home") c = 0;
+  if (key === "End" || key === "Ctrl+End") c = Size - 1;
+  if (key === "Ctrl+Home") r = 0;
+  if (key === "Ctrl+End") r = Size - 1;
+  if (c >= 0 && c < Size && r >= 0 && r < Size) focusCell(cellIndex(c, r));
+}
+
+// What each of the page's commands does: the key and, for a key of the
+// board, the current cell. The paste is the browser's own paste event.
+const Actions = {
+  search: () => apply(game.search()),
+  finishOrClear: () => apply(game.escape()),
+  printGrid: () => window.print(),
+  pasteBoard: null,
+  undo: () => apply(game.undo()),
+  redo: () => apply(game.redo()),
+  help: () => $("help").showModal(),
+  moveCurrent,
+  clickCurrent: (key, [col, row]) => apply(game.activate(col, row)),
+  stepPath: (key, [col, row]) => apply(game.step(...Moves[key.replace("Shift+", "")], col, row)),
+  takeBack: () => apply(game.back()),
+};
+
+function isTextField(element) { return Boolean(element.closest && element.closest("textarea, input, dialog")); }
+
+function keyDown(event) {
+  const key = keyText(event);
+  const entry = pageKeys.get(key);
+  if (!entry || !Actions[entry.command]) return;
+  const td = event.target.closest ? event.target.closest("#board td") : null;
+  // The board's keys while a cell has the focus; the others anywhere but
+  // in a text the user types.
+  if (entry.boardKey ? !td : isTextField(event.target)) return;
+  event.preventDefault();
+  if (allowed(entry.command)) Actions[entry.command](key, td ? squareOf(td) : null);
+}
+
+// The help: each key of the page and what it does.
+function buildHelp() {
+  const list = $("help-keys");
+  for (const entry of commandTable) {
+    if (!entry.onPage) continue;
+    const dt = document.createElement("dt");
+    dt.textContent = entry.keys.join(", ");
+    const dd = document.createElement("dd");
+    dd.textContent = T(entry.help);
+    list.append(dt, dd);
+  }
+}
+
+// ---- Pointer ----
+
+function cellAt(x, y) {
+  const element = document.elementFromPoint(x, y);
+  return element && element.closest ? element.closest("#board td") : null;
+}
+function pointerDown(event) {
+  const td = event.target.closest("td");
+  if (!td || event.button > 0) return;
+  event.preventDefault();
+  pointerOver = td;
+  const [col, row] = squareOf(td);
+  focusCell(cellIndex(col, row));
+  apply(game.press(col, row));
+}
+function pointerMove(event) {
+  if (!pointerOver) return;
+  const td = cellAt(event.clientX, event.clientY);
+  if (!td || td === pointerOver) return;
+  pointerOver = td;
+  apply(game.dragOver(...squareOf(td)));
+}
+function pointerUp() {
+  pointerOver = null;
+  apply(game.release());
 }
 
 // ---- Boards ----
@@ -171,31 +301,10 @@ function setAddress() {
   const url = new URL(window.location.href);
   url.searchParams.delete("board");
   url.searchParams.delete("values");
-  if (boardNumber !== null) url.searchParams.set("board", String(boardNumber));
-  else url.searchParams.set("values", board.join(","));
+  const number = game.number();
+  if (number !== null) url.searchParams.set("board", String(number));
+  else url.searchParams.set("values", game.board().join(","));
   window.history.replaceState(null, "", url);
-}
-
-// The player's path starts again, empty, on the board on show.
-function freshPlay() {
-  if (play) play.delete();
-  play = new core.Play(board);
-  refusal = null;
-  refusedCell = -1;
-}
-
-// A new board on show: the old result, path and target go.
-function newBoard(values, number) {
-  stopSearch();
-  board = values.slice();
-  boardNumber = number;
-  record = null;
-  freshPlay();
-  searchNote = "";
-  $("board-text").value = core.boardText(board);
-  showRecord();
-  startTarget();
-  showPlayPanel();
 }
 
 function boardFromAddress() {
@@ -214,279 +323,91 @@ function boardFromAddress() {
 function randomBoard() {
   const draw = new Uint32Array(1);
   crypto.getRandomValues(draw);
-  newBoard(core.dealBoard(draw[0]), draw[0]);
+  apply(game.newBoard(core.dealBoard(draw[0]), draw[0]));
   setAddress();
-  say(T("New board"));
 }
 
+// A board from a text: the text box, a file, a paste or a drop.
 function useText(text) {
+  if (!allowed("pasteBoard")) return;
   const read = core.readBoardText(text);
   if (read.error) { say(read.error); $("play-panel").textContent = read.error; return; }
-  newBoard(read.values, null);
+  apply(game.newBoard(read.values, null));
   setAddress();
-  say(T("New board"));
 }
 
-// ---- The search ----
-
-function setSearching(on) {
-  for (const id of ["search", "reset", "random", "use-text", "board-file"]) $(id).disabled = on;
-}
-
-function searchClick() {
-  if (searching) return;
-  searching = { id: ++searchId, queue: [], timer: null, ended: null, finishing: false };
-  searchNote = T("Search running");
-  setSearching(true);
-  showPlayPanel();
-  searchWorker.postMessage({ kind: "search", id: searching.id, values: board });
-}
-
-// The next record from the queue, then a second's pause; after Escape the
-// records are not waited for, and the last one shows at once.
-function pump() {
-  if (!searching || searching.timer) return;
-  if (searching.queue.length > 0) {
-    const finishing = searching.finishing;
-    if (finishing) {
-      record = searching.queue[searching.queue.length - 1];
-      searching.queue = [];
-    } else {
-      record = searching.queue.shift();
-    }
-    showRecord();
-    say(T("Longest path so far: %1 squares", record.squares));
-    if (!finishing) {
-      searching.timer = setTimeout(() => { if (searching) { searching.timer = null; pump(); } }, RecordPause);
-      return;
-    }
-  }
-  if (searching.ended && searching.queue.length === 0) endSearch();
-}
-
-function endSearch() {
-  const squares = searching.ended.squares;
-  searching = null;
-  setSearching(false);
-  // The page starts the player's path afresh after a search (the window
-  // keeps it), against the target the search has just measured: the
-  // target's own search of this board is not waited for.
-  freshPlay();
-  showBoard();
-  stopTarget();
-  setTarget(squares);
-  const finished = squares > 0 ? T("Search finished: the longest path has %1 squares", squares)
-                               : T("Search finished: no path found");
-  searchNote = squares > 0 ? T("Search found %1", Squares(squares)) : T("Search found no path");
-  showPlayPanel();
-  say(finished);
-}
-
-function finishSearch() {
-  if (!searching) return;
-  searching.finishing = true;
-  if (searching.timer) { clearTimeout(searching.timer); searching.timer = null; }
-  pump();
-}
-
-// Drops a search that is under way (a new board): its worker goes with it.
-function stopSearch() {
-  if (!searching) return;
-  if (searching.timer) clearTimeout(searching.timer);
-  searching = null;
-  setSearching(false);
-  searchWorker.terminate();
-  startSearchWorker();
-}
+// ---- The searches ----
 
 function startSearchWorker() {
   searchWorker = new Worker("worker.js");
   searchWorker.onmessage = searchMessage;
+  searchWorker.onerror = () => {
+    const failed = run;
+    stopSearch();
+    if (failed) apply(game.searchFailed(failed.id));
+  };
+}
+
+function startSearch() {
+  run = { id: game.searchNumber(), queue: [], timer: null, ended: null };
+  searchWorker.postMessage({ kind: "search", id: run.id, values: game.board() });
 }
 
 function searchMessage(event) {
   const message = event.data;
-  if (!searching || message.id !== searching.id) return;
-  if (message.kind === "record") searching.queue.push(message.record);
-  else searching.ended = message;
+  if (!run || message.id !== run.id) return;
+  if (message.kind === "record") run.queue.push(message.record);
+  else run.ended = message.final;
   pump();
 }
 
-// The target's search of an old board is not waited for.
-function startTarget() {
-  target = 0;
-  stopTarget();
-  targetWorker = new Worker("worker.js");
-  targetWorker.onmessage = targetMessage;
-  targetWorker.postMessage({ kind: "target", id: ++targetId, values: board });
+// The next record to the game, then a second's hold; once the game is
+// finishing the search, the records go on at once.
+function pump() {
+  const current = run;
+  if (!current || current.timer) return;
+  while (current.queue.length > 0) {
+    apply(game.searchRecord(current.id, current.queue.shift()));
+    if (run !== current) return;
+    if (game.phase() !== "finishing") {
+      current.timer = setTimeout(() => { current.timer = null; if (run === current) pump(); }, RecordPause);
+      return;
+    }
+  }
+  if (current.ended) {
+    run = null;
+    apply(game.searchEnded(current.id, current.ended));
+  }
 }
 
-// The target's search, if one is under way, goes: it reports nothing more.
+function finishSearch() {
+  if (!run) return;
+  clearTimeout(run.timer);
+  run.timer = null;
+  pump();
+}
+
+// The search under way is dropped: its worker goes with it.
+function stopSearch() {
+  if (!run) return;
+  clearTimeout(run.timer);
+  run = null;
+  searchWorker.terminate();
+  startSearchWorker();
+}
+
+// The board's longest length, searched beside the page; its answer is for
+// the board of its serial.
+function startTarget() {
+  stopTarget();
+  targetWorker = new Worker("worker.js");
+  targetWorker.onmessage = (event) => apply(game.lengthFound(event.data.id, event.data.squares));
+  targetWorker.postMessage({ kind: "target", id: game.boardSerial(), values: game.board() });
+}
+
 function stopTarget() {
   if (targetWorker) targetWorker.terminate();
   targetWorker = null;
-}
-
-// The longest path's squares as the target; on a board with no path of two
-// squares, one square is the longest.
-function setTarget(squares) { target = squares > 0 ? squares : 1; }
-
-function targetMessage(event) {
-  const message = event.data;
-  if (message.id !== targetId) return;
-  setTarget(message.squares);
-  showPlayPanel();
-  if (foundLongest()) say(T("You found a longest path: %1", Squares(target)));
-}
-
-function resetClick() {
-  if (searching) return;
-  record = null;
-  freshPlay();
-  searchNote = "";
-  showRecord();
-  showPlayPanel();
-  say(T("Result cleared"));
-}
-
-// ---- Play ----
-
-function squaresOf() { return play.squares().map(([c, r]) => cellIndex(c, r)); }
-
-// One change of the player's path through the core, and its notice.
-function change(action, col, row) {
-  if (searching) return;
-  const before = squaresOf();
-  const result = action();
-  refusal = result || null;
-  refusedCell = refusal ? cellIndex(col, row) : -1;
-  searchNote = "";
-  const after = squaresOf();
-  showBoard();
-  showPlayPanel();
-  if (refusal) {
-    say($("play-panel").textContent);
-  } else if (after.join() !== before.join()) {
-    if (foundLongest()) say(T("You found a longest path: %1", Squares(target)));
-    else if (after.length === 0) say(T("Your path cleared"));
-    else if (after.length > before.length) say(T("Your path: %1, %2 added", Squares(after.length), board[after[after.length - 1]]));
-    else say(T("Your path: %1", Squares(after.length)));
-  }
-}
-
-function clickCell(col, row) { change(() => play.click(col, row), col, row); }
-
-function focusCell(i) {
-  focusIndex = i;
-  const all = cells();
-  all.forEach((td, j) => { td.tabIndex = j === i ? 0 : -1; });
-  all[i].focus();
-}
-
-const Arrows = { ArrowUp: [0, -1], ArrowDown: [0, 1], ArrowLeft: [-1, 0], ArrowRight: [1, 0] };
-
-function boardKey(event) {
-  const td = event.target.closest("td");
-  if (!td) return;
-  const col = Number(td.dataset.col), row = Number(td.dataset.row);
-  const key = event.key;
-  const ctrl = event.ctrlKey || event.metaKey;
-  if (Arrows[key]) {
-    // The board reads left to right in every language, as the record's
-    // columns count it.
-    const [dc, dr] = Arrows[key];
-    if (event.shiftKey) {
-      // A step from the path's end (or from this cell when there is none).
-      const path = play.squares();
-      const [ec, er] = path.length ? path[path.length - 1] : [col, row];
-      const nc = ec + dc, nr = er + dr;
-      if (nc >= 0 && nc < Size && nr >= 0 && nr < Size) {
-        change(() => { if (path.length === 0) play.click(ec, er); return stepTo(nc, nr); }, nc, nr);
-        focusCell(cellIndex(nc, nr));
-      }
-    } else {
-      const nc = col + dc, nr = row + dr;
-      if (nc >= 0 && nc < Size && nr >= 0 && nr < Size) focusCell(cellIndex(nc, nr));
-    }
-    event.preventDefault();
-  } else if (key === " " || key === "Enter") {
-    clickCell(col, row);
-    event.preventDefault();
-  } else if (key === "Backspace") {
-    change(() => play.removeLast(), col, row);
-    event.preventDefault();
-  } else if (ctrl && (key === "z" || key === "Z") && !event.shiftKey) {
-    change(() => play.undo(), col, row);
-    event.preventDefault();
-  } else if (ctrl && (key === "y" || key === "Y" || ((key === "z" || key === "Z") && event.shiftKey))) {
-    change(() => play.redo(), col, row);
-    event.preventDefault();
-  } else if (key === "Escape" && !searching && play.size() > 0) {
-    change(() => play.clear(), col, row);
-    event.preventDefault();
-  }
-}
-
-// Whether cell i is the square before the path's end.
-function isStepBack(i) {
-  const path = squaresOf();
-  return path.length >= 2 && path[path.length - 2] === i;
-}
-
-// Back onto the square before the end takes the end away; any other
-// square is a step from the end (or its refusal).
-function stepTo(col, row) {
-  if (isStepBack(cellIndex(col, row))) {
-    play.removeLast();
-    return null;
-  }
-  return play.extend(col, row);
-}
-
-// Pointer, as the window's mouse: a press clicks the cell, but a press on
-// the path's end takes it away only if the pointer does not move on (a drag
-// from the end goes on from there); dragging steps onto each cell the
-// pointer enters, until a refusal; over other squares of the path nothing
-// changes.
-let drag = null;
-function cellAt(x, y) {
-  const element = document.elementFromPoint(x, y);
-  return element && element.closest ? element.closest("#board td") : null;
-}
-function pointerDown(event) {
-  const td = event.target.closest("td");
-  drag = null;
-  if (!td || event.button > 0 || searching) return;
-  event.preventDefault();
-  const col = Number(td.dataset.col), row = Number(td.dataset.row);
-  const i = cellIndex(col, row);
-  const path = squaresOf();
-  drag = { cell: i, pressedEnd: path.length > 0 && path[path.length - 1] === i, moved: false, stopped: false };
-  focusCell(i);
-  // A press on the end changes nothing yet, so an earlier refusal does not
-  // stop its drag; a press elsewhere is stopped by its own click's refusal.
-  if (!drag.pressedEnd) {
-    clickCell(col, row);
-    drag.stopped = Boolean(refusal);
-  }
-}
-function pointerMove(event) {
-  if (!drag || drag.stopped) return;
-  const td = cellAt(event.clientX, event.clientY);
-  if (!td) return;
-  const col = Number(td.dataset.col), row = Number(td.dataset.row);
-  const i = cellIndex(col, row);
-  if (i === drag.cell) return;
-  drag.cell = i;
-  if (play.stepOf(col, row) > 0 && !isStepBack(i)) return;
-  drag.moved = true;
-  change(() => stepTo(col, row), col, row);
-  drag.stopped = Boolean(refusal);
-}
-function pointerUp() {
-  const ended = drag;
-  drag = null;
-  if (ended && ended.pressedEnd && !ended.moved) change(() => play.removeLast(), -1, -1);
 }
 
 // ---- Start ----
@@ -499,17 +420,23 @@ async function start() {
   showTexts();
   buildTable();
   core = await DravoshCore();
+  game = new core.Game();
+  commandTable = core.commands();
+  for (const entry of commandTable) {
+    if (entry.onPage) for (const key of entry.keys) pageKeys.set(key, entry);
+  }
+  buildHelp();
   startSearchWorker();
   const first = boardFromAddress();
-  newBoard(first.values, first.number);
+  apply(game.startBoard(first.values, first.number));
 
-  $("search").addEventListener("click", searchClick);
-  $("reset").addEventListener("click", resetClick);
+  $("search").addEventListener("click", Actions.search);
+  $("reset").addEventListener("click", () => apply(game.reset()));
   $("random").addEventListener("click", randomBoard);
-  $("print").addEventListener("click", () => window.print());
+  $("print").addEventListener("click", Actions.printGrid);
   $("use-text").addEventListener("click", () => useText($("board-text").value));
   $("copy-text").addEventListener("click", () => {
-    const text = core.boardText(board);
+    const text = core.boardText(game.board());
     if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
     $("board-text").value = text;
   });
@@ -522,27 +449,24 @@ async function start() {
   document.addEventListener("drop", async (event) => {
     event.preventDefault();
     const file = event.dataTransfer.files[0];
-    if (file && !searching) useText(await file.text());
+    if (file) useText(await file.text());
   });
   const table = $("board");
-  table.addEventListener("keydown", boardKey);
   table.addEventListener("pointerdown", pointerDown);
   document.addEventListener("pointermove", pointerMove);
   document.addEventListener("pointerup", pointerUp);
   document.addEventListener("pointercancel", pointerUp);
   table.addEventListener("focusin", (event) => {
     const td = event.target.closest("td");
-    if (td) focusIndex = cellIndex(Number(td.dataset.col), Number(td.dataset.row));
+    if (td) focusIndex = cellIndex(...squareOf(td));
   });
   // A board pasted anywhere but in the text box becomes the board.
   document.addEventListener("paste", (event) => {
     if (event.target.closest && event.target.closest("textarea, input")) return;
     const text = event.clipboardData.getData("text/plain");
-    if (text && !searching) { event.preventDefault(); useText(text); }
+    if (text && allowed("pasteBoard")) { event.preventDefault(); useText(text); }
   });
-  document.addEventListener("keydown", (event) => {
-    if (event.key === "Escape" && searching) { finishSearch(); event.preventDefault(); }
-  });
+  document.addEventListener("keydown", keyDown);
   document.body.dataset.ready = "true";
   // When the board was on show, for whoever measures the page.
   document.body.dataset.readyMs = String(Math.round(performance.now()));

@@ -1,6 +1,7 @@
 // The search beside the page, on the core in WebAssembly. {kind: "search"}
-// reports each record as the search sets it, then its end; {kind: "target"}
-// reports only the length of the longest path, for the player's target.
+// reports each record as the search sets it, then its end with the final
+// record; {kind: "target"} reports only the length of the longest path. Each
+// answer carries the id it was asked with.
 importScripts("dravosh.js");
 const ready = DravoshCore();
 
@@ -13,5 +14,6 @@ self.onmessage = async (event) => {
     : () => {};
   const end = core.search(values, report);
   self.postMessage({ kind: kind === "search" ? "end" : "target", id, squares: end.squares,
+                     final: { maxDepth: end.maxDepth, path: end.path },
                      extensions: end.extensions, milliseconds: performance.now() - start });
 };

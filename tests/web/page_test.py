@@ -270,6 +270,31 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertEqual(self.notices()[-1], "Your path cleared")
 
+    def test_keys_of_the_command_table(self):
+        self.open()
+        self.cell(1, 0).click()  # 8
+        self.cell(1, 1).click()  # 2
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.panel(), "Your path: 1 of 20 squares")
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys("z") \
+            .key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+        focused = lambda: self.driver.execute_script(
+            "const a = document.activeElement; return [Number(a.dataset.col), Number(a.dataset.row)]")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(Keys.END).key_up(Keys.CONTROL).perform()
+        self.assertEqual(focused(), [7, 7])
+        ActionChains(self.driver).send_keys(Keys.HOME).perform()
+        self.assertEqual(focused(), [0, 7])
+        # F1: every key of the page with what it does.
+        ActionChains(self.driver).send_keys(Keys.F1).perform()
+        help_text = self.driver.find_element(By.ID, "help").text
+        self.assertIn("Ctrl+Shift+Z, Ctrl+Y", help_text)
+        self.assertIn("Take back the last square of your path", help_text)
+        self.assertNotIn("Ctrl+Q", help_text)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(self.driver.execute_script("return document.getElementById('help').open"))
+        self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+
     def touch_drag(self, cells):
         touch = lambda kind, points: self.driver.execute_cdp_cmd(
             "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
@@ -306,11 +331,19 @@ class PageTest(unittest.TestCase):
                         else:
                             self.assertNotIn("your path", label)
 
-    def test_search_end_starts_the_player_afresh(self):
+    def test_search_end_keeps_the_players_path(self):
         self.open()
-        self.cell(1, 0).click()
-        self.finish_search()
-        self.assertNotIn("your path", self.cell(1, 0).get_attribute("aria-label"))
+        self.cell(1, 0).click()  # 8
+        self.cell(1, 1).click()  # 2
+        self.click_button("Search")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.wait_for(lambda d: self.panel() == "Search found 20 squares; yours has 2")
+        self.assertEqual(self.notices()[-1], "Search finished: the longest path has 20 squares; yours has 2")
+        self.assertTrue(self.cell(1, 0).get_attribute("aria-label").endswith("on your path, step 1 of 2"))
+        self.assertTrue(self.cell(1, 1).get_attribute("aria-label").endswith("on your path, step 2 of 2"))
+        # The path goes on, against the length the search found.
+        self.cell(2, 1).click()  # 15
+        self.assertEqual(self.panel(), "Your path: 3 of 20 squares")
 
     def test_random_board_is_the_solvers_board_of_its_number(self):
         self.open()
