@@ -231,12 +231,15 @@ TBoardValues ReadBoardFileWhole(const std::string& Name, const std::string& Wher
         throw EBoardFileError(TooLarge(Where));
     // One version of the file: the same size and time of change after the
     // reading as before it, and the same bytes when read once more (a change
-    // within the clock's tick keeps the time).
+    // within the clock's tick keeps the time). A file whose size the system
+    // gives as 0 while it holds text is made as it is read (/proc/cpuinfo,
+    // a file of /sys): the one reading is the one version there is.
+    const bool madeWhenRead = before.st_size == 0 && !text.empty();
     TStat after{};
     if (StatOf(file.Get(), after) != 0)
         throw EBoardFileError(ReadFault(Where));
-    if (!SameVersion(before, after) || static_cast<std::uint64_t>(after.st_size) != text.size() ||
-        ReadAll(file.Get(), MaxBoardFileBytes, Where) != text)
+    if (!madeWhenRead && (!SameVersion(before, after) || static_cast<std::uint64_t>(after.st_size) != text.size() ||
+                          ReadAll(file.Get(), MaxBoardFileBytes, Where) != text))
         throw EBoardFileError(Where + ": the file changed while it was read; open it again once it is written");
     try {
         return BoardFromText(text);

@@ -41,5 +41,6 @@ TBoardValues ReadBoardFile(const std::string& Name, const std::string& Where);
 // for anything: the file is opened without waiting for a writer, refused
 // unless it is a regular file of at most MaxBoardFileBytes, read whole, and
 // refused when it changed while it was read, so that a board never mixes two
-// versions of the file.
+// versions of the file. A file the system makes as it is read, whose size it
+// gives as 0 (/proc/cpuinfo), is read once, within the same limit.
 TBoardValues ReadBoardFileWhole(const std::string& Name, const std::string& Where);

@@ -701,6 +701,10 @@ const std::vector<TNoBoardFileCase> NoBoardFileCases = {
          return path;
      },
      "larger than 16 MiB, too large for a board file"},
+    // A file the system makes as it is read, and says is empty: read as
+    // the text it is, which is no board.
+    {"PseudoFile", [](const QString&, std::optional<TChildProcess>&) { return QStringLiteral("/proc/cpuinfo"); },
+     "line 1: 'processor' is not a valid integer value"},
 };
 
 } // namespace
@@ -845,4 +849,24 @@ TEST_F(BoardTransferTest, AFileWhoseNameIsNoValidUtf8OpensAndIsNamedSafely)
             }
         }
     }
+}
+
+// The largest board file the window reads is 16 MiB: a board of exactly that
+// size opens, and one byte more is refused before it is read.
+TEST_F(BoardTransferTest, ABoardFileOfTheLargestSizeOpensAndOneByteMoreIsRefused)
+{
+    constexpr std::size_t limit = std::size_t{16} << 20;
+    const std::size_t padding = limit - CountingBoard.size() - 2; // "#" and the newline
+    const std::string largest = "#" + std::string(padding, '-') + "\n" + CountingBoard;
+    ASSERT_EQ(largest.size(), limit);
+    ShowBuiltInRecord();
+    Errors.clear();
+    EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(WriteFile("largest.txt", largest))}));
+    EXPECT_EQ(Board(), Cells(CountingValue));
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+
+    const QString larger = WriteFile("larger.txt", largest + " ");
+    EXPECT_TRUE(Drop(GridPoint(), {QUrl::fromLocalFile(larger)}));
+    EXPECT_EQ(Board(), Cells(CountingValue));
+    EXPECT_EQ(Errors, std::vector<std::string>{larger.toStdString() + ": larger than 16 MiB, too large for a board file"});
 }
