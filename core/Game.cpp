@@ -5,6 +5,7 @@
 #include "BoardText.h"
 #include "RecordText.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -54,11 +55,11 @@ std::string TGame::CellText(int Col, int Row) const { return IntToStr(FBoard.at(
 void TGame::SetCellText(int Col, int Row, const std::string& Text)
 {
     int32_t& cell = FBoard.at(Col).at(Row);
-    cell = [&] {
-        TBoardCells checked;
-        checked.SetCellText(Col, Row, Text);
-        return checked.Board[Col][Row];
-    }();
+    TBoardCells checked;
+    checked.SetCellText(Col, Row, Text);
+    if (checked.Board[Col][Row] != cell)
+        FEdited.push_back({Col, Row});
+    cell = checked.Board[Col][Row];
 }
 
 // ---- What changed ----
@@ -186,11 +187,12 @@ TGame::TUpdate TGame::DragOver(TPoint Square)
     if (!FDrag.Active || FDrag.Stopped || !OnBoard(Square) || Square == FDrag.Last)
         return {};
     FDrag.Last = Square;
+    // The pointer moved on: a release no longer takes the end back.
+    FDrag.Moved = true;
     // Over another square of the path than the one before the end, nothing
     // changes.
     if (FPlayer.StepOf(Square) > 0 && !IsStepBack(Square))
         return {};
-    FDrag.Moved = true;
     TUpdate update = ChangePath([&] { return StepTo(Square); }, Square);
     FDrag.Stopped = static_cast<bool>(FRefusal);
     return update;
@@ -212,11 +214,16 @@ TGame::TUpdate TGame::Step(int DCol, int DRow, TPoint Current)
     if (!OnBoard(from))
         return {};
     const TPoint next{from.X + DCol, from.Y + DRow};
+    // A path started by a step is one change: one undo takes it away.
     TUpdate update = ChangePath(
         [&] {
-            if (start)
+            if (!start)
+                return OnBoard(next) ? StepTo(next) : TRefusal{};
+            if (!OnBoard(next)) {
                 FPlayer.Start(from);
-            return OnBoard(next) ? StepTo(next) : TRefusal{};
+                return TRefusal{};
+            }
+            return FPlayer.StartWithStep(FBoard, from, next);
         },
         next);
     // The current square goes with the path's end.
@@ -313,6 +320,11 @@ TGame::TUpdate TGame::BoardEdited()
     FRefusal = {};
     FNote.clear();
     TUpdate update = Changed(looks);
+    // The squares whose values changed before the game was told.
+    for (const TPoint square : FEdited)
+        if (std::find(update.Cells.begin(), update.Cells.end(), square) == update.Cells.end())
+            update.Cells.push_back(square);
+    FEdited.clear();
     update.BoardChanged = true;
     update.SearchLength = true;
     return update;

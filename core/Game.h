@@ -197,6 +197,8 @@ private:
     } FDrag;
     // The refusal of the last change, if any.
     TRefusal FRefusal;
+    // The squares SetCellText changed, until BoardEdited.
+    std::vector<TPoint> FEdited;
 };
 
 // The board on show as text, as Ctrl+C copies it: "# Board N" first for a

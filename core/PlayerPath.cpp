@@ -45,6 +45,15 @@ void TPlayerPath::Change(std::vector<TPoint> Squares)
 
 void TPlayerPath::Start(TPoint Square) { Change({Square}); }
 
+TRefusal TPlayerPath::StartWithStep(const TBoardValues& Board, TPoint Square, TPoint Next)
+{
+    TPlayerPath start;
+    start.FSquares = {Square};
+    const TRefusal refusal = start.CheckStep(Board, Next);
+    Change(refusal ? std::vector<TPoint>{Square} : std::vector<TPoint>{Square, Next});
+    return refusal;
+}
+
 TRefusal TPlayerPath::Extend(const TBoardValues& Board, TPoint Square)
 {
     const TRefusal refusal = CheckStep(Board, Square);

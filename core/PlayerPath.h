@@ -33,6 +33,9 @@ public:
     // The changes. Each one that changes the path can be undone.
     // A new path of the one square (the old one can be had back with Undo).
     void Start(TPoint Square);
+    // A new path from Square with one step to Next, as one change; when the
+    // step is refused, the path of the one square, and the refusal.
+    TRefusal StartWithStep(const TBoardValues& Board, TPoint Square, TPoint Next);
     // One step from the end to Square, or its refusal.
     TRefusal Extend(const TBoardValues& Board, TPoint Square);
     // Back to Square, which is on the path: the squares after it go.

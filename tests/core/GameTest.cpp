@@ -87,7 +87,7 @@ TSearchRecord RecordOf(const std::vector<TPoint>& Squares)
 enum class TEvent {
     Press, DragOver, Release, Activate, Step, Back, Escape, Undo, Redo,
     StartBoard, NewBoard, EditCell, Reset, Search,
-    SearchRecord, SearchEnded, SearchFailed, AbandonSearch, LengthFound,
+    SearchRecord, SearchEnded, SearchFailed, AbandonSearch, LengthStarted, LengthNotStarted, LengthFound,
 };
 
 struct TStep {
@@ -118,8 +118,9 @@ struct TStep {
     // Checked where set.
     std::optional<int32_t> Longest;
     std::optional<std::size_t> Lines;
-    std::optional<std::string> Number_;
+    std::optional<std::string> BoardNumber;
     std::optional<bool> Searching;
+    std::optional<bool> LengthWanted;
 
     TStep& Gives(std::vector<TPoint> Squares_) { Path = std::move(Squares_); return *this; }
     TStep& Says(std::string Text_) { Panel = std::move(Text_); return *this; }
@@ -135,8 +136,9 @@ struct TStep {
     TStep& WantsLength() { SearchLength = true; return *this; }
     TStep& LongestIs(int32_t Squares_) { Longest = Squares_; return *this; }
     TStep& ListHas(std::size_t Lines_) { Lines = Lines_; return *this; }
-    TStep& Numbered(std::string Text_) { Number_ = std::move(Text_); return *this; }
+    TStep& Numbered(std::string Text_) { BoardNumber = std::move(Text_); return *this; }
     TStep& Running(bool Searching_) { Searching = Searching_; return *this; }
+    TStep& Wanted(bool Wanted_) { LengthWanted = Wanted_; return *this; }
 };
 
 TStep On(TEvent Event, TPoint Square = {})
@@ -190,10 +192,18 @@ TStep Report(TEvent Event, std::size_t Which, std::vector<TPoint> Record = {})
     step.Record = std::move(Record);
     return step;
 }
-TStep SearchRecord(std::size_t Which, std::vector<TPoint> Record) { return Report(TEvent::SearchRecord, Which, std::move(Record)); }
-TStep SearchEnded(std::size_t Which, std::vector<TPoint> Record) { return Report(TEvent::SearchEnded, Which, std::move(Record)); }
+TStep SearchRecord(std::size_t Which, std::vector<TPoint> Record)
+{
+    return Report(TEvent::SearchRecord, Which, std::move(Record));
+}
+TStep SearchEnded(std::size_t Which, std::vector<TPoint> Record)
+{
+    return Report(TEvent::SearchEnded, Which, std::move(Record));
+}
 TStep SearchFailed(std::size_t Which) { return Report(TEvent::SearchFailed, Which); }
 TStep AbandonSearch() { return On(TEvent::AbandonSearch); }
+TStep LengthStarted(std::size_t Which) { return Report(TEvent::LengthStarted, Which); }
+TStep LengthNotStarted(std::size_t Which) { return Report(TEvent::LengthNotStarted, Which); }
 TStep LengthFound(std::size_t Which, int32_t Squares)
 {
     TStep step = Report(TEvent::LengthFound, Which);
@@ -262,7 +272,8 @@ std::vector<TGameCase> Cases()
 {
     return {
         {"APressOnTheEndAndAReleaseTakeTheEndBack", DefaultBoard, {},
-         {Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+         {Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square")
+              .Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
           Activate({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
           // The press alone changes nothing yet.
@@ -283,7 +294,8 @@ std::vector<TGameCase> Cases()
           Release()}},
 
         {"ADragStopsAtANumberAlreadyOnThePath", DefaultBoard, {},
-         {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+         {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square")
+              .Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
           DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
           DragOver({1, 1}).Gives({{0, 0}, {1, 0}, {1, 1}}).Says("Your path: 3 squares")
@@ -298,7 +310,8 @@ std::vector<TGameCase> Cases()
               .Tells("Your path: 4 squares, 11 added").Draws({{1, 1}, {1, 2}})}},
 
         {"ADragStopsAtASquareNotNextToTheEnd", DefaultBoard, {},
-         {Press({4, 4}).Gives({{4, 4}}).Says("Your path: 1 square").Tells("Your path: 1 square, 3 added").Draws({{4, 4}}),
+         {Press({4, 4}).Gives({{4, 4}}).Says("Your path: 1 square")
+              .Tells("Your path: 1 square, 3 added").Draws({{4, 4}}),
           // The pointer went too fast for the square between.
           DragOver({6, 4}).Says("Not next to the end of your path").Tells("Not next to the end of your path")
               .Refuses({6, 4}),
@@ -311,7 +324,8 @@ std::vector<TGameCase> Cases()
           Release()}},
 
         {"ADragBackOntoTheSquareBeforeTheEndTakesTheEndBack", DefaultBoard, {},
-         {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+         {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square")
+              .Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
           DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
           DragOver({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 squares")
@@ -324,8 +338,22 @@ std::vector<TGameCase> Cases()
               .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
           Release()}},
 
-        // 15 24 17 2 round a block of four: the end (3,1) is next to the
-        // start (3,0).
+        // 15 24 17 2 round a block of four: the end (3,1) comes next to
+        // the start (3,0).
+        {"ADragOverAnEarlierSquareOfThePathChangesNothing", DefaultBoard, {},
+         {Press({3, 0}).Gives({{3, 0}}).Says("Your path: 1 square")
+              .Tells("Your path: 1 square, 15 added").Draws({{3, 0}}),
+          DragOver({4, 0}).Gives({{3, 0}, {4, 0}}).Says("Your path: 2 squares")
+              .Tells("Your path: 2 squares, 24 added").Draws({{3, 0}, {4, 0}}),
+          DragOver({4, 1}).Gives({{3, 0}, {4, 0}, {4, 1}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 17 added").Draws({{4, 0}, {4, 1}}),
+          DragOver({3, 1}).Gives({{3, 0}, {4, 0}, {4, 1}, {3, 1}}).Says("Your path: 4 squares")
+              .Tells("Your path: 4 squares, 2 added").Draws({{4, 1}, {3, 1}}),
+          DragOver({3, 0}),
+          // Back onto the end: nothing either.
+          DragOver({3, 1}),
+          Release()}},
+
         {"APressOnTheEndThenAMoveOverAnEarlierSquareTakesNothingBack", DefaultBoard, {{3, 0}, {4, 0}, {4, 1}, {3, 1}},
          {Press({3, 1}).Says("Your path: 4 squares"),
           // Over a square of the path other than the one before the end.
@@ -401,7 +429,7 @@ std::vector<TGameCase> Cases()
               .Draws({{0, 0}, {1, 0}}),
           // A change drops what could be redone.
           Undo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
-          Activate({0, 0}).Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}}),
+          Activate({5, 5}).Gives({{5, 5}}).Tells("Your path: 1 square").Draws({{0, 0}, {5, 5}}),
           Redo()}},
 
         {"EventsDuringASearchChangeNothingAndThePathStaysAfterIt", DefaultBoard, {{0, 0}, {1, 0}},
@@ -417,6 +445,8 @@ std::vector<TGameCase> Cases()
           Redo(),
           Reset().ListHas(0),
           Search(),
+          // A press during the search, held until after its end.
+          Press({1, 0}),
           SearchRecord(0, FirstRecord()).Tells("Longest path so far: 12 squares").Draws(FirstRecord()).ChangesList()
               .ListHas(13),
           Escape().Asks(TRequest::FinishSearch).Running(true),
@@ -424,6 +454,8 @@ std::vector<TGameCase> Cases()
           SearchEnded(0, FinalRecord()).Says("Search found 20 squares; yours has 2")
               .Tells("Search finished: the longest path has 20 squares; yours has 2").Draws(BothRecordsButTheirFifth())
               .ChangesList().ListHas(21).LongestIs(20).Running(false),
+          DragOver({2, 0}),
+          Release(),
           // Whatever of it is still on its way.
           SearchRecord(0, FirstRecord()).ListHas(21),
           Activate({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 of 20 squares")
@@ -431,7 +463,8 @@ std::vector<TGameCase> Cases()
 
         {"AnEarlierSearchsReportsAreDropped", DefaultBoard, {},
          {Search().Says("Search running").Asks(TRequest::StartSearch),
-          SearchEnded(0, FirstRecord()).Says("Search found 12 squares").Tells("Search finished: the longest path has 12 squares")
+          SearchEnded(0, FirstRecord()).Says("Search found 12 squares")
+              .Tells("Search finished: the longest path has 12 squares")
               .Draws(FirstRecord()).ChangesList().LongestIs(12).Running(false),
           // Nothing is drawn again: the old trail and lines stay on show
           // until the first new record.
@@ -472,6 +505,30 @@ std::vector<TGameCase> Cases()
               .Numbered(""),
           LengthFound(1, 0).Says("").LongestIs(0),
           LengthFound(2, 2).Says("Longest path: 2 squares").LongestIs(2)}},
+
+        // The length's search could not start: it is wanted until one of
+        // this board starts, or a length or a search's end gives it.
+        {"ALengthThatCouldNotBeSearchedIsWantedAgain", DefaultBoard, {},
+         {LengthNotStarted(0).Says("").Wanted(true),
+          LengthStarted(0).Wanted(false),
+          LengthNotStarted(0).Wanted(true),
+          NewBoard(DefaultBoard).Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength().Wanted(false),
+          // The board before's.
+          LengthNotStarted(0).Wanted(false),
+          LengthNotStarted(1).Wanted(true),
+          EditCell({0, 0}, "9").DrawsSome().ChangesBoard().WantsLength().Wanted(false),
+          LengthNotStarted(1).Wanted(false),
+          LengthNotStarted(2).Wanted(true),
+          LengthStarted(1).Wanted(true),
+          LengthFound(2, 20).Says("Longest path: 20 squares").Wanted(false),
+          // Known already.
+          LengthNotStarted(2).Wanted(false),
+          NewBoard(DefaultBoard).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength(),
+          LengthNotStarted(3).Wanted(true),
+          Search().Says("Search running").Asks(TRequest::StartSearch).Wanted(true),
+          SearchEnded(0, FinalRecord()).Says("Search found 20 squares")
+              .Tells("Search finished: the longest path has 20 squares").Draws(FinalRecord()).ChangesList()
+              .LongestIs(20).Wanted(false)}},
 
         {"AnEditedSquareIsDrawnAgain", DefaultBoard, {{0, 0}, {1, 0}},
          {EditCell({5, 5}, "9").Gives(NoPath).Says("").Draws({{0, 0}, {1, 0}, {5, 5}}).ChangesBoard().WantsLength()}},
@@ -608,6 +665,8 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
         case TEvent::SearchEnded: update = game.SearchEnded(searches.at(step.Which), RecordOf(step.Record)); break;
         case TEvent::SearchFailed: update = game.SearchFailed(searches.at(step.Which)); break;
         case TEvent::AbandonSearch: update = game.AbandonSearch(); break;
+        case TEvent::LengthStarted: game.LengthStarted(boards.at(step.Which)); break;
+        case TEvent::LengthNotStarted: game.LengthNotStarted(boards.at(step.Which)); break;
         case TEvent::LengthFound: update = game.LengthFound(boards.at(step.Which), step.Squares); break;
         }
 
@@ -638,11 +697,14 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
         if (step.Lines) {
             EXPECT_EQ(game.ListLines().size(), *step.Lines) << "the list's lines";
         }
-        if (step.Number_) {
-            EXPECT_EQ(EnglishText(game.NumberText()), *step.Number_) << "the board's number";
+        if (step.BoardNumber) {
+            EXPECT_EQ(EnglishText(game.NumberText()), *step.BoardNumber) << "the board's number";
         }
         if (step.Searching) {
             EXPECT_EQ(game.Searching(), *step.Searching) << "whether a search runs";
+        }
+        if (step.LengthWanted) {
+            EXPECT_EQ(game.LengthWanted(), *step.LengthWanted) << "whether the length is still to be searched";
         }
     }
 }

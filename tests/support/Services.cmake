@@ -139,3 +139,97 @@ function(dravosh_socket_folders_test)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/services/socket-folders.sh ${DRAVOSH_WITH_SERVICE} ${deep})
   set_tests_properties(services.socket_folders PROPERTIES LABELS service TIMEOUT 120)
 endfunction()
+
+# Labels by feature, beside those by environment above (desktop, print, web,
+# windows, ...): `ctest -L play` runs every test of playing, wherever it
+# lives (core, ui, desktop, web, windows). A test may carry several.
+#   play           the player's path, the game object, gestures, keys on the board
+#   search         the search, its records, its thread, the solver's output
+#   boards         board files, board text, the clipboard, drops, random boards
+#                  and their numbers
+#   print          printing, the sheet (with or without the print server)
+#   languages      the translations, right-to-left layouts
+#   web            the web page
+#   accessibility  screen readers, AT-SPI, Orca
+#   commands       the buttons, their keys, the menus, closing
+#   startup        start-up, the command line, the package
+#   look           the window's layout, drawing, colours, fonts and scaling
+set(DRAVOSH_FEATURES play search boards print languages web accessibility commands startup look)
+
+# dravosh_feature_labels(REGEX feature...)
+#   Adds the features to every test of this directory whose name matches
+#   REGEX, both those that add_test registers and those that
+#   gtest_discover_tests finds. Wherever the call stands in the directory's
+#   CMakeLists.txt, it takes effect at its end, after every test of it.
+#     dravosh_feature_labels("^ui\\.([A-Za-z]+/)?Play" play)
+#
+# gtest_discover_tests finds its tests at build time, long after CMake has
+# run: for them, a script of the directory's own (feature-labels.cmake in
+# its build folder), which CTest reads after the discovered tests
+# (TEST_INCLUDE_FILES), goes through the names of each program's tests, which
+# gtest_discover_tests leaves in <target>_TESTS, and adds the features with
+# set_tests_properties, which in CTest adds labels to those a test already
+# has.
+function(dravosh_feature_labels regex)
+  if(NOT ARGN)
+    message(FATAL_ERROR "dravosh_feature_labels(\"${regex}\") names no feature")
+  endif()
+  foreach(feature IN LISTS ARGN)
+    if(NOT feature IN_LIST DRAVOSH_FEATURES)
+      message(FATAL_ERROR "no such feature: ${feature} (the features: ${DRAVOSH_FEATURES})")
+    endif()
+  endforeach()
+  if(regex MATCHES ";")
+    message(FATAL_ERROR "dravosh_feature_labels: no ; in the pattern, please (${regex})")
+  endif()
+  get_property(deferred DIRECTORY PROPERTY DRAVOSH_FEATURE_DEFERRED)
+  if(NOT deferred)
+    set_property(DIRECTORY PROPERTY DRAVOSH_FEATURE_DEFERRED ON)
+    cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} CALL _dravosh_apply_feature_labels)
+  endif()
+  list(JOIN ARGN "," features)
+  set_property(DIRECTORY APPEND PROPERTY DRAVOSH_FEATURE_PATTERNS "${regex}")
+  set_property(DIRECTORY APPEND PROPERTY DRAVOSH_FEATURE_SETS "${features}")
+endfunction()
+
+# At the end of a directory that names features: they go to its tests.
+function(_dravosh_apply_feature_labels)
+  get_property(patterns DIRECTORY PROPERTY DRAVOSH_FEATURE_PATTERNS)
+  get_property(sets DIRECTORY PROPERTY DRAVOSH_FEATURE_SETS)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  # The lists of the discovered tests: one for each program of the directory.
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  set(lists)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      string(APPEND lists " ${target}_TESTS")
+    endif()
+  endforeach()
+  set(script "# The features of the tests that gtest_discover_tests found here (from\n")
+  string(APPEND script "# dravosh_feature_labels, see tests/support/Services.cmake).\n")
+  foreach(regex features IN ZIP_LISTS patterns sets)
+    string(REPLACE "," ";" features "${features}")
+    foreach(test IN LISTS tests)
+      if(test MATCHES "${regex}")
+        get_property(labels TEST ${test} PROPERTY LABELS)
+        list(APPEND labels ${features})
+        list(REMOVE_DUPLICATES labels)
+        set_property(TEST ${test} PROPERTY LABELS ${labels})
+      endif()
+    endforeach()
+    if(lists)
+      string(APPEND script
+        "foreach(name IN LISTS${lists})\n"
+        "  if(name MATCHES [==[${regex}]==])\n"
+        "    set_tests_properties(\"\${name}\" PROPERTIES LABELS \"${features}\")\n"
+        "  endif()\n"
+        "endforeach()\n")
+    endif()
+  endforeach()
+  if(lists)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/feature-labels.cmake)
+    file(WRITE ${file} "${script}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+  endif()
+endfunction()
