@@ -85,7 +85,7 @@ TGame::TLook TGame::LookOf(TPoint Square) const
 TGame::TLooks TGame::Looks() const
 {
     TLooks looks;
-    looks.reserve(BoardSize * BoardSize);
+    looks.reserve(std::size_t{BoardSize} * BoardSize);
     for (int row = 0; row < BoardSize; ++row)
         for (int col = 0; col < BoardSize; ++col)
             looks.push_back(LookOf({col, row}));
@@ -96,12 +96,11 @@ TGame::TUpdate TGame::Changed(const TLooks& Before) const
 {
     TUpdate update;
     const TLooks after = Looks();
+    std::size_t i = 0;
     for (int row = 0; row < BoardSize; ++row)
-        for (int col = 0; col < BoardSize; ++col) {
-            const auto i = static_cast<std::size_t>(row * BoardSize + col);
+        for (int col = 0; col < BoardSize; ++col, ++i)
             if (!(Before[i] == after[i]))
                 update.Cells.push_back({col, row});
-        }
     return update;
 }
 

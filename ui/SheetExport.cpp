@@ -134,7 +134,7 @@ QString TSheetFolder::AskFileName(QWidget& Parent)
     dialog.selectFile(QStringLiteral("Dravosh Paths.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString file = dialog.selectedFiles().front();
+    QString file = dialog.selectedFiles().front();
     FFolder = QFileInfo(file).absolutePath();
     return file;
 }

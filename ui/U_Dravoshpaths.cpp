@@ -438,17 +438,25 @@ void TForm1::HelpClick()
                        "holding the same number."),
                     QMessageBox::Ok, this);
     // The keys as the command table has them, in the user's language.
-    QString commands;
-    QString board;
-    for (const TCommandInfo& info : Commands()) {
-        QStringList keys;
-        for (const char* key : info.Keys)
-            keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText).toString(QKeySequence::NativeText);
-        //: One line of the help: the keys, then what they do.
-        (info.BoardKey ? board : commands) +=
-            tr("%1: %2").arg(keys.join(QStringLiteral(", ")), QCoreApplication::translate("TForm1", info.Help)) +
-            QLatin1Char('\n');
-    }
+    // The keys of the board itself, then the window's commands.
+    const auto lines = [](bool BoardKeys) {
+        QString text;
+        for (const TCommandInfo& info : Commands()) {
+            if (info.BoardKey != BoardKeys)
+                continue;
+            QStringList keys;
+            for (const char* key : info.Keys)
+                keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText)
+                            .toString(QKeySequence::NativeText);
+            //: One line of the help: the keys, then what they do.
+            text += tr("%1: %2").arg(keys.join(QStringLiteral(", ")),
+                                     QCoreApplication::translate("TForm1", info.Help)) +
+                    QLatin1Char('\n');
+        }
+        return text;
+    };
+    const QString board = lines(true);
+    const QString commands = lines(false);
     box.setInformativeText(
         tr("Trace your own path: click a square to start, then click or drag over its neighbours. "
            "A click on the end of your path takes it back, a click on an earlier square cuts back to it, "
