@@ -185,6 +185,31 @@ TGame::TUpdate TGame::DragOver(TPoint Square)
 {
     if (!FDrag.Active || FDrag.Stopped || !OnBoard(Square) || Square == FDrag.Last)
         return {};
+    // A pointer that jumped squares in a straight line between two of its
+    // moves passed over each of them: they are stepped onto one by one, and
+    // the first refused one ends the drag there.
+    const TPoint from = FDrag.Last;
+    const int dCol = Square.X > from.X ? 1 : Square.X < from.X ? -1 : 0;
+    const int dRow = Square.Y > from.Y ? 1 : Square.Y < from.Y ? -1 : 0;
+    if (dCol != 0 && dRow != 0)
+        return DragOnto(Square);
+    TUpdate all;
+    for (TPoint at{from.X + dCol, from.Y + dRow};; at = TPoint{at.X + dCol, at.Y + dRow}) {
+        TUpdate step = DragOnto(at);
+        for (const TPoint cell : step.Cells)
+            if (std::find(all.Cells.begin(), all.Cells.end(), cell) == all.Cells.end())
+                all.Cells.push_back(cell);
+        if (!step.Notice.empty())
+            all.Notice = std::move(step.Notice);
+        if (step.Refused)
+            all.Refused = step.Refused;
+        if (at == Square || FDrag.Stopped)
+            return all;
+    }
+}
+
+TGame::TUpdate TGame::DragOnto(TPoint Square)
+{
     FDrag.Last = Square;
     // The pointer moved on: a release no longer takes the end back.
     FDrag.Moved = true;

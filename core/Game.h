@@ -95,7 +95,8 @@ public:
     // end, which a release with no move in between takes back: a drag from
     // the end goes on from there. A drag steps onto each square it enters,
     // or back onto the one before the end, until a refused one; over other
-    // squares of the path nothing changes.
+    // squares of the path nothing changes. The squares a fast pointer jumped
+    // over in a straight line are entered one by one.
     TUpdate Press(TPoint Square);
     TUpdate DragOver(TPoint Square);
     TUpdate Release();
@@ -169,6 +170,8 @@ private:
     TUpdate ChangePath(const std::function<TRefusal()>& Change, TPoint Square);
     // A step from the end to Square, or back when Square is the one before it.
     TRefusal StepTo(TPoint Square);
+    // The drag goes on onto Square, a neighbour of the square it was over.
+    TUpdate DragOnto(TPoint Square);
     bool IsStepBack(TPoint Square) const;
     TUpdate ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number);
     void ClearResult();

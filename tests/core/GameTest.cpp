@@ -312,15 +312,33 @@ std::vector<TGameCase> Cases()
         {"ADragStopsAtASquareNotNextToTheEnd", DefaultBoard, {},
          {Press({4, 4}).Gives({{4, 4}}).Says("Your path: 1 square")
               .Tells("Your path: 1 square, 3 added").Draws({{4, 4}}),
-          // The pointer went too fast for the square between.
-          DragOver({6, 4}).Says("Not next to the end of your path").Tells("Not next to the end of your path")
-              .Refuses({6, 4}),
+          // A diagonal jump: no square between to step through.
+          DragOver({5, 5}).Says("Not next to the end of your path").Tells("Not next to the end of your path")
+              .Refuses({5, 5}),
           DragOver({5, 4}),
           Release(),
           // A press on the end after a refusal starts a drag that goes on.
           Press({4, 4}),
           DragOver({5, 4}).Gives({{4, 4}, {5, 4}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 5 added").Draws({{4, 4}, {5, 4}}),
+          Release()}},
+
+        // Row 5 reads 5 12 7 2 3 5 18 23, row 6 reads 7 13 3 2 2 11 4 23.
+        {"AFastDragStepsOntoEachSquareItJumpedInAStraightLine", DefaultBoard, {},
+         {Press({4, 4}).Gives({{4, 4}}).Says("Your path: 1 square")
+              .Tells("Your path: 1 square, 3 added").Draws({{4, 4}}),
+          // Two squares in one move: the one between is stepped onto first.
+          DragOver({6, 4}).Gives({{4, 4}, {5, 4}, {6, 4}}).Says("Your path: 3 squares")
+              .Tells("Your path: 3 squares, 18 added").Draws({{4, 4}, {5, 4}, {6, 4}}),
+          Release()}},
+
+        {"AFastDragEndsAtTheFirstRefusedSquareItJumped", DefaultBoard, {},
+         {Press({2, 5}).Gives({{2, 5}}).Says("Your path: 1 square")
+              .Tells("Your path: 1 square, 3 added").Draws({{2, 5}}),
+          // Over the 2, then the second 2 is refused, and the 11 not reached.
+          DragOver({5, 5}).Gives({{2, 5}, {3, 5}}).Says("2 is already on your path")
+              .Tells("2 is already on your path").Refuses({4, 5}).Draws({{2, 5}, {3, 5}}),
+          DragOver({5, 4}),
           Release()}},
 
         {"ADragBackOntoTheSquareBeforeTheEndTakesTheEndBack", DefaultBoard, {},
