@@ -48,6 +48,12 @@ DRAVOSH_TEST_PACKAGES=(
     lintian debootstrap appstream desktop-file-utils man-db libglib2.0-bin sudo
 )
 
+# What the quick run of the tests (scripts/test --quick) needs on top of the
+# build and the web page's: GoogleTest, taskset (util-linux), with which the
+# solver's tests pin it to processors, and node, which runs the web page's
+# core and game object.
+DRAVOSH_QUICK_TEST_PACKAGES=(libgtest-dev libgmock-dev util-linux nodejs)
+
 # What making the Debian package needs on top of the build: dpkg-shlibdeps,
 # which works out the package's dependencies, and file, with which CPack finds
 # the programs in it.
