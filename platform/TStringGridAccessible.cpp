@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -231,8 +232,12 @@ QString CellDescription(const TStringGrid& Grid, int Col, int Row)
 
 void TGridAnnouncer::CellsChanged(TStringGrid& Grid, int Col1, int Row1, int Col2, int Row2)
 {
-    if (!QAccessible::isActive())
-        return;
+    // What the cells show is kept even while no client listens: one that
+    // comes later reads the cells as they are then, and is told only of what
+    // changes after. Telling it of all 64 at its first change would bury what
+    // the window says next (Orca drops a notification shown while more than
+    // 50 events wait).
+    const bool listening = QAccessible::isActive();
     FTold.resize(static_cast<std::size_t>(CellCount(Grid)));
     const int pathCells = PathLength(Grid);
     const int playerCells = PlayerLength(Grid);
@@ -241,20 +246,22 @@ void TGridAnnouncer::CellsChanged(TStringGrid& Grid, int Col1, int Row1, int Col
         for (int col = Col1; col <= Col2; ++col) {
             const int index = ChildIndex(Grid, col, row);
             TTold& told = FTold[static_cast<std::size_t>(index)];
-            const QString name = QString::fromStdString(Grid.CellText(col, row));
-            const QString description = Describe(Grid, col, row, pathCells, playerCells);
-            if (name != told.Name || told.Description.isEmpty()) {
-                told.Name = name;
-                Send(Grid, QAccessible::NameChanged, index);
+            QString name = QString::fromStdString(Grid.CellText(col, row));
+            QString description = Describe(Grid, col, row, pathCells, playerCells);
+            if (name != told.Name) {
+                told.Name = std::move(name);
+                if (listening)
+                    Send(Grid, QAccessible::NameChanged, index);
                 changed = true;
             }
             if (description != told.Description) {
-                told.Description = description;
-                Send(Grid, QAccessible::DescriptionChanged, index);
+                told.Description = std::move(description);
+                if (listening)
+                    Send(Grid, QAccessible::DescriptionChanged, index);
                 changed = true;
             }
         }
-    if (!changed)
+    if (!changed || !listening)
         return;
     QAccessibleTableModelChangeEvent event(&Grid, QAccessibleTableModelChangeEvent::DataChanged);
     event.setFirstRow(Row1);

@@ -18,10 +18,11 @@ void InstallStringGridAccessibleFactory();
 // on the player's ", on your path, step k of n".
 QString CellDescription(const TStringGrid& Grid, int Col, int Row);
 
-// Tells accessibility clients what changed in the grid's cells since it last
-// told them: each cell whose name or description is new, then that the
-// table's data changed. Also moves their focus to the current cell. Does
-// nothing while no client listens, so it costs nothing then.
+// Tells accessibility clients what changed in the grid's cells since the
+// last look: each cell whose name or description is new, then that the
+// table's data changed. Also moves their focus to the current cell. While no
+// client listens it tells nothing but still keeps what the cells show, so
+// that a client that comes later hears only of the cells that change after.
 class TGridAnnouncer {
 public:
     // Compares the cells from (Col1, Row1) to (Col2, Row2) with what was told.
@@ -34,5 +35,5 @@ private:
         QString Name;
         QString Description;
     };
-    std::vector<TTold> FTold; // by child index; empty until first told
+    std::vector<TTold> FTold; // what each cell showed at the last look, by child index
 };
