@@ -6,6 +6,7 @@
 #include "RecordText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -22,10 +23,50 @@ bool OnBoard(TPoint Square) { return InRange(Square.X) && InRange(Square.Y); }
 bool TGame::TLook::operator==(const TLook& Other) const
 {
     return Value == Other.Value && RecordStep == Other.RecordStep && PlayerStep == Other.PlayerStep &&
-           Before == Other.Before && After == Other.After && End == Other.End;
+           Before == Other.Before && After == Other.After && End == Other.End && Used == Other.Used;
 }
 
-TGame::TGame() = default;
+TGame::TGame(TNow Now)
+    : FNow(Now ? std::move(Now) : [] {
+          return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+      })
+{
+}
+
+int64_t TGame::ElapsedMs() const { return FElapsed + (FRunningSince ? FNow() - *FRunningSince : 0); }
+
+void TGame::StartClock()
+{
+    if (!FRunningSince)
+        FRunningSince = FNow();
+}
+
+void TGame::StopClock()
+{
+    FElapsed = ElapsedMs();
+    FRunningSince.reset();
+}
+
+void TGame::CheckWin(TUpdate& Update)
+{
+    if (FOver || !FoundLongest())
+        return;
+    FOver = true;
+    StopClock();
+    Update.Notice = Panel();
+    Update.Won = !FSolutionSeen;
+}
+
+bool TGame::Used(TPoint Square) const
+{
+    if (FPlayer.StepOf(Square) > 0)
+        return false;
+    const int32_t value = Value(Square);
+    const std::vector<TPoint>& path = FPlayer.Squares();
+    return std::any_of(path.begin(), path.end(), [&](TPoint p) { return Value(p) == value; });
+}
 
 bool TGame::FoundLongest() const { return FLongest > 0 && FPlayer.Size() == FLongest; }
 
@@ -34,6 +75,11 @@ TMessage TGame::Panel() const
     if (!FNote.empty())
         return FNote;
     const int32_t squares = FPlayer.Size();
+    if (FOver && FSolutionSeen)
+        return Say(TMessageId::TracedAfterSolution, {SquaresArg(FLongest)});
+    if (FOver)
+        return {TMessagePart{TMessageId::FoundLongest, {SquaresArg(FLongest)}},
+                TMessagePart{TMessageId::InTime, {TMessageArg{FElapsed, false, true}}}};
     if (FoundLongest())
         return Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});
     if (squares > 0 && FLongest > 0)
@@ -70,6 +116,7 @@ TGame::TLook TGame::LookOf(TPoint Square) const
     look.Value = Value(Square);
     look.RecordStep = FRecord.Step(Square.X, Square.Y);
     look.PlayerStep = FPlayer.StepOf(Square);
+    look.Used = Used(Square);
     if (look.PlayerStep > 0) {
         const std::vector<TPoint>& path = FPlayer.Squares();
         const auto at = static_cast<std::size_t>(look.PlayerStep - 1);
@@ -138,6 +185,12 @@ TGame::TUpdate TGame::ChangePath(const std::function<TRefusal()>& Change, TPoint
     if (FRefusal)
         update.Refused = Square;
     update.Notice = PathNotice(before);
+    // The clock runs from the first step.
+    if (!FPlayer.Empty() && !FOver)
+        StartClock();
+    // A change that brings the path to the longest length wins.
+    if (FPlayer.Squares() != before)
+        CheckWin(update);
     return update;
 }
 
@@ -159,6 +212,8 @@ TRefusal TGame::StepTo(TPoint Square)
 
 TGame::TUpdate TGame::Activate(TPoint Square)
 {
+    if (FOver)
+        return {}; // the path found stays until the player plays on or undoes
     if (!OnBoard(Square))
         return {};
     return ChangePath([&] { return FPlayer.Click(FBoard, Square); }, Square);
@@ -167,6 +222,8 @@ TGame::TUpdate TGame::Activate(TPoint Square)
 TGame::TUpdate TGame::Press(TPoint Square)
 {
     FDrag = TDrag{};
+    if (FOver)
+        return {}; // the path found stays until the player plays on or undoes
     if (!CanPlay() || !OnBoard(Square))
         return {};
     FDrag.Active = true;
@@ -232,6 +289,8 @@ TGame::TUpdate TGame::Release()
 
 TGame::TUpdate TGame::Step(int DCol, int DRow, TPoint Current)
 {
+    if (FOver)
+        return {}; // the path found stays until the player plays on or undoes
     // From the path's end, or from the current square where there is none.
     const bool start = FPlayer.Empty();
     const TPoint from = start ? Current : FPlayer.Squares().back();
@@ -258,6 +317,8 @@ TGame::TUpdate TGame::Step(int DCol, int DRow, TPoint Current)
 
 TGame::TUpdate TGame::Back()
 {
+    if (FOver)
+        return {};
     return ChangePath([this] { FPlayer.RemoveLast(); return TRefusal{}; }, {-1, -1});
 }
 
@@ -269,14 +330,57 @@ TGame::TUpdate TGame::Escape()
         update.Request = TRequest::FinishSearch;
         return update;
     }
-    if (FPhase == TPhase::Finishing)
+    if (FPhase == TPhase::Finishing || FOver)
         return {};
     return ChangePath([this] { FPlayer.Clear(); return TRefusal{}; }, {-1, -1});
 }
 
 TGame::TUpdate TGame::Undo()
 {
+    if (!CanPlay())
+        return {};
+    if (!FPlayer.CanUndo() && !FSaved.empty()) {
+        // The board before, as it was.
+        TSaved saved = std::move(FSaved.back());
+        FSaved.pop_back();
+        FBoard = saved.Board;
+        FNumber = saved.Number;
+        ++FBoardSerial;
+        FRecord = saved.Record;
+        FListLines = std::move(saved.ListLines);
+        FPlayer = std::move(saved.Player);
+        FLongest = saved.Longest;
+        FLengthWanted = false;
+        FOver = saved.Over;
+        FSolutionSeen = saved.SolutionSeen;
+        FElapsed = saved.Elapsed;
+        FRunningSince.reset();
+        if (!FPlayer.Empty() && !FOver)
+            StartClock();
+        FRefusal = {};
+        FNote.clear();
+        FDrag = TDrag{};
+        TUpdate update;
+        for (int row = 0; row < BoardSize; ++row)
+            for (int col = 0; col < BoardSize; ++col)
+                update.Cells.push_back({col, row});
+        update.BoardChanged = true;
+        update.ListChanged = true;
+        update.SearchLength = FLongest == 0;
+        update.Notice = Say(TMessageId::BoardBack);
+        return update;
+    }
+    // An undo after the win takes the game up again.
+    FOver = false;
     return ChangePath([this] { FPlayer.Undo(); return TRefusal{}; }, {-1, -1});
+}
+
+TGame::TUpdate TGame::PlayOn()
+{
+    if (!FOver)
+        return {};
+    FOver = false;
+    return {};
 }
 
 TGame::TUpdate TGame::Redo()
@@ -293,6 +397,26 @@ void TGame::ClearResult()
     FPlayer.Reset();
     FRefusal = {};
     FNote.clear();
+    FOver = false;
+    FElapsed = 0;
+    FRunningSince.reset();
+}
+
+void TGame::SaveBoard()
+{
+    TSaved saved;
+    saved.Board = FBoard;
+    saved.Number = FNumber;
+    saved.Record = FRecord;
+    saved.ListLines = FListLines;
+    saved.Player = FPlayer;
+    saved.Longest = FLongest;
+    saved.Over = FOver;
+    saved.SolutionSeen = FSolutionSeen;
+    saved.Elapsed = ElapsedMs();
+    FSaved.push_back(std::move(saved));
+    if (FSaved.size() > MaxSavedBoards)
+        FSaved.erase(FSaved.begin());
 }
 
 TGame::TUpdate TGame::ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
@@ -311,6 +435,7 @@ TGame::TUpdate TGame::ShowBoard(const TBoardValues& Values, std::optional<uint32
     ++FBoardSerial;
     FLongest = 0;
     FLengthWanted = false;
+    FSolutionSeen = false;
     ClearResult();
     update.BoardChanged = true;
     update.ListChanged = true;
@@ -328,6 +453,10 @@ TGame::TUpdate TGame::StartBoard(const TBoardValues& Values, std::optional<uint3
 
 TGame::TUpdate TGame::NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
 {
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            CheckBoardValue(Values[col][row], col, row);
+    SaveBoard();
     TUpdate update = ShowBoard(Values, Number);
     update.Notice = Say(TMessageId::NewBoard);
     return update;
@@ -343,6 +472,11 @@ TGame::TUpdate TGame::BoardEdited()
     FPlayer.Reset();
     FRefusal = {};
     FNote.clear();
+    // Another board: a game of its own.
+    FOver = false;
+    FSolutionSeen = false;
+    FElapsed = 0;
+    FRunningSince.reset();
     TUpdate update = Changed(looks);
     // The squares whose values changed before the game was told.
     for (const TPoint square : FEdited)
@@ -358,6 +492,7 @@ TGame::TUpdate TGame::Reset()
 {
     if (Searching())
         return {};
+    SaveBoard();
     const TLooks looks = Looks();
     ClearResult();
     TUpdate update = Changed(looks);
@@ -406,8 +541,10 @@ TGame::TUpdate TGame::SearchEnded(unsigned Search, const TSearchRecord& Final)
         update = SearchRecord(Search, Final);
     FPhase = TPhase::Idle;
     ++FSearchNumber; // whatever of it is still on its way is dropped
-    // The length the search found is the longest length.
+    // The length the search found is the longest length, and the player
+    // has seen a longest path.
     FLongest = Final.MaxDepth > 0 ? PathSquares(Final.MaxDepth) : 1;
+    FSolutionSeen = true;
     FLengthWanted = false;
     const bool found = Final.MaxDepth > 0;
     TMessage finished = found ? Say(TMessageId::SearchFinished, {NumberArg(FLongest)})
@@ -465,8 +602,7 @@ TGame::TUpdate TGame::LengthFound(unsigned BoardSerial, int32_t Squares)
     FLongest = Squares > 0 ? Squares : 1;
     FLengthWanted = false;
     TUpdate update;
-    if (FoundLongest())
-        update.Notice = Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});
+    CheckWin(update);
     return update;
 }
 

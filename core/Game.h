@@ -53,9 +53,16 @@ public:
         // The board's longest length is wanted: search it and hand the
         // length to LengthFound with this board's BoardSerial().
         bool SearchLength = false;
+        // The player has just found a longest path: the faces flash it once
+        // and offer the next board.
+        bool Won = false;
     };
 
-    TGame();
+    // The time now, in milliseconds from any fixed point: the clock's seam.
+    using TNow = std::function<int64_t()>;
+
+    // Now: the steady clock unless a test gives its own.
+    explicit TGame(TNow Now = nullptr);
 
     // ---- What the faces draw ----
     const TBoardValues& Board() const { return FBoard; }
@@ -70,6 +77,9 @@ public:
     const std::vector<std::string>& ListLines() const { return FListLines; }
     // The player's path.
     const TPlayerPath& Player() const { return FPlayer; }
+    // Whether the square can no longer be entered: its number is on the
+    // player's path, on another square (the faces dim it).
+    bool Used(TPoint Square) const;
     // The longest path's squares on this board; 0 while it is not known.
     int32_t LongestSquares() const { return FLongest; }
     TPhase Phase() const { return FPhase; }
@@ -78,6 +88,17 @@ public:
     unsigned SearchNumber() const { return FSearchNumber; }
     // Whether the player's path is as long as the longest path.
     bool FoundLongest() const;
+    // Whether the game of this board is over: the player found a longest
+    // path. The path then stays as it is (a click starts no new one) until
+    // the player plays on (PlayOn) or undoes.
+    bool Over() const { return FOver; }
+    // Whether a search has shown a longest path of this board: a path the
+    // player traces after it is no win.
+    bool SolutionSeen() const { return FSolutionSeen; }
+    // The game's clock: it runs from the player's first step on a board and
+    // stops at the win.
+    int64_t ElapsedMs() const;
+    bool ClockRunning() const { return FRunningSince.has_value(); }
     // What the play panel says.
     TMessage Panel() const;
     // The board's number as the board panel shows it; empty without one.
@@ -110,8 +131,14 @@ public:
     // Escape: a running search runs on to its end at once; otherwise the
     // player's path is cleared.
     TUpdate Escape();
+    // Undo takes back the last change of the path; with none left, the last
+    // change of the board (a new board, Reset, a board opened or pasted),
+    // which brings back the board before with its path, its history and
+    // its clock.
     TUpdate Undo();
     TUpdate Redo();
+    // After a win: the path may be changed again.
+    TUpdate PlayOn();
 
     // ---- Commands ----
     // The board shown at start-up: nothing is said of it.
@@ -155,6 +182,7 @@ private:
         TPoint Before{-1, -1}; // the path's squares either side
         TPoint After{-1, -1};
         bool End = false;
+        bool Used = false;
         bool operator==(const TLook& Other) const;
     };
     using TLooks = std::vector<TLook>;
@@ -175,6 +203,24 @@ private:
     bool IsStepBack(TPoint Square) const;
     TUpdate ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number);
     void ClearResult();
+    // What the game of one board is, kept so that Undo can bring it back.
+    struct TSaved {
+        TBoardValues Board{};
+        std::optional<uint32_t> Number;
+        TSearchRecord Record;
+        std::vector<std::string> ListLines;
+        TPlayerPath Player;
+        int32_t Longest = 0;
+        bool Over = false;
+        bool SolutionSeen = false;
+        int64_t Elapsed = 0;
+    };
+    void SaveBoard();
+    // The win, if the path has just come to the longest length: the clock
+    // stops and the path is kept.
+    void CheckWin(TUpdate& Update);
+    void StartClock();
+    void StopClock();
     TMessage PathNotice(const std::vector<TPoint>& Before) const;
 
     TBoardValues FBoard{};
@@ -202,6 +248,14 @@ private:
     TRefusal FRefusal;
     // The squares SetCellText changed, until BoardEdited.
     std::vector<TPoint> FEdited;
+    bool FOver = false;
+    bool FSolutionSeen = false;
+    TNow FNow;
+    int64_t FElapsed = 0; // before FRunningSince
+    std::optional<int64_t> FRunningSince;
+    // The boards before, the last one last (at most MaxSavedBoards).
+    std::vector<TSaved> FSaved;
+    static constexpr std::size_t MaxSavedBoards = 20;
 };
 
 // The board on show as text, as Ctrl+C copies it: "# Board N" first for a

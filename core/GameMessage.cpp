@@ -29,6 +29,10 @@ constexpr std::array<const char*, MessageIdCount> Sources = {
     QT_TRANSLATE_NOOP("TForm1", "New board"),
     QT_TRANSLATE_NOOP("TForm1", "Board %1"),
     QT_TRANSLATE_NOOP("TForm1", "The search could not start: the system has no room for another thread"),
+    QT_TRANSLATE_NOOP("TForm1", " in %1"),
+    QT_TRANSLATE_NOOP("TForm1", "You traced a longest path of %1, but after seeing the solution"),
+    QT_TRANSLATE_NOOP("TForm1", "The board before is back"),
+    QT_TRANSLATE_NOOP("TForm1", "Show a longest path? Your path stays."),
     QT_TRANSLATE_NOOP("TForm1", "1 square"),
     QT_TRANSLATE_NOOP("TForm1", "%1 squares"),
 };
@@ -46,6 +50,15 @@ std::string Filled(std::string Text, const std::vector<std::string>& Args)
 
 } // namespace
 
+std::string ClockText(int64_t Milliseconds)
+{
+    const int64_t seconds = Milliseconds < 0 ? 0 : Milliseconds / 1000;
+    const auto two = [](int64_t N) { return (N < 10 ? "0" : "") + std::to_string(N); };
+    if (seconds >= 3600)
+        return std::to_string(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
+    return std::to_string(seconds / 60) + ":" + two(seconds % 60);
+}
+
 const char* MessageSource(TMessageId Id) { return Sources.at(static_cast<std::size_t>(Id)); }
 
 std::string EnglishText(const TMessage& Message)
@@ -55,7 +68,8 @@ std::string EnglishText(const TMessage& Message)
         std::vector<std::string> args;
         for (const TMessageArg& arg : part.Args) {
             const std::string number = std::to_string(arg.Value);
-            args.push_back(!arg.Squares ? number
+            args.push_back(arg.Duration ? ClockText(arg.Value)
+                           : !arg.Squares ? number
                            : arg.Value == 1 ? MessageSource(TMessageId::OneSquare)
                                             : Filled(MessageSource(TMessageId::SomeSquares), {number}));
         }

@@ -28,21 +28,31 @@ enum class TMessageId {
     NewBoard,               // "New board"
     BoardNumber,            // "Board %1"
     SearchNotStarted,       // "The search could not start: the system has no room for another thread"
+    InTime,                 // " in %1"                               %1: a time
+    TracedAfterSolution,    // "You traced a longest path of %1, but after seeing the solution"   %1: squares
+    BoardBack,              // "The board before is back"
+    AskSolution,            // "Show a longest path? Your path stays."
     OneSquare,              // "1 square"
     SomeSquares,            // "%1 squares"
 };
 
-// One argument: a plain number, or a count of squares, which is said as
-// "1 square" or "N squares" in the user's language.
+// One argument: a plain number, a count of squares, which is said as
+// "1 square" or "N squares" in the user's language, or a time in
+// milliseconds, said as minutes and seconds ("1:05", "12:00"; hours too from
+// an hour on: "1:02:03").
 struct TMessageArg {
     int64_t Value = 0;
     bool Squares = false;
+    bool Duration = false;
 };
 
 inline bool operator==(const TMessageArg& A, const TMessageArg& B)
 {
-    return A.Value == B.Value && A.Squares == B.Squares;
+    return A.Value == B.Value && A.Squares == B.Squares && A.Duration == B.Duration;
 }
+
+// A time as the clock shows it: "M:SS", or "H:MM:SS" from an hour on.
+std::string ClockText(int64_t Milliseconds);
 
 // One text and what fills its %1, %2.
 struct TMessagePart {

@@ -57,7 +57,18 @@ void TCanvas::Line(int X1, int Y1, int X2, int Y2)
     painter.restore();
 }
 
-void TCanvas::Circle(int X, int Y, int Radius, bool Filled)
+void TCanvas::Polyline(const QPolygonF& Points)
+{
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(Points);
+    painter.restore();
+}
+
+void TCanvas::Circle(QPointF Centre, double Radius, bool Filled)
 {
     QPainter& painter = Painter();
     painter.save();
@@ -69,7 +80,7 @@ void TCanvas::Circle(int X, int Y, int Radius, bool Filled)
         painter.setPen(QPen(Pen.Color, Pen.Width));
         painter.setBrush(Qt::NoBrush);
     }
-    painter.drawEllipse(QPoint(X, Y), Radius, Radius);
+    painter.drawEllipse(Centre, Radius, Radius);
     painter.restore();
 }
 
@@ -83,6 +94,26 @@ void TCanvas::TextOut(int X, int Y, const QString& Text)
     painter.setPen(Font.Color);
     painter.drawText(QPoint(X, Y + metrics.ascent()), Text);
 }
+
+int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.QtFont(), Painter().device()).height(); }
+
+QPainterPath TCanvas::TextShape(int X, int Y, const QString& Text) const
+{
+    const QPainter& painter = Painter();
+    const QFont font = Font.QtFont();
+    const QFontMetrics metrics(font, painter.device());
+    QPainterPath shape;
+    shape.addText(QPointF(X, Y + metrics.ascent()), font, Text);
+    return shape;
+}
+
+TCanvas::TClip::TClip(TCanvas& Canvas, const QPainterPath& Area) : FPainter(Canvas.Painter())
+{
+    FPainter.save();
+    FPainter.setClipPath(Area, Qt::IntersectClip);
+}
+
+TCanvas::TClip::~TClip() { FPainter.restore(); }
 
 TCanvas::TBinding::TBinding(TCanvas& Canvas, QPainter& Painter) : FCanvas(Canvas), FPrevious(Canvas.FPainter)
 {

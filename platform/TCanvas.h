@@ -6,6 +6,9 @@
 #include "Colors.h"
 
 #include <QFont>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 
@@ -73,11 +76,31 @@ public:
     void FillRect(const TRect& Rect);
     // A smoothed line with the pen, with round ends.
     void Line(int X1, int Y1, int X2, int Y2);
-    // A smoothed circle round (X, Y): filled with the brush colour, or its
+    // One smoothed line through the points in turn, with the pen: round
+    // where it turns, its ends cut square at the first and the last point.
+    void Polyline(const QPolygonF& Points);
+    // A smoothed circle round Centre: filled with the brush colour, or its
     // outline drawn with the pen.
-    void Circle(int X, int Y, int Radius, bool Filled);
+    void Circle(QPointF Centre, double Radius, bool Filled);
     // Writes the text with its top-left corner at (X, Y), on the brush colour.
     void TextOut(int X, int Y, const QString& Text);
+    // The height of the box TextOut fills behind the text.
+    int TextHeight(const QString& Text) const;
+    // The outline of the text's glyphs as TextOut writes them at (X, Y).
+    QPainterPath TextShape(int X, int Y, const QString& Text) const;
+
+    // While it lives, what the canvas draws stays inside Area: the rest is
+    // left as it was drawn before.
+    class TClip {
+    public:
+        TClip(TCanvas& Canvas, const QPainterPath& Area);
+        ~TClip();
+        TClip(const TClip&) = delete;
+        TClip& operator=(const TClip&) = delete;
+
+    private:
+        QPainter& FPainter;
+    };
 
     // Binds the canvas to a painter for as long as the binding lives.
     class TBinding {

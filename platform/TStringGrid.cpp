@@ -265,22 +265,46 @@ void TStringGrid::PaintTo(QPainter& Painter, int X, int Y, const TGridLayout& La
     Painter.restore();
 }
 
+int TGridPlaces::Whole(int Logical) const
+{
+    return std::max(1, static_cast<int>(std::floor(Logical * DeviceScale + 1e-6)));
+}
+
+QRect TGridPlaces::DeviceCell(int Col, int Row) const
+{
+    const int line = Line();
+    const int colWidth = Whole(Layout.ColWidth);
+    const int rowHeight = Whole(Layout.RowHeight);
+    return {Border() + Col * (colWidth + line), Border() + Row * (rowHeight + line), colWidth, rowHeight};
+}
+
+QTransform TGridPlaces::CellToDevice(int Col, int Row) const
+{
+    // The cell's rectangle moved onto its device pixels.
+    const QRect cell = DeviceCell(Col, Row);
+    const TRect r = CellRect(Col, Row);
+    return QTransform::fromTranslate(cell.left() - r.Left * DeviceScale, cell.top() - r.Top * DeviceScale)
+        .scale(DeviceScale, DeviceScale);
+}
+
+QPointF TGridPlaces::Centre(int Col, int Row) const
+{
+    const TRect r = CellRect(Col, Row);
+    return CellToDevice(Col, Row).map(QPointF((r.Left + r.Right) / 2.0, (r.Top + r.Bottom) / 2.0));
+}
+
 void TStringGrid::PaintControl(QPainter& Painter, const TGridLayout& Layout, bool OnScreen) const
 {
     // The focus frame: on the screen only, never on paper.
     const bool cursor = OnScreen && hasFocus();
-    // Frame, lines and cells are laid out in whole pixels of the device, so
-    // that at a fractional scale factor every line is as wide as every other
-    // and every cell as every other; what that leaves at the right and the
-    // bottom is client area in the grid's colour. At scale 1 (and on paper)
-    // device pixels are the control's own.
+    // Frame, lines and cells are laid out in whole pixels of the device (see
+    // TGridPlaces); what that leaves at the right and the bottom is client
+    // area in the grid's colour. On paper the line is the enlarged one
+    // (LineWidth).
     const qreal scale = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
-    auto whole = [scale](int logical) { return std::max(1, static_cast<int>(std::floor(logical * scale + 1e-6))); };
-    // On paper the line is the enlarged one (LineWidth).
-    const int line = whole(Layout.LineWidth());
-    const int border = 2 * line; // two lines, as BorderWidth() is
-    const int colWidth = whole(Layout.ColWidth);
-    const int rowHeight = whole(Layout.RowHeight);
+    const TGridPlaces places{Layout, scale};
+    const int line = places.Line();
+    const int border = places.Border();
     const int w = static_cast<int>(std::lround(Layout.Width * scale));
     const int h = static_cast<int>(std::lround(Layout.Height * scale));
 
@@ -302,14 +326,13 @@ void TStringGrid::PaintControl(QPainter& Painter, const TGridLayout& Layout, boo
     Painter.fillRect(client, clWindow);
 
     // Each cell followed by its line to the right and below.
-    auto cellLeft = [&](int col) { return border + col * (colWidth + line); };
-    auto cellTop = [&](int row) { return border + row * (rowHeight + line); };
-    const int gridRight = cellLeft(FColCount);
-    const int gridBottom = cellTop(FRowCount);
+    const QRect last = places.DeviceCell(FColCount - 1, FRowCount - 1);
+    const int gridRight = last.right() + 1 + line;
+    const int gridBottom = last.bottom() + 1 + line;
     for (int col = 0; col < FColCount; ++col)
-        Painter.fillRect(cellLeft(col) + colWidth, border, line, gridBottom - border, clSilver);
+        Painter.fillRect(places.DeviceCell(col, 0).right() + 1, border, line, gridBottom - border, clSilver);
     for (int row = 0; row < FRowCount; ++row)
-        Painter.fillRect(border, cellTop(row) + rowHeight, gridRight - border, line, clSilver);
+        Painter.fillRect(border, places.DeviceCell(0, row).bottom() + 1, gridRight - border, line, clSilver);
 
     // The handler draws each cell in the control's coordinates, its rectangle
     // moved onto the cell's device pixels and clipped to them.
@@ -320,28 +343,38 @@ void TStringGrid::PaintControl(QPainter& Painter, const TGridLayout& Layout, boo
     const bool focused = hasFocus();
     for (int col = 0; col < FColCount; ++col)
         for (int row = 0; row < FRowCount; ++row) {
-            const QRect cell(cellLeft(col), cellTop(row), colWidth, rowHeight);
+            const QRect cell = places.DeviceCell(col, row);
             if (!OnDrawCell || !cell.intersects(client))
                 continue;
-            const TRect r = Layout.CellRect(col, row);
             Painter.save();
             Painter.setClipRect(cell, Qt::IntersectClip);
-            Painter.translate(cell.left() - r.Left * scale, cell.top() - r.Top * scale);
-            Painter.scale(scale, scale);
+            Painter.setTransform(places.CellToDevice(col, row), true);
             const bool current = col == FCol && row == FRow;
-            OnDrawCell(canvas, col, row, r, TGridDrawState{current, current && focused, false, OnScreen});
+            const TGridDrawState state{current, current && focused, false, OnScreen};
+            OnDrawCell(canvas, col, row, places.CellRect(col, row), state);
             Painter.restore();
         }
     // The focus frame: two lines just inside the current cell, in the
     // desktop's highlight colour.
     if (cursor) {
-        const QRect cell(cellLeft(FCol), cellTop(FRow), colWidth, rowHeight);
+        const QRect cell = places.DeviceCell(FCol, FRow);
         const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
         const int frame = 2 * line;
         Painter.fillRect(cell.left(), cell.top(), cell.width(), frame, colour);
         Painter.fillRect(cell.left(), cell.bottom() + 1 - frame, cell.width(), frame, colour);
         Painter.fillRect(cell.left(), cell.top(), frame, cell.height(), colour);
         Painter.fillRect(cell.right() + 1 - frame, cell.top(), frame, cell.height(), colour);
+    }
+    // What stands over the whole grid, in the device's pixels, over the
+    // lines between the cells and the focus frame too.
+    if (OnDrawOver) {
+        TCanvas over;
+        over.Font.Height = Layout.FontHeight;
+        over.PixelScale = Layout.PixelScale * scale;
+        const TCanvas::TBinding overBinding(over, Painter);
+        Painter.save();
+        OnDrawOver(over, places, TGridDrawState{false, false, false, OnScreen});
+        Painter.restore();
     }
     Painter.restore();
 }

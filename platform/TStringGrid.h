@@ -1,6 +1,7 @@
 // An owner-drawn grid of cell texts: the grid draws its frame and grid lines
-// and asks its OnDrawCell handler to draw every cell on a canvas, on the
-// screen or, at another size, on any painter (a printed page). Its cell texts
+// and asks its OnDrawCell handler to draw every cell on a canvas, and then
+// its OnDrawOver handler to draw over them all, on the screen or, at another
+// size, on any painter (a printed page). Its cell texts
 // are its owner's (a TCellTexts). It keeps a current cell that the arrow keys
 // move, framed once they have moved it while the grid has the focus, and
 // screen readers read it as a table (TStringGridAccessible).
@@ -10,6 +11,9 @@
 #include "TCanvas.h"
 #include "TStringGridAccessible.h"
 
+#include <QPointF>
+#include <QRect>
+#include <QTransform>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +50,29 @@ struct TGridLayout {
     TRect CellRect(int Col, int Row) const;
 };
 
+// Where a grid painted at Layout on a device of DeviceScale pixels per pixel
+// of the control puts its cells. Frame, lines and cells stand on whole
+// device pixels, so that at a fractional scale every line is as wide as
+// every other and every cell as every other; at scale 1 (and on paper) the
+// device's pixels are the control's own and a cell is where CellRect says.
+struct TGridPlaces {
+    TGridLayout Layout;
+    double DeviceScale = 1;
+
+    // Lengths of the control in whole device pixels (at least one).
+    int Whole(int Logical) const;
+    int Line() const { return Whole(Layout.LineWidth()); }
+    int Border() const { return 2 * Line(); } // two lines, as BorderWidth() is
+    // A cell's device pixels.
+    QRect DeviceCell(int Col, int Row) const;
+    // The rectangle OnDrawCell is given for the cell (Layout.CellRect), and
+    // the transform from its coordinates to the device's pixels.
+    TRect CellRect(int Col, int Row) const { return Layout.CellRect(Col, Row); }
+    QTransform CellToDevice(int Col, int Row) const;
+    // The centre of a cell in device pixels.
+    QPointF Centre(int Col, int Row) const;
+};
+
 class TStringGrid : public QWidget, public TCellTexts {
     Q_OBJECT
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
@@ -79,6 +106,12 @@ public:
     TGridLayout ScreenLayout() const;
 
     TDrawCellEvent OnDrawCell;
+    // Draws over the whole grid once its cells, its lines and the focus
+    // frame are painted, on the screen and in PaintTo: Canvas draws in the
+    // device's pixels (its PixelScale counts device pixels per screen pixel)
+    // and Places says where each cell stands in them.
+    using TDrawOverEvent = std::function<void(TCanvas& Canvas, const TGridPlaces& Places, TGridDrawState State)>;
+    TDrawOverEvent OnDrawOver;
 
     // Asked by screen readers: the cell's step on the path its owner shows,
     // from 1, or 0 when the cell is not on it (or no handler is set).

@@ -269,6 +269,34 @@ who want to try it by hand.</source>
         <source>The search could not start: the system has no room for another thread</source>
         <translation>تعذّر بدء البحث: لا يتسع النظام لخيط تنفيذ آخر</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>اللوحة التالية</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>البقاء</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> في %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>رسمت أطول مسار (%1)، لكن بعد رؤية الحل</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>عادت اللوحة السابقة</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>هل تريد عرض أطول مسار؟ سيبقى مسارك.</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -146,7 +146,7 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
     </message>
     <message>
         <source>You found a longest path: %1</source>
-        <translation>Längster Weg gefunden: %1</translation>
+        <translation>Sie haben einen längsten Weg gefunden: %1</translation>
     </message>
     <message>
         <source>%1 is already on your path</source>
@@ -268,6 +268,34 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
     <message>
         <source>The search could not start: the system has no room for another thread</source>
         <translation>Die Suche konnte nicht starten: Das System hat keinen Platz für einen weiteren Thread</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Nächstes Brett</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>Sie haben einen längsten Weg mit %1 gelegt, aber erst nach der gezeigten Lösung</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>Das vorige Brett ist zurück</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>Einen längsten Weg zeigen? Ihr Weg bleibt.</translation>
     </message>
 </context>
 <context>

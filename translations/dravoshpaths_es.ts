@@ -269,6 +269,34 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
         <source>The search could not start: the system has no room for another thread</source>
         <translation>La búsqueda no pudo empezar: el sistema no tiene sitio para otro hilo</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Siguiente tablero</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Quedarse</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> en %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>Has trazado un camino más largo de %1, pero después de ver la solución</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>Ha vuelto el tablero anterior</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>¿Mostrar un camino más largo? Tu camino se queda.</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

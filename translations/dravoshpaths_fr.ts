@@ -146,7 +146,7 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
     </message>
     <message>
         <source>You found a longest path: %1</source>
-        <translation>Plus long chemin trouvé&#xa0;: %1</translation>
+        <translation>Vous avez trouvé un plus long chemin&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is already on your path</source>
@@ -268,6 +268,34 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
     <message>
         <source>The search could not start: the system has no room for another thread</source>
         <translation>La recherche n’a pas pu démarrer&#xa0;: le système n’a plus de place pour un autre fil d’exécution</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Grille suivante</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> en %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>Vous avez tracé un plus long chemin de %1, mais après avoir vu la solution</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>La grille précédente est revenue</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>Afficher un plus long chemin&#xa0;? Votre chemin reste.</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,34 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
         <source>The search could not start: the system has no room for another thread</source>
         <translation>La ricerca non è potuta partire: il sistema non ha spazio per un altro thread</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Griglia successiva</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Restare</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>Hai tracciato un percorso più lungo di %1, ma dopo aver visto la soluzione</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>La griglia precedente è tornata</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>Mostrare un percorso più lungo? Il tuo percorso resta.</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -269,6 +269,34 @@ who want to try it by hand.</source>
         <source>The search could not start: the system has no room for another thread</source>
         <translation>探索を開始できませんでした：システムに新しいスレッドを作る余地がありません</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>次の盤面</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>このまま</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>最長の道（%1）をたどりましたが、解答を見た後でした</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>前の盤面に戻りました</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>最長の道を表示しますか？あなたの道はそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

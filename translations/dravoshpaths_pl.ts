@@ -269,6 +269,34 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
         <source>The search could not start: the system has no room for another thread</source>
         <translation>Nie udało się rozpocząć wyszukiwania: system nie ma miejsca na kolejny wątek</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Następna plansza</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Zostań</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> w %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>Wytyczono najdłuższą ścieżkę (%1), ale po obejrzeniu rozwiązania</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>Poprzednia plansza wróciła</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>Pokazać najdłuższą ścieżkę? Twoja ścieżka zostanie.</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

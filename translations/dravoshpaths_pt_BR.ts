@@ -269,6 +269,34 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
         <source>The search could not start: the system has no room for another thread</source>
         <translation>A busca não pôde começar: o sistema não tem espaço para outra thread</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Próximo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ficar</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> em %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>Você traçou um caminho mais longo de %1, mas depois de ver a solução</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>O tabuleiro anterior voltou</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>Mostrar um caminho mais longo? O seu caminho fica.</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

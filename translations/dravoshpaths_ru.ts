@@ -269,6 +269,34 @@ who want to try it by hand.</source>
         <source>The search could not start: the system has no room for another thread</source>
         <translation>Поиск не удалось запустить: в системе нет места для ещё одного потока</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Следующее поле</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> за %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>Вы проложили самый длинный путь (%1), но после показа решения</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>Предыдущее поле вернулось</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>Показать самый длинный путь? Ваш путь останется.</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -269,6 +269,34 @@ who want to try it by hand.</source>
         <source>The search could not start: the system has no room for another thread</source>
         <translation>搜索无法开始：系统无法再创建一个线程</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>下一个棋盘</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留下</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation>，用时 %1</translation>
+    </message>
+    <message>
+        <source>You traced a longest path of %1, but after seeing the solution</source>
+        <translation>你画出了一条最长路径（%1），但是在看过答案之后</translation>
+    </message>
+    <message>
+        <source>The board before is back</source>
+        <translation>已恢复上一个棋盘</translation>
+    </message>
+    <message>
+        <source>Show a longest path? Your path stays.</source>
+        <translation>显示一条最长路径？你的路径会保留。</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -20,7 +20,9 @@ QString GameText(const TMessage& Message)
     for (const TMessagePart& part : Message) {
         QString piece = Translated(part.Id);
         for (const TMessageArg& arg : part.Args)
-            piece = arg.Squares ? piece.arg(SquaresText(static_cast<int>(arg.Value))) : piece.arg(arg.Value);
+            piece = arg.Duration  ? piece.arg(QString::fromStdString(ClockText(arg.Value)))
+                    : arg.Squares ? piece.arg(SquaresText(static_cast<int>(arg.Value)))
+                                  : piece.arg(arg.Value);
         text += piece;
     }
     return text;

@@ -2,6 +2,7 @@
 #include "U_Dravoshpaths.h"
 
 #include "BoardCells.h"
+#include "BoardPainter.h"
 #include "BoardFile.h"
 #include "BoardSources.h"
 #include "Console.h"
@@ -22,7 +23,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,7 +70,11 @@ public:
     {
         // A command about to be disabled gives the keyboard focus to the
         // list, where the records will appear (next after Search in the tab
-        // order); elsewhere the focus stays.
+        // order, where the user reads them and from where Search is one
+        // Shift+Tab back); elsewhere the focus stays. It moves before the
+        // search starts, so that a screen reader says where the focus went
+        // before the first record's notice, and the notice, which comes
+        // after, is not cut short by it.
         const QWidget* focus = FForm.focusWidget();
         if (focus == FForm.SearchBtn || focus == FForm.ResetBtn || focus == FForm.NewBtn)
             FForm.ListBox1->setFocus(Qt::OtherFocusReason);
@@ -94,7 +101,7 @@ private:
 
 TForm1::TForm1(QWidget* Parent)
     : QMainWindow(Parent), FRefusedMark(new QTimer(this)), PlayPanel(new QLabel(this)), BoardPanel(new QLabel(this)),
-      FAnnouncer(new TAnnouncer(*this)), FSearch(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Normal)),
+      ClockPanel(new QLabel(this)), FClockTick(new QTimer(this)), FFlashOff(new QTimer(this)), FAnnouncer(new TAnnouncer(*this)), FSearch(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Normal)),
       FLength(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Background)) // all owned by the window
 {
     setupUi(this);
@@ -107,6 +114,24 @@ TForm1::TForm1(QWidget* Parent)
     BoardPanel->setObjectName(QStringLiteral("BoardPanel"));
     BoardPanel->setFixedWidth(95);
     StatusBar1->addWidget(BoardPanel);
+    // The clock: screen readers hear its name, not each second; the win
+    // says the time.
+    ClockPanel->setObjectName(QStringLiteral("ClockPanel"));
+    ClockPanel->setAccessibleName(tr("Time"));
+    ClockPanel->setFixedWidth(40);
+    StatusBar1->addWidget(ClockPanel);
+    FClockTick->setInterval(500);
+    connect(FClockTick, &QTimer::timeout, this, [this] {
+        ClockPanel->setText(QString::fromStdString(ClockText(Game.ElapsedMs())));
+        if (!Game.ClockRunning())
+            FClockTick->stop();
+    });
+    FFlashOff->setSingleShot(true);
+    FFlashOff->setInterval(400);
+    connect(FFlashOff, &QTimer::timeout, this, [this] {
+        FFlash = false;
+        StringGrid1->Invalidate();
+    });
     StatusBar1->addWidget(StatusPanel, 1);
     // The status bar stands outside the client area, whose style sheet gives
     // the controls the window's font; it takes the same font, not the
@@ -118,6 +143,10 @@ TForm1::TForm1(QWidget* Parent)
     StringGrid1->SetCells(&Game);
     StringGrid1->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State) {
         StringGrid1DrawCell(Canvas, ACol, ARow, Rect, State);
+    };
+    // Over the squares and the lines between them, the player's line.
+    StringGrid1->OnDrawOver = [this](TCanvas& Canvas, const TGridPlaces& Places, TGridDrawState) {
+        PaintBoardPath(Canvas, Game, Places);
     };
     // Screen readers hear where a cell lies on the record path and on the
     // player's.
@@ -250,55 +279,10 @@ void TForm1::FormActivate(QObject*)
 
 void TForm1::StringGrid1DrawCell(TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State)
 {
-    Canvas.Brush.Color = clWhite;
-    if (Game.Record().Step(ACol, ARow) > 0)
-        Canvas.Brush.Color = clSilver;
-    Canvas.FillRect(Rect);
-    const TPoint square{ACol, ARow};
-
-    // A refused square, for a moment, on the screen.
-    if (State.OnScreen && square == FRefusedSquare) {
-        Canvas.Pen.Color = clRefused;
-        Canvas.Pen.Width = Canvas.Scaled(2);
-        const int inset = Canvas.Scaled(2);
-        Canvas.Line(Rect.Left + inset, Rect.Top + inset, Rect.Right - inset, Rect.Bottom - inset);
-        Canvas.Line(Rect.Left + inset, Rect.Bottom - inset, Rect.Right - inset, Rect.Top + inset);
-    }
-
-    // Two pixels in from the corner; on paper two of the enlarged pixels.
-    const int offset = Canvas.Scaled(2);
-    Canvas.TextOut(Rect.Left + offset, Rect.Top + offset, QString::fromStdString(Game.CellText(ACol, ARow)));
-
-    // The player's path, over the number's background: a line from square
-    // to square through the same point of each, near the lower right corner,
-    // clear of the number (written from the top-left corner); drawn in this
-    // cell as the halves towards the squares before and after it, with a dot
-    // at its start and a ring at its end.
-    const int step = Game.Player().StepOf(square);
-    if (step > 0) {
-        const std::vector<TPoint>& path = Game.Player().Squares();
-        const int width = Rect.Right - Rect.Left;
-        const int height = Rect.Bottom - Rect.Top;
-        const int x = Rect.Left + width * 20 / 24;
-        const int y = Rect.Top + height * 20 / 24;
-        Canvas.Pen.Color = clPlayerPath;
-        Canvas.Pen.Width = Canvas.Scaled(3);
-        for (const int neighbour : {step - 2, step}) {
-            if (neighbour < 0 || neighbour >= static_cast<int>(path.size()))
-                continue;
-            const TPoint other = path[static_cast<std::size_t>(neighbour)];
-            // Half-way to the other square's point: the edge between them.
-            Canvas.Line(x, y, x + (other.X - ACol) * (width + 1) / 2, y + (other.Y - ARow) * (height + 1) / 2);
-        }
-        if (step == 1) {
-            Canvas.Brush.Color = clPlayerPath;
-            Canvas.Circle(x, y, Canvas.Scaled(3), true);
-        }
-        if (step == static_cast<int>(path.size()) && step > 1) {
-            Canvas.Pen.Width = Canvas.Scaled(2);
-            Canvas.Circle(x, y, Canvas.Scaled(4), false);
-        }
-    }
+    TBoardMarks marks;
+    marks.Refused = FRefusedSquare;
+    marks.Flash = FFlash;
+    PaintBoardCell(Canvas, Game, TPoint{ACol, ARow}, Rect, State, marks);
 }
 
 void TForm1::Apply(const TGame::TUpdate& Update)
@@ -365,8 +349,45 @@ void TForm1::Apply(const TGame::TUpdate& Update)
     }
     BoardPanel->setText(GameText(Game.NumberText()));
     PlayPanel->setText(GameText(Game.Panel()));
+    const bool started = Game.ClockRunning() || Game.ElapsedMs() > 0;
+    ClockPanel->setText(started ? QString::fromStdString(ClockText(Game.ElapsedMs())) : QString());
+    if (Game.ClockRunning() && !FClockTick->isActive())
+        FClockTick->start();
     if (!Update.Notice.empty())
         FAnnouncer->Say(GameText(Update.Notice));
+    if (Update.Won)
+        ShowWin();
+}
+
+void TForm1::ShowWin()
+{
+    // One flash of the path, unless the desktop asks for no animation.
+    if (style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, this) > 0) {
+        FFlash = true;
+        StringGrid1->Invalidate();
+        FFlashOff->start();
+    }
+    // The next board, or stay with this one: asked beside the window, which
+    // goes on answering meanwhile.
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), GameText(Game.Panel()),
+                                QMessageBox::NoButton, this); // owned by the window until it closes
+    box->setObjectName(QStringLiteral("WinBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* next = box->addButton(tr("Next board"), QMessageBox::AcceptRole);
+    box->addButton(tr("Stay"), QMessageBox::RejectRole);
+    box->setDefaultButton(next);
+    box->setModal(false);
+    // At the bottom left of the window, below the board and clear of its
+    // path.
+    box->adjustSize();
+    const QWidget* client = centralWidget();
+    box->move(client->mapToGlobal(QPoint(0, std::max(StringGrid1->geometry().bottom() + 4,
+                                                     client->height() - box->height()))));
+    connect(box, &QMessageBox::buttonClicked, this, [this, next](const QAbstractButton* Button) {
+        if (Button == next && NewBtn->isEnabled())
+            TApplication::Instance().Run([this] { NewBtnClick(NewBtn); });
+    });
+    box->show();
 }
 
 void TForm1::SearchBtnClick(QObject*) { Apply(Game.Search()); }

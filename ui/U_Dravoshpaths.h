@@ -140,6 +140,15 @@ private:
     QTimer* FRefusedMark;
     QLabel* PlayPanel;
     QLabel* BoardPanel;
+    // The game's clock, in the status bar beside the board's number, and
+    // what keeps it going while it runs.
+    QLabel* ClockPanel;
+    QTimer* FClockTick;
+    // After a win: the path flashes once (FFlash while it is lit), and a box
+    // offers the next board.
+    bool FFlash = false;
+    QTimer* FFlashOff;
+    void ShowWin();
 
     // Tells screen readers the outcome of commands and records.
     TAnnouncer* FAnnouncer;

@@ -122,6 +122,9 @@ TSearchRecord SearchRecordOf(const val& Record)
 
 // A message as the page holds it: its texts in order, each
 // {id, args: [{value, squares}]}, the id the one messageSource takes.
+// A time in milliseconds as the game's clock shows it.
+std::string ClockTextOf(double Milliseconds) { return ClockText(static_cast<int64_t>(Milliseconds)); }
+
 val MessageOf(const TMessage& Message)
 {
     val texts = val::array();
@@ -131,6 +134,7 @@ val MessageOf(const TMessage& Message)
             val a = val::object();
             a.set("value", static_cast<double>(arg.Value));
             a.set("squares", arg.Squares);
+            a.set("duration", arg.Duration);
             args.call<void>("push", a);
         }
         val said = val::object();
@@ -358,6 +362,7 @@ EMSCRIPTEN_BINDINGS(dravosh)
     emscripten::function("boardNumber", &NumberOf);
     emscripten::function("search", &Search);
     emscripten::function("messageSource", &SourceOf);
+    emscripten::function("clockText", &ClockTextOf);
     emscripten::function("commands", &CommandTable);
     emscripten::class_<TWebGame>("Game")
         .constructor<>()

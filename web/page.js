@@ -39,7 +39,8 @@ function UiText(key) { const english = texts.ui[key] || ""; return T(english); }
 // arguments, a count of squares said as such.
 function messageText(message) {
   return message.map((text) => T(core.messageSource(text.id),
-    ...text.args.map((arg) => (arg.squares ? Squares(arg.value) : arg.value)))).join("");
+    ...text.args.map((arg) => (arg.duration ? core.clockText(arg.value)
+                               : arg.squares ? Squares(arg.value) : arg.value)))).join("");
 }
 
 function chooseLanguage() {

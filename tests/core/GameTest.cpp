@@ -11,6 +11,29 @@
 //   row 5:  7 13  3  2  2 11  4 23
 //   row 6: 16 23 10  2  4 12  5 10
 //   row 7: 17 12 10  1 13 12  6 20
+// A square whose number is on the path, and which is not on it itself, is
+// dimmed: a step that brings a number onto the path or takes it off draws
+// the other squares of that number too. Where each number stands:
+//    0: (0,2)
+//    1: (6,2) (3,7)
+//    2: (6,0) (1,1) (3,1) (1,3) (3,4) (3,5) (4,5) (3,6)
+//    3: (6,1) (4,4) (2,5)
+//    4: (4,3) (6,5) (4,6)
+//    5: (0,4) (5,4) (6,6)
+//    6: (0,0) (0,1) (0,3) (2,3) (6,7)
+//    7: (7,1) (2,4) (0,5)
+//    8: (1,0)
+//   10: (2,6) (7,6) (2,7)
+//   11: (1,2) (7,2) (5,5)
+//   12: (1,4) (5,6) (1,7) (5,7)
+//   13: (3,3) (1,5) (4,7)
+//   15: (3,0) (2,1) (5,1) (5,2)
+//   16: (3,2) (7,3) (0,6)
+//   17: (4,1) (5,3) (0,7)
+//   18: (2,0) (2,2) (6,4)
+//   20: (5,0) (7,0) (4,2) (6,3) (7,7)
+//   23: (7,4) (7,5) (1,6)
+//   24: (4,0)
 #include "BuiltInRecords.h"
 #include "Game.h"
 #include "GameMessage.h"
@@ -88,6 +111,7 @@ enum class TEvent {
     Press, DragOver, Release, Activate, Step, Back, Escape, Undo, Redo,
     StartBoard, NewBoard, EditCell, Reset, Search,
     SearchRecord, SearchEnded, SearchFailed, AbandonSearch, LengthStarted, LengthNotStarted, LengthFound,
+    PlayOn, Wait,
 };
 
 struct TStep {
@@ -100,6 +124,7 @@ struct TStep {
     TBoardValues Values{};       // a board shown
     std::optional<uint32_t> Number;
     std::string Text;            // an edited cell's text
+    int64_t Milliseconds = 0;    // how long the player waits
 
     // What the game holds after it; none: as after the step before.
     std::optional<std::vector<TPoint>> Path;
@@ -115,6 +140,7 @@ struct TStep {
     bool ListChanged = false;
     bool BoardChanged = false;
     bool SearchLength = false;
+    bool Won = false;
     // Checked where set.
     std::optional<int32_t> Longest;
     std::optional<std::size_t> Lines;
@@ -134,6 +160,7 @@ struct TStep {
     TStep& ChangesList() { ListChanged = true; return *this; }
     TStep& ChangesBoard() { BoardChanged = true; return *this; }
     TStep& WantsLength() { SearchLength = true; return *this; }
+    TStep& Wins() { Won = true; return *this; }
     TStep& LongestIs(int32_t Squares_) { Longest = Squares_; return *this; }
     TStep& ListHas(std::size_t Lines_) { Lines = Lines_; return *this; }
     TStep& Numbered(std::string Text_) { BoardNumber = std::move(Text_); return *this; }
@@ -184,6 +211,14 @@ TStep EditCell(TPoint Square, std::string Text)
     return step;
 }
 TStep Reset() { return On(TEvent::Reset); }
+TStep PlayOn() { return On(TEvent::PlayOn); }
+// The game's clock moves on by Milliseconds; nothing else happens.
+TStep Wait(int64_t Milliseconds)
+{
+    TStep step = On(TEvent::Wait);
+    step.Milliseconds = Milliseconds;
+    return step;
+}
 TStep Search() { return On(TEvent::Search); }
 TStep Report(TEvent Event, std::size_t Which, std::vector<TPoint> Record = {})
 {
@@ -264,6 +299,16 @@ std::vector<TPoint> EverySquare()
     return squares;
 }
 
+// Every square but the ones named.
+std::vector<TPoint> EverySquareBut(const std::vector<TPoint>& Left)
+{
+    std::vector<TPoint> squares;
+    for (const TPoint p : EverySquare())
+        if (std::find(Left.begin(), Left.end(), p) == Left.end())
+            squares.push_back(p);
+    return squares;
+}
+
 // ---- The cases ----
 
 const std::vector<TPoint> NoPath;
@@ -273,33 +318,80 @@ std::vector<TGameCase> Cases()
     return {
         {"APressOnTheEndAndAReleaseTakeTheEndBack", DefaultBoard, {},
          {Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square")
-              .Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+              .Tells("Your path: 1 square, 6 added")
+              // The other 6s dim: (0,1) (0,3) (2,3) (6,7).
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Activate({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
           // The press alone changes nothing yet.
           Press({1, 0}),
           Release().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
           Press({0, 0}),
-          Release().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}})}},
+          Release().Gives(NoPath).Says("").Tells("Your path cleared")
+              // The other 6s are dim no longer.
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}})}},
+
+        // The 6s: (0,0) (0,1) (0,3) (2,3) (6,7).
+        {"AStartOnASixDimsTheOtherSixesAndTakingItBackUndimsThem", DefaultBoard, {},
+         {Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added")
+              // The other 6s dim.
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
+          // A click on the end takes it back: the other 6s are dim no longer.
+          Activate({0, 0}).Gives(NoPath).Says("").Tells("Your path cleared")
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
+          Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added")
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
+          // A new path on another 6, away from the end: a 6 is still on the
+          // path, so (0,1) (0,3) (2,3) stay dim; only (0,0), now dim, and
+          // (6,7) change.
+          Activate({6, 7}).Gives({{6, 7}}).Says("Your path: 1 square").Tells("Your path: 1 square")
+              .Draws({{0, 0}, {6, 7}}),
+          // No 6 on the path: the four others are dim no longer.
+          Back().Gives(NoPath).Says("").Tells("Your path cleared")
+              .Draws({{6, 7}, {0, 0}, {0, 1}, {0, 3}, {2, 3}})}},
+
+        // The path 6 8 2 from the top left corner: (0,1) is a 6 and (3,1) a 2.
+        {"ANumberOnThePathNextToTheEndIsRefusedAndChangesNoLook", DefaultBoard, {{0, 0}, {1, 0}, {1, 1}},
+         {// The dim 6 left of the end: only the refusal, no square drawn.
+          Activate({0, 1}).Says("6 is already on your path").Tells("6 is already on your path").Refuses({0, 1}),
+          Activate({2, 1}).Gives({{0, 0}, {1, 0}, {1, 1}, {2, 1}}).Says("Your path: 4 squares")
+              .Tells("Your path: 4 squares, 15 added")
+              // The other 15s dim: (3,0) (5,1) (5,2).
+              .Draws({{1, 1}, {2, 1}, {3, 0}, {5, 1}, {5, 2}}),
+          // The dim 2 right of the new end, clicked, and then dragged onto
+          // from the end: refused, and no square drawn either way.
+          Activate({3, 1}).Says("2 is already on your path").Tells("2 is already on your path").Refuses({3, 1}),
+          Press({2, 1}),
+          DragOver({3, 1}).Tells("2 is already on your path").Refuses({3, 1}),
+          Release()}},
 
         {"APressOnTheEndThenADragGoesOnFromThere", DefaultBoard, {{0, 0}, {1, 0}},
          {Press({1, 0}).Says("Your path: 2 squares"),
-          // Each step draws the old end and the new one, no other square.
+          // Each step draws the old end, the new one and the other squares
+          // of the new one's number, which it dims; no other square.
           DragOver({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 squares")
-              .Tells("Your path: 3 squares, 18 added").Draws({{1, 0}, {2, 0}}),
+              .Tells("Your path: 3 squares, 18 added")
+              // The other 18s dim: (2,2) (6,4).
+              .Draws({{1, 0}, {2, 0}, {2, 2}, {6, 4}}),
           DragOver({2, 1}).Gives({{0, 0}, {1, 0}, {2, 0}, {2, 1}}).Says("Your path: 4 squares")
-              .Tells("Your path: 4 squares, 15 added").Draws({{2, 0}, {2, 1}}),
+              .Tells("Your path: 4 squares, 15 added")
+              // The other 15s dim: (3,0) (5,1) (5,2).
+              .Draws({{2, 0}, {2, 1}, {3, 0}, {5, 1}, {5, 2}}),
           // The pointer over the square it is already over again.
           DragOver({2, 1}),
           Release()}},
 
         {"ADragStopsAtANumberAlreadyOnThePath", DefaultBoard, {},
          {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square")
-              .Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+              .Tells("Your path: 1 square, 6 added")
+              // The other 6s dim: (0,1) (0,3) (2,3) (6,7).
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
           DragOver({1, 1}).Gives({{0, 0}, {1, 0}, {1, 1}}).Says("Your path: 3 squares")
-              .Tells("Your path: 3 squares, 2 added").Draws({{1, 0}, {1, 1}}),
+              .Tells("Your path: 3 squares, 2 added")
+              // The other 2s dim: (6,0) (3,1) (1,3) (3,4) (3,5) (4,5) (3,6).
+              .Draws({{1, 0}, {1, 1}, {6, 0}, {3, 1}, {1, 3}, {3, 4}, {3, 5}, {4, 5}, {3, 6}}),
           // The 6 below the first 6.
           DragOver({0, 1}).Says("6 is already on your path").Tells("6 is already on your path").Refuses({0, 1}),
           // The 11 below the end would do, but the trace has ended.
@@ -307,11 +399,15 @@ std::vector<TGameCase> Cases()
           Release(),
           // A click goes on, and the refusal is no longer said.
           Activate({1, 2}).Gives({{0, 0}, {1, 0}, {1, 1}, {1, 2}}).Says("Your path: 4 squares")
-              .Tells("Your path: 4 squares, 11 added").Draws({{1, 1}, {1, 2}})}},
+              .Tells("Your path: 4 squares, 11 added")
+              // The other 11s dim: (7,2) (5,5).
+              .Draws({{1, 1}, {1, 2}, {7, 2}, {5, 5}})}},
 
         {"ADragStopsAtASquareNotNextToTheEnd", DefaultBoard, {},
          {Press({4, 4}).Gives({{4, 4}}).Says("Your path: 1 square")
-              .Tells("Your path: 1 square, 3 added").Draws({{4, 4}}),
+              .Tells("Your path: 1 square, 3 added")
+              // The other 3s dim: (6,1) (2,5).
+              .Draws({{4, 4}, {6, 1}, {2, 5}}),
           // A diagonal jump: no square between to step through.
           DragOver({5, 5}).Says("Not next to the end of your path").Tells("Not next to the end of your path")
               .Refuses({5, 5}),
@@ -320,36 +416,51 @@ std::vector<TGameCase> Cases()
           // A press on the end after a refusal starts a drag that goes on.
           Press({4, 4}),
           DragOver({5, 4}).Gives({{4, 4}, {5, 4}}).Says("Your path: 2 squares")
-              .Tells("Your path: 2 squares, 5 added").Draws({{4, 4}, {5, 4}}),
+              .Tells("Your path: 2 squares, 5 added")
+              // The other 5s dim: (0,4) (6,6).
+              .Draws({{4, 4}, {5, 4}, {0, 4}, {6, 6}}),
           Release()}},
 
         // Row 5 reads 5 12 7 2 3 5 18 23, row 6 reads 7 13 3 2 2 11 4 23.
         {"AFastDragStepsOntoEachSquareItJumpedInAStraightLine", DefaultBoard, {},
          {Press({4, 4}).Gives({{4, 4}}).Says("Your path: 1 square")
-              .Tells("Your path: 1 square, 3 added").Draws({{4, 4}}),
+              .Tells("Your path: 1 square, 3 added")
+              // The other 3s dim: (6,1) (2,5).
+              .Draws({{4, 4}, {6, 1}, {2, 5}}),
           // Two squares in one move: the one between is stepped onto first.
           DragOver({6, 4}).Gives({{4, 4}, {5, 4}, {6, 4}}).Says("Your path: 3 squares")
-              .Tells("Your path: 3 squares, 18 added").Draws({{4, 4}, {5, 4}, {6, 4}}),
+              .Tells("Your path: 3 squares, 18 added")
+              // The other 5s dim, (0,4) (6,6), and the other 18s, (2,0) (2,2).
+              .Draws({{4, 4}, {5, 4}, {6, 4}, {0, 4}, {6, 6}, {2, 0}, {2, 2}}),
           Release()}},
 
         {"AFastDragEndsAtTheFirstRefusedSquareItJumped", DefaultBoard, {},
          {Press({2, 5}).Gives({{2, 5}}).Says("Your path: 1 square")
-              .Tells("Your path: 1 square, 3 added").Draws({{2, 5}}),
+              .Tells("Your path: 1 square, 3 added")
+              // The other 3s dim: (6,1) (4,4).
+              .Draws({{2, 5}, {6, 1}, {4, 4}}),
           // Over the 2, then the second 2 is refused, and the 11 not reached.
           DragOver({5, 5}).Gives({{2, 5}, {3, 5}}).Says("2 is already on your path")
-              .Tells("2 is already on your path").Refuses({4, 5}).Draws({{2, 5}, {3, 5}}),
+              .Tells("2 is already on your path").Refuses({4, 5})
+              // The other 2s dim, the refused one too: (6,0) (1,1) (3,1) (1,3) (3,4) (4,5) (3,6).
+              .Draws({{2, 5}, {3, 5}, {6, 0}, {1, 1}, {3, 1}, {1, 3}, {3, 4}, {4, 5}, {3, 6}}),
           DragOver({5, 4}),
           Release()}},
 
         {"ADragBackOntoTheSquareBeforeTheEndTakesTheEndBack", DefaultBoard, {},
          {Press({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square")
-              .Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+              .Tells("Your path: 1 square, 6 added")
+              // The other 6s dim: (0,1) (0,3) (2,3) (6,7).
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 8 added").Draws({{0, 0}, {1, 0}}),
           DragOver({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 squares")
-              .Tells("Your path: 3 squares, 18 added").Draws({{1, 0}, {2, 0}}),
+              .Tells("Your path: 3 squares, 18 added")
+              // The other 18s dim: (2,2) (6,4).
+              .Draws({{1, 0}, {2, 0}, {2, 2}, {6, 4}}),
           DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares")
-              .Draws({{1, 0}, {2, 0}}),
+              // The other 18s are dim no longer; the 8 that goes next is the only one.
+              .Draws({{1, 0}, {2, 0}, {2, 2}, {6, 4}}),
           DragOver({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square")
               .Draws({{0, 0}, {1, 0}}),
           DragOver({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares")
@@ -360,13 +471,20 @@ std::vector<TGameCase> Cases()
         // the start (3,0).
         {"ADragOverAnEarlierSquareOfThePathChangesNothing", DefaultBoard, {},
          {Press({3, 0}).Gives({{3, 0}}).Says("Your path: 1 square")
-              .Tells("Your path: 1 square, 15 added").Draws({{3, 0}}),
+              .Tells("Your path: 1 square, 15 added")
+              // The other 15s dim: (2,1) (5,1) (5,2).
+              .Draws({{3, 0}, {2, 1}, {5, 1}, {5, 2}}),
+          // The only 24: no other square dims.
           DragOver({4, 0}).Gives({{3, 0}, {4, 0}}).Says("Your path: 2 squares")
               .Tells("Your path: 2 squares, 24 added").Draws({{3, 0}, {4, 0}}),
           DragOver({4, 1}).Gives({{3, 0}, {4, 0}, {4, 1}}).Says("Your path: 3 squares")
-              .Tells("Your path: 3 squares, 17 added").Draws({{4, 0}, {4, 1}}),
+              .Tells("Your path: 3 squares, 17 added")
+              // The other 17s dim: (5,3) (0,7).
+              .Draws({{4, 0}, {4, 1}, {5, 3}, {0, 7}}),
           DragOver({3, 1}).Gives({{3, 0}, {4, 0}, {4, 1}, {3, 1}}).Says("Your path: 4 squares")
-              .Tells("Your path: 4 squares, 2 added").Draws({{4, 1}, {3, 1}}),
+              .Tells("Your path: 4 squares, 2 added")
+              // The other 2s dim: (6,0) (1,1) (1,3) (3,4) (3,5) (4,5) (3,6).
+              .Draws({{4, 1}, {3, 1}, {6, 0}, {1, 1}, {1, 3}, {3, 4}, {3, 5}, {4, 5}, {3, 6}}),
           DragOver({3, 0}),
           // Back onto the end: nothing either.
           DragOver({3, 1}),
@@ -381,45 +499,70 @@ std::vector<TGameCase> Cases()
 
         {"AClickOnAnEarlierSquareCutsBackAndElsewhereStartsAnew", DefaultBoard, {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
          {Activate({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares")
-              .Draws({{1, 0}, {2, 0}, {3, 0}}),
+              // The 18 and the 15 go: the other 18s (2,2) (6,4) and 15s (2,1) (5,1) (5,2) are dim no longer.
+              .Draws({{1, 0}, {2, 0}, {3, 0}, {2, 2}, {6, 4}, {2, 1}, {5, 1}, {5, 2}}),
           Activate({5, 5}).Gives({{5, 5}}).Says("Your path: 1 square").Tells("Your path: 1 square")
-              .Draws({{0, 0}, {1, 0}, {5, 5}}),
+              // The 6 goes, the other 6s (0,1) (0,3) (2,3) (6,7) undimmed; the other 11s dim: (1,2) (7,2).
+              .Draws({{0, 0}, {1, 0}, {5, 5}, {0, 1}, {0, 3}, {2, 3}, {6, 7}, {1, 2}, {7, 2}}),
           // A press does as a click, and the drag goes on from there.
-          Press({2, 2}).Gives({{2, 2}}).Tells("Your path: 1 square").Draws({{5, 5}, {2, 2}}),
+          Press({2, 2}).Gives({{2, 2}}).Tells("Your path: 1 square")
+              // The other 11s (1,2) (7,2) are undimmed, the other 18s dim: (2,0) (6,4).
+              .Draws({{5, 5}, {2, 2}, {1, 2}, {7, 2}, {2, 0}, {6, 4}}),
           DragOver({2, 3}).Gives({{2, 2}, {2, 3}}).Says("Your path: 2 squares")
-              .Tells("Your path: 2 squares, 6 added").Draws({{2, 2}, {2, 3}}),
+              .Tells("Your path: 2 squares, 6 added")
+              // The other 6s dim: (0,0) (0,1) (0,3) (6,7).
+              .Draws({{2, 2}, {2, 3}, {0, 0}, {0, 1}, {0, 3}, {6, 7}}),
           Release(),
           Press({2, 2}).Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square")
-              .Draws({{2, 2}, {2, 3}}),
+              // The other 6s are dim no longer.
+              .Draws({{2, 2}, {2, 3}, {0, 0}, {0, 1}, {0, 3}, {6, 7}}),
           DragOver({3, 2}).Gives({{2, 2}, {3, 2}}).Says("Your path: 2 squares")
-              .Tells("Your path: 2 squares, 16 added").Draws({{2, 2}, {3, 2}}),
+              .Tells("Your path: 2 squares, 16 added")
+              // The other 16s dim: (7,3) (0,6).
+              .Draws({{2, 2}, {3, 2}, {7, 3}, {0, 6}}),
           Release(),
           Activate({3, 3}).Gives({{2, 2}, {3, 2}, {3, 3}}).Says("Your path: 3 squares")
-              .Tells("Your path: 3 squares, 13 added").Draws({{3, 2}, {3, 3}}),
+              .Tells("Your path: 3 squares, 13 added")
+              // The other 13s dim: (1,5) (4,7).
+              .Draws({{3, 2}, {3, 3}, {1, 5}, {4, 7}}),
           Activate({3, 4}).Gives({{2, 2}, {3, 2}, {3, 3}, {3, 4}}).Says("Your path: 4 squares")
-              .Tells("Your path: 4 squares, 2 added").Draws({{3, 3}, {3, 4}}),
+              .Tells("Your path: 4 squares, 2 added")
+              // The other 2s dim: (6,0) (1,1) (3,1) (1,3) (3,5) (4,5) (3,6).
+              .Draws({{3, 3}, {3, 4}, {6, 0}, {1, 1}, {3, 1}, {1, 3}, {3, 5}, {4, 5}, {3, 6}}),
           // A click on a neighbour of the end that the rule refuses: the 2
           // below the 2.
           Activate({3, 5}).Says("2 is already on your path").Tells("2 is already on your path").Refuses({3, 5})}},
 
         {"AStepStartsAtTheCurrentSquareAndTheCurrentSquareFollowsTheEnd", DefaultBoard, {},
          {Step(1, 0, {2, 2}).Gives({{2, 2}, {3, 2}}).Says("Your path: 2 squares")
-              .Tells("Your path: 2 squares, 16 added").Draws({{2, 2}, {3, 2}}).MovesCurrentTo({3, 2}),
+              .Tells("Your path: 2 squares, 16 added")
+              // The other 18s dim, (2,0) (6,4), and the other 16s, (7,3) (0,6).
+              .Draws({{2, 2}, {3, 2}, {2, 0}, {6, 4}, {7, 3}, {0, 6}}).MovesCurrentTo({3, 2}),
           // The current square the face hands over does not count while
           // there is a path.
           Step(0, 1, {7, 7}).Gives({{2, 2}, {3, 2}, {3, 3}}).Says("Your path: 3 squares")
-              .Tells("Your path: 3 squares, 13 added").Draws({{3, 2}, {3, 3}}).MovesCurrentTo({3, 3}),
+              .Tells("Your path: 3 squares, 13 added")
+              // The other 13s dim: (1,5) (4,7).
+              .Draws({{3, 2}, {3, 3}, {1, 5}, {4, 7}}).MovesCurrentTo({3, 3}),
           Step(0, -1, {3, 3}).Gives({{2, 2}, {3, 2}}).Says("Your path: 2 squares").Tells("Your path: 2 squares")
-              .Draws({{3, 2}, {3, 3}}).MovesCurrentTo({3, 2}),
+              // The other 13s are dim no longer.
+              .Draws({{3, 2}, {3, 3}, {1, 5}, {4, 7}}).MovesCurrentTo({3, 2}),
           Step(-1, 0, {3, 2}).Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square")
-              .Draws({{2, 2}, {3, 2}}).MovesCurrentTo({2, 2}),
+              // The other 16s are dim no longer: (7,3) (0,6).
+              .Draws({{2, 2}, {3, 2}, {7, 3}, {0, 6}}).MovesCurrentTo({2, 2}),
           Step(0, -1, {2, 2}).Gives({{2, 2}, {2, 1}}).Says("Your path: 2 squares")
-              .Tells("Your path: 2 squares, 15 added").Draws({{2, 2}, {2, 1}}).MovesCurrentTo({2, 1}),
+              .Tells("Your path: 2 squares, 15 added")
+              // The other 15s dim: (3,0) (5,1) (5,2).
+              .Draws({{2, 2}, {2, 1}, {3, 0}, {5, 1}, {5, 2}}).MovesCurrentTo({2, 1}),
           // The 18 above is the start's number.
           Step(0, -1, {2, 1}).Says("18 is already on your path").Tells("18 is already on your path")
               .Refuses({2, 0}).MovesCurrentTo({2, 1}),
-          Back().Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{2, 2}, {2, 1}}),
-          Back().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{2, 2}}),
+          Back().Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square")
+              // The other 15s are dim no longer.
+              .Draws({{2, 2}, {2, 1}, {3, 0}, {5, 1}, {5, 2}}),
+          Back().Gives(NoPath).Says("").Tells("Your path cleared")
+              // The other 18s are dim no longer: (2,0) (6,4).
+              .Draws({{2, 2}, {2, 0}, {6, 4}}),
           Back(),
           // At the top edge: the path starts, and goes no further.
           Step(0, -1, {4, 0}).Gives({{4, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 24 added")
@@ -427,27 +570,35 @@ std::vector<TGameCase> Cases()
           Step(0, -1, {4, 0}).MovesCurrentTo({4, 0})}},
 
         {"UndoAndRedoGoThroughTheChangesAndAChangeOfNothingIsNone", DefaultBoard, {{0, 0}, {1, 0}},
-         {Escape().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}, {1, 0}}),
+         {Escape().Gives(NoPath).Says("").Tells("Your path cleared")
+              // The other 6s, (0,1) (0,3) (2,3) (6,7), are dim no longer; each change below that takes the 6 off the
+              // path or puts it back draws them too (the 8 is the only one).
+              .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           // No path to clear or shorten: nothing to undo either.
           Escape(),
           Back(),
           Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
-              .Draws({{0, 0}, {1, 0}}),
-          Redo().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}, {1, 0}}),
+              .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
+          Redo().Gives(NoPath).Says("").Tells("Your path cleared")
+              .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Redo(),
           Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
-              .Draws({{0, 0}, {1, 0}}),
+              .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Undo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
-          Undo().Gives(NoPath).Says("").Tells("Your path cleared").Draws({{0, 0}}),
+          Undo().Gives(NoPath).Says("").Tells("Your path cleared")
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Undo(),
-          Redo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added").Draws({{0, 0}}),
+          Redo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added")
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           // A refusal is no change: what can be redone stays.
           Activate({0, 1}).Says("6 is already on your path").Tells("6 is already on your path").Refuses({0, 1}),
           Redo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
               .Draws({{0, 0}, {1, 0}}),
           // A change drops what could be redone.
           Undo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
-          Activate({5, 5}).Gives({{5, 5}}).Tells("Your path: 1 square").Draws({{0, 0}, {5, 5}}),
+          Activate({5, 5}).Gives({{5, 5}}).Tells("Your path: 1 square")
+              // The 6 goes and the 11 comes: the other 6s are undimmed, the other 11s (1,2) (7,2) dim.
+              .Draws({{0, 0}, {5, 5}, {0, 1}, {0, 3}, {2, 3}, {6, 7}, {1, 2}, {7, 2}}),
           Redo()}},
 
         {"EventsDuringASearchChangeNothingAndThePathStaysAfterIt", DefaultBoard, {{0, 0}, {1, 0}},
@@ -477,7 +628,9 @@ std::vector<TGameCase> Cases()
           // Whatever of it is still on its way.
           SearchRecord(0, FirstRecord()).ListHas(21),
           Activate({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("Your path: 3 of 20 squares")
-              .Tells("Your path: 3 squares, 18 added").Draws({{1, 0}, {2, 0}})}},
+              .Tells("Your path: 3 squares, 18 added")
+              // The other 18s dim: (2,2) (6,4).
+              .Draws({{1, 0}, {2, 0}, {2, 2}, {6, 4}})}},
 
         {"AnEarlierSearchsReportsAreDropped", DefaultBoard, {},
          {Search().Says("Search running").Asks(TRequest::StartSearch),
@@ -504,7 +657,9 @@ std::vector<TGameCase> Cases()
          {Search().Says("Search running").Asks(TRequest::StartSearch),
           SearchEnded(0, {}).Says("Search found no path; yours has 1")
               .Tells("Search finished: no path found; yours has 1").LongestIs(1),
-          Back().Gives(NoPath).Says("Longest path: 1 square").Tells("Your path cleared").Draws({{3, 3}}),
+          Back().Gives(NoPath).Says("Longest path: 1 square").Tells("Your path cleared")
+              // Every other square is a 0, dim no longer: all 64 are drawn.
+              .DrawsAll(),
           Search().Says("Search running").Asks(TRequest::StartSearch),
           SearchEnded(1, {}).Says("Search found no path").Tells("Search finished: no path found").LongestIs(1)}},
 
@@ -514,9 +669,15 @@ std::vector<TGameCase> Cases()
           // The built-in board's length, late.
           LengthFound(0, 20).Says("").LongestIs(0),
           LengthFound(1, 0).Says("Longest path: 1 square").LongestIs(1),
-          // One square is a longest path.
-          Activate({3, 3}).Gives({{3, 3}}).Says("You found a longest path: 1 square")
-              .Tells("You found a longest path: 1 square").Draws({{3, 3}}),
+          // One square is a longest path, found at once.
+          Activate({3, 3}).Gives({{3, 3}}).Says("You found a longest path: 1 square in 0:00")
+              .Tells("You found a longest path: 1 square in 0:00").Wins()
+              // Every other square is a 0, and dims: all 64 are drawn.
+              .DrawsAll(),
+          // The path found stays: the click does nothing.
+          Activate({3, 4}),
+          // Played on, the click is a step again.
+          PlayOn().Says("You found a longest path: 1 square"),
           Activate({3, 4}).Says("0 is already on your path").Tells("0 is already on your path").Refuses({3, 4}),
           // An edit makes another board: no number, no path, no length.
           EditCell({2, 2}, "5").Gives(NoPath).Says("").DrawsSome().ChangesBoard().WantsLength().LongestIs(0)
@@ -549,54 +710,118 @@ std::vector<TGameCase> Cases()
               .LongestIs(20).Wanted(false)}},
 
         {"AnEditedSquareIsDrawnAgain", DefaultBoard, {{0, 0}, {1, 0}},
-         {EditCell({5, 5}, "9").Gives(NoPath).Says("").Draws({{0, 0}, {1, 0}, {5, 5}}).ChangesBoard().WantsLength()}},
+         {EditCell({5, 5}, "9").Gives(NoPath).Says("")
+              // The path's 6 goes: the other 6s (0,1) (0,3) (2,3) (6,7) are dim no longer.
+              .Draws({{0, 0}, {1, 0}, {5, 5}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}).ChangesBoard().WantsLength()}},
 
         {"ThePathThatReachesTheLongestLengthWins", PairBoard(), {},
          {LengthFound(0, 3).Says("Longest path: 3 squares").LongestIs(3),
+          // The clock runs from the first step.
+          Wait(5000),
           Activate({0, 1}).Gives({{0, 1}}).Says("Your path: 1 of 3 squares").Tells("Your path: 1 square, 0 added")
-              .Draws({{0, 1}}),
+              // The other 0s dim: every square but the 1 and the 2.
+              .Draws(EverySquareBut({{0, 0}, {1, 0}})),
+          Wait(30000),
           Activate({0, 0}).Gives({{0, 1}, {0, 0}}).Says("Your path: 2 of 3 squares")
               .Tells("Your path: 2 squares, 1 added").Draws({{0, 1}, {0, 0}}),
-          Activate({1, 0}).Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares")
-              .Tells("You found a longest path: 3 squares").Draws({{0, 0}, {1, 0}}),
-          Back().Gives({{0, 1}, {0, 0}}).Says("Your path: 2 of 3 squares").Tells("Your path: 2 squares")
+          Wait(35000),
+          Activate({1, 0}).Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares in 1:05")
+              .Tells("You found a longest path: 3 squares in 1:05").Draws({{0, 0}, {1, 0}}).Wins(),
+          // The clock has stopped, and the path found stays: a stray key or
+          // click changes nothing.
+          Wait(10000),
+          Back(),
+          Escape(),
+          Activate({2, 0}),
+          Step(1, 0, {2, 0}),
+          Press({1, 0}),
+          Release(),
+          // An undo takes the game up again, and its clock.
+          Undo().Gives({{0, 1}, {0, 0}}).Says("Your path: 2 of 3 squares").Tells("Your path: 2 squares")
               .Draws({{0, 0}, {1, 0}}),
-          Undo().Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares")
-              .Tells("You found a longest path: 3 squares").Draws({{0, 0}, {1, 0}}),
-          // The length may come after the path.
+          Wait(5000),
+          Redo().Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares in 1:10")
+              .Tells("You found a longest path: 3 squares in 1:10").Draws({{0, 0}, {1, 0}}).Wins(),
+          // The length may come after the path; a new board's clock starts
+          // at nothing.
           NewBoard(PairBoard()).Gives(NoPath).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList()
               .WantsLength().LongestIs(0).Numbered(""),
           Activate({2, 0}).Gives({{2, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 0 added")
-              .Draws({{2, 0}}),
+              // The other 0s dim: every square but the 1 and the 2.
+              .Draws(EverySquareBut({{0, 0}, {1, 0}})),
           Activate({1, 0}).Gives({{2, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 2 added")
               .Draws({{2, 0}, {1, 0}}),
+          Wait(2000),
           Activate({0, 0}).Gives({{2, 0}, {1, 0}, {0, 0}}).Says("Your path: 3 squares")
               .Tells("Your path: 3 squares, 1 added").Draws({{1, 0}, {0, 0}}),
-          LengthFound(1, 3).Says("You found a longest path: 3 squares").Tells("You found a longest path: 3 squares")}},
+          Wait(1500),
+          LengthFound(1, 3).Says("You found a longest path: 3 squares in 0:03")
+              .Tells("You found a longest path: 3 squares in 0:03").Wins()}},
+
+        // A path traced after a search has shown one is no win.
+        {"APathTracedAfterTheSolutionWasShownIsNoWin", PairBoard(), {},
+         {Search().Says("Search running").Asks(TRequest::StartSearch),
+          SearchEnded(0, {{0, 1}, {0, 0}, {1, 0}}).Says("Search found 3 squares")
+              .Tells("Search finished: the longest path has 3 squares").Draws({{0, 1}, {0, 0}, {1, 0}}).ChangesList()
+              .LongestIs(3),
+          Activate({0, 1}).Gives({{0, 1}}).Says("Your path: 1 of 3 squares").Tells("Your path: 1 square, 0 added")
+              .Draws(EverySquareBut({{0, 0}, {1, 0}})),
+          Activate({0, 0}).Gives({{0, 1}, {0, 0}}).Says("Your path: 2 of 3 squares")
+              .Tells("Your path: 2 squares, 1 added").Draws({{0, 1}, {0, 0}}),
+          Activate({1, 0}).Gives({{0, 1}, {0, 0}, {1, 0}})
+              .Says("You traced a longest path of 3 squares, but after seeing the solution")
+              .Tells("You traced a longest path of 3 squares, but after seeing the solution").Draws({{0, 0}, {1, 0}}),
+          // Reset forgets the result, not that the solution was seen.
+          Reset().Gives(NoPath).Says("Longest path: 3 squares").Tells("Result cleared").DrawsAll().ChangesList()
+              .ListHas(0)}},
 
         // The first 19 squares of the built-in board's longest path.
         {"TheBuiltInBoardsLongestPathWins", DefaultBoard,
          AllButTheLast(FinalRecord()),
          {LengthFound(0, 20).Says("Your path: 19 of 20 squares").LongestIs(20),
-          Activate({4, 7}).Gives(FinalRecord()).Says("You found a longest path: 20 squares")
-              .Tells("You found a longest path: 20 squares").Draws({{3, 7}, {4, 7}})}},
+          Wait(125000),
+          Activate({4, 7}).Gives(FinalRecord()).Says("You found a longest path: 20 squares in 2:05")
+              .Tells("You found a longest path: 20 squares in 2:05").Wins()
+              // The other 13s dim: (3,3) (1,5).
+              .Draws({{3, 7}, {4, 7}, {3, 3}, {1, 5}}),
+          // A click elsewhere starts no new path.
+          Activate({0, 0})}},
 
         {"ResetClearsTheResultAndThePath", DefaultBoard, {{0, 0}, {1, 0}},
          {Search().Says("Search running").Asks(TRequest::StartSearch),
           SearchEnded(0, FinalRecord()).Says("Search found 20 squares; yours has 2")
               .Tells("Search finished: the longest path has 20 squares; yours has 2").Draws(FinalRecord())
               .ChangesList().ListHas(21),
-          // The record's squares and the path's: (1,0) is on both.
+          // The record's squares and the path's: (1,0) is on both; and the
+          // other 6s, dim no longer: (0,1) (2,3) (6,7), and (0,3), which is
+          // on the record.
           Reset().Gives(NoPath).Says("Longest path: 20 squares").Tells("Result cleared")
               .Draws([] {
                   std::vector<TPoint> squares = FinalRecord();
-                  squares.push_back({0, 0});
+                  squares.insert(squares.end(), {{0, 0}, {0, 1}, {2, 3}, {6, 7}});
                   return squares;
               }())
               .ChangesList().ListHas(0).LongestIs(20),
-          // The path's history went with it.
-          Undo(),
-          Reset().Tells("Result cleared").ChangesList()}},
+          // Undo brings back the board before the reset: its record, its
+          // list and the path.
+          Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 of 20 squares").Tells("The board before is back")
+              .DrawsAll().ChangesBoard().ChangesList().ListHas(21).LongestIs(20),
+          Reset().Gives(NoPath).Says("Longest path: 20 squares").Tells("Result cleared")
+              .Draws([] {
+                  std::vector<TPoint> squares = FinalRecord();
+                  squares.insert(squares.end(), {{0, 0}, {0, 1}, {2, 3}, {6, 7}});
+                  return squares;
+              }())
+              .ChangesList().ListHas(0),
+          // And again; with no board before left, undo does nothing.
+          Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 of 20 squares").Tells("The board before is back")
+              .DrawsAll().ChangesBoard().ChangesList().ListHas(21),
+          Undo().Gives({{0, 0}}).Says("Your path: 1 of 20 squares").Tells("Your path: 1 square")
+              .Draws({{0, 0}, {1, 0}}),
+          Undo().Gives(NoPath).Says("Longest path: 20 squares").Tells("Your path cleared")
+              // The other 6s are dim no longer: (0,1) (0,3) (2,3) (6,7).
+              .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
+          Undo()}},
 
         {"ANewBoardDuringASearchStopsIt", DefaultBoard, {{0, 0}},
          {NewBoard(DefaultBoard, 42).Gives(NoPath).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList()
@@ -626,7 +851,9 @@ class GameTest : public testing::TestWithParam<TGameCase> {};
 TEST_P(GameTest, EachEventGivesWhatItMust)
 {
     const TGameCase& c = GetParam();
-    TGame game;
+    // The game's clock stands still but for the waits of the case.
+    int64_t now = 1000000;
+    TGame game([&now] { return now; });
     // The face's memory: the numbers of the searches it started and the
     // serials of the boards it showed, for their reports.
     std::vector<unsigned> searches;
@@ -686,6 +913,8 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
         case TEvent::LengthStarted: game.LengthStarted(boards.at(step.Which)); break;
         case TEvent::LengthNotStarted: game.LengthNotStarted(boards.at(step.Which)); break;
         case TEvent::LengthFound: update = game.LengthFound(boards.at(step.Which), step.Squares); break;
+        case TEvent::PlayOn: update = game.PlayOn(); break;
+        case TEvent::Wait: now += step.Milliseconds; break;
         }
 
         if (step.Path)
@@ -709,6 +938,7 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
         EXPECT_EQ(update.ListChanged, step.ListChanged) << "the list changed";
         EXPECT_EQ(update.BoardChanged, step.BoardChanged) << "another board";
         EXPECT_EQ(update.SearchLength, step.SearchLength) << "the length wanted";
+        EXPECT_EQ(update.Won, step.Won) << "the win";
         if (step.Longest) {
             EXPECT_EQ(game.LongestSquares(), *step.Longest) << "the longest length";
         }

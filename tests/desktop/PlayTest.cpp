@@ -70,10 +70,18 @@ TEST_F(PlayTest, ALongestPathByTheKeyboardAlone)
         steps += std::string(i > 1 ? " " : "") + "shift+" + StepKey(FinalRecordSquares[i - 1], FinalRecordSquares[i]);
     ASSERT_EQ(X.Key(steps), "");
     ExpectPath(FinalRecordSquares, "keys");
+    // The win: a box offers the next board and has the keys; Escape stays.
+    // The path found stays until an undo takes the game up again.
+    ASSERT_EQ(X.Key("Escape"), "");
+    ASSERT_EQ(X.Key("BackSpace"), "");
+    ExpectPath(FinalRecordSquares, "keys-kept");
+    ASSERT_EQ(X.Key("ctrl+z"), "");
+    TSquaresFromOne shorter(FinalRecordSquares.begin(), FinalRecordSquares.end() - 1);
+    ExpectPath(shorter, "keys-undone");
     // Backspace, then Escape.
     ASSERT_EQ(X.Key("BackSpace"), "");
-    TSquaresFromOne shorter(FinalRecordSquares.begin(), FinalRecordSquares.end() - 1);
-    ExpectPath(shorter, "keys-back");
+    TSquaresFromOne shorter2(FinalRecordSquares.begin(), FinalRecordSquares.end() - 2);
+    ExpectPath(shorter2, "keys-back");
     ASSERT_EQ(X.Key("Escape"), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return LineCells(Shot()).empty(); }, 5000)) << "Escape left the path";
 }

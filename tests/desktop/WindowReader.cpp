@@ -69,21 +69,33 @@ bool IsYellow(QRgb C) { return qRed(C) >= 245 && qGreen(C) >= 245 && qBlue(C) <=
 bool IsInk(QRgb C) { return qGray(C) < 128; }
 
 // The player's blue line and its smoothed edges (white, silver and the
-// numbers' ink are grey: as much blue as red).
-bool IsPathInk(QRgb C) { return qBlue(C) - qRed(C) > 40; }
+// numbers' ink are grey: as much blue as red; the path's light tint is not
+// ink).
+bool IsPathInk(QRgb C) { return qBlue(C) - qRed(C) > 40 && qRed(C) < 160; }
+
+// What a square off the record path may be filled with: white, or, for the
+// player's own path, its light blue tint, or the light grey of a square
+// whose number is already on it.
+bool IsOffTheRecord(QRgb C)
+{
+    return IsWhite(C) || NearColour(C, qRgb(200, 224, 255), 8) || NearColour(C, qRgb(235, 235, 235), 6);
+}
 
 TCellColour CellColour(const QImage& Client, int Col, int Row)
 {
-    // Low in the cell, right of where its number could reach (in any font),
+    // High in the cell, right of where its number could reach (in any font)
+    // and above the band a square on both paths has in the player's tint,
     // clear of the two pixels at the edges where the focus frame may stand;
-    // the player's line, which passes here, is looked through.
-    const QRect corner(CellLeft(Col) + 17, CellTop(Row) + 16, 5, 6);
+    // the player's line, which may pass here, is looked through.
+    const QRect corner(CellLeft(Col) + 17, CellTop(Row) + 3, 5, 8);
+    // The marks at the player's path's ends and their smoothed edges may
+    // reach in: the square's own colour is what fills most of the rest.
     const int area = corner.width() * corner.height() - CountIn(Client, corner, IsPathInk);
     if (area <= 0)
         return TCellColour::Other;
-    if (CountIn(Client, corner, IsWhite) == area)
+    if (2 * CountIn(Client, corner, IsOffTheRecord) > area && CountIn(Client, corner, IsSilver) == 0)
         return TCellColour::White;
-    if (CountIn(Client, corner, IsSilver) == area)
+    if (2 * CountIn(Client, corner, IsSilver) > area && CountIn(Client, corner, IsOffTheRecord) == 0)
         return TCellColour::Silver;
     return TCellColour::Other;
 }

@@ -4,6 +4,7 @@
 // page that comes out is looked at as an image. Also the failures the user
 // can meet: no printer at all, a printer that cannot start a job, and a print
 // service that never answers.
+#include "BoardLook.h"
 #include "BuiltInRecords.h"
 #include "FileSizeLimit.h"
 #include "Colours.h"
@@ -768,6 +769,84 @@ TSquares BlueCells(const QImage& Page, const TPrintedGrid& G)
 
 } // namespace
 
+// The board on a page image as on the screen: the grid of the page case,
+// whose cells are G.Cell printer pixels and a line apart, at ImageDpi.
+TBoardInImage BoardOnPage(const TPrintedGrid& G)
+{
+    const double toImage = double(ImageDpi) / G.Page.Resolution;
+    return {QPointF(G.X(G.Left(0)), G.Y(G.Left(0))), (G.Cell + G.Line) * toImage, G.Cell * toImage};
+}
+
+const TBoardInImage BoardOnScreen{QPointF(ScreenGrid.Frame, ScreenGrid.Frame), double(ScreenGrid.Pitch()),
+                                  double(ScreenGrid.Cell)};
+
+// The player's path on a page as the screen shows it, enlarged: each square
+// of the colour it has on the screen, the line from centre to centre over
+// the grid lines with a disc at its start and a ring at its end, and every
+// number readable on what is under it, the line never touching it.
+void ExpectPathAsOnScreen(const QImage& Page, const TPrintedGrid& G, const QImage& Screen,
+                          const TSquaresFromOne& Path, const char* What)
+{
+    SCOPED_TRACE(What);
+    const TBoardInImage page = BoardOnPage(G);
+    // The rim the numbers keep, and a pixel for the rasterizer.
+    const int rim = static_cast<int>(std::ceil(page.Cell / 24 * 1.5)) + 1;
+    int tinted = 0, dimmed = 0;
+    for (int col = 1; col <= BoardSize; ++col)
+        for (int row = 1; row <= BoardSize; ++row) {
+            const TFill onScreen = FillOf(Screen, BoardOnScreen.Inside(col, row));
+            const TFill onPage = FillOf(Page, page.Inside(col, row));
+            EXPECT_EQ(onPage, onScreen) << "(" << col << "," << row << ") is " << FillName(onPage)
+                                        << " on the page, " << FillName(onScreen) << " on the screen";
+            tinted += onPage == TFill::Tint || onPage == TFill::SilverAndTint;
+            dimmed += onPage == TFill::LightGrey;
+            const TNumberLook number = NumberLook(Page, page.NumberArea(col, row, 0.9, 0.8));
+            EXPECT_TRUE(number.InkFound) << "no number in (" << col << "," << row << ")";
+            EXPECT_GE(number.Contrast, ReadableContrast)
+                << "(" << col << "," << row << "): " << DescribePixel(number.Ink) << " on "
+                << DescribePixel(number.Under);
+            EXPECT_FALSE(number.LineTouchesInk) << "(" << col << "," << row << "): the line touches the number";
+        }
+    EXPECT_EQ(tinted, static_cast<int>(Path.size()));
+    EXPECT_GT(dimmed, 0) << "no square is dimmed";
+    for (std::size_t i = 1; i < Path.size(); ++i) {
+        const auto [col, row] = Path[i - 1];
+        const auto [nextCol, nextRow] = Path[i];
+        SCOPED_TRACE(testing::Message() << "from (" << col << "," << row << ") to (" << nextCol << "," << nextRow
+                                        << ")");
+        // Unbroken over the grid line, two image pixels either side of it
+        // and across the line's middle.
+        const bool across = row == nextRow;
+        const QPointF crossing = page.Crossing(col, row, nextCol, nextRow);
+        for (int d = -2; d <= 2; ++d)
+            for (int w = -2; w <= 2; ++w) {
+                const QPoint p = Pixel(crossing + (across ? QPointF(d, w) : QPointF(w, d)));
+                EXPECT_TRUE(IsPathBlue(Page.pixel(p))) << "at the grid line, " << p.x() << "," << p.y() << ": "
+                                                       << DescribePixel(Page.pixel(p));
+            }
+        // And from centre to centre (to the ring on the last step), but
+        // where a number stands above it.
+        QPointF from = page.Centre(col, row), to = page.Centre(nextCol, nextRow);
+        if (i + 1 == Path.size())
+            to -= (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y()) * (page.Cell / 3);
+        const TLineAlong along = LineAlong(Page, from, to, rim);
+        EXPECT_TRUE(along.Gaps.empty()) << along.Gaps.size() << " pixels of the way without the line, the first at "
+                                        << along.Gaps.front().x() << "," << along.Gaps.front().y();
+        EXPECT_GE(along.Line, along.Samples / 5) << "the line shows on " << along.Line << " of " << along.Samples;
+    }
+    // A disc at the start, filled; a ring round the end, open inside.
+    int hidden = 0;
+    const QPointF start = page.Centre(Path.front().first, Path.front().second);
+    const int disc = BlueRound(Page, start, page.Cell / 5, rim, hidden);
+    EXPECT_GE(disc + hidden, 15) << "the start's disc: " << disc << " blue, " << hidden << " beside the number";
+    EXPECT_GE(disc, 4) << "the start's disc";
+    const QPointF end = page.Centre(Path.back().first, Path.back().second);
+    EXPECT_EQ(BlueRound(Page, end, page.Cell / 6, rim, hidden), 0) << "the end's ring is not open";
+    const int ring = BlueRound(Page, end, page.Cell * 8.5 / 24, rim, hidden);
+    EXPECT_GE(ring + hidden, 14) << "the end's ring: " << ring << " blue, " << hidden << " beside the number";
+    EXPECT_GE(ring, 4) << "the end's ring";
+}
+
 // The player's own path is on the printed page and on the saved sheet as on
 // the screen; after Reset, neither shows it.
 TEST_F(PrintGridTest, ThePlayersPathIsOnThePageAndOnTheSavedSheet)
@@ -778,11 +857,13 @@ TEST_F(PrintGridTest, ThePlayersPathIsOnThePageAndOnTheSavedSheet)
         QTest::mouseClick(Grid(), Qt::LeftButton, Qt::NoModifier, centre);
     }
     HandlePendingEvents();
+    const QImage screen = Grid()->grab().toImage();
     const TSquares expected = CellsFromOne(path);
     const TPrintedGrid g(PageCases[0]);
     const QImage page = PrintPage(Server, QStringLiteral("player-path"));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(BlueCells(page, g), expected) << "on the printed page";
+    ExpectPathAsOnScreen(page, g, screen, path, "on the printed page");
 
     const QDir artefacts = FreshArtefacts(QStringLiteral("player-path-sheet"));
     const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
@@ -793,8 +874,46 @@ TEST_F(PrintGridTest, ThePlayersPathIsOnThePageAndOnTheSavedSheet)
     // where the locale's paper is A4; its grid is found the same way on
     // Letter, whose margins are the same.
     EXPECT_EQ(BlueCells(saved, g), expected) << "on the saved sheet";
+    ExpectPathAsOnScreen(saved, g, screen, path, "on the saved sheet");
 
     Click("ResetBtn");
     const QImage clean = PrintPage(Server, QStringLiteral("player-path-reset"));
     EXPECT_TRUE(BlueCells(clean, g).empty()) << "after Reset";
+}
+
+// The player's path over the search's record, printed and saved: the
+// squares of both silver with the path's tint below their numbers, as on the
+// screen; the numbers still text, once each, and no picture on the page.
+TEST_F(PrintGridTest, ThePathOverTheRecordIsOnThePageAndTheSheetAsOnTheScreen)
+{
+    Click("SearchBtn");
+    // 3 4 17 20 1 11 7, from the end of the final record.
+    const TSquaresFromOne path = {{5, 5}, {5, 4}, {6, 4}, {7, 4}, {7, 3}, {8, 3}, {8, 2}};
+    for (const auto& [col, row] : path) {
+        const QPoint centre(ScreenGrid.CellStart(col - 1) + 12, ScreenGrid.CellStart(row - 1) + 12);
+        QTest::mouseClick(Grid(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    HandlePendingEvents();
+    const QImage screen = Grid()->grab().toImage();
+    ASSERT_EQ(FillOf(screen, BoardOnScreen.Inside(5, 4)), TFill::SilverAndTint);
+    const TPrintedGrid g(PageCases[0]);
+    const QImage page = PrintPage(Server, QStringLiteral("path-over-record"));
+    ASSERT_FALSE(page.isNull());
+    ExpectPathAsOnScreen(page, g, screen, path, "on the printed page");
+
+    const QDir artefacts = FreshArtefacts(QStringLiteral("path-over-record-sheet"));
+    const QString sheet = artefacts.filePath(QStringLiteral("sheet.pdf"));
+    Form.WriteSheetPdf(sheet);
+    QImage saved;
+    ASSERT_TRUE(RenderSheet(sheet, artefacts, saved));
+    ExpectPathAsOnScreen(saved, g, screen, path, "on the saved sheet");
+    const TRunResult text =
+        RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sheet, QStringLiteral("-")});
+    ASSERT_EQ(text.ExitCode, 0) << text.Errors.toStdString();
+    EXPECT_EQ(text.Output.simplified(), QStringLiteral("6 8 18 15 24 20 2 20 6 2 15 2 17 15 3 7 0 11 18 16 20 15 1 11 "
+                                                       "6 2 6 13 4 17 20 16 5 12 7 2 3 5 18 23 7 13 3 2 2 11 4 23 "
+                                                       "16 23 10 2 4 12 5 10 17 12 10 1 13 12 6 20"));
+    const TRunResult images = RunProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), sheet});
+    EXPECT_EQ(images.Output.split('\n', Qt::SkipEmptyParts).size(), 2) << "images in the page:\n"
+                                                                       << images.Output.toStdString();
 }

@@ -8,6 +8,7 @@
 //   row 2:  6  2 15  2 17 15  3  7
 //   row 3:  0 11 18 16 20 15  1 11
 //   row 4:  6  2  6 13  4 17 20 16
+#include "BoardLook.h"
 #include "BoardText.h"
 #include "BuiltInRecords.h"
 #include "Colours.h"
@@ -123,13 +124,46 @@ TEST_F(PlayTest, TheBuiltInBoardsLongestPathClickedIsFound)
 {
     for (const auto& [col, row] : FinalRecordSquares)
         ClickCell(col, row);
-    EXPECT_EQ(Panel(), "You found a longest path: 20 squares");
-    EXPECT_EQ(Notices().back(), "You found a longest path: 20 squares");
+    // With the time it took on the game's clock, which ran from the first
+    // click: the clicks take less than a minute.
+    const std::string found = "You found a longest path: 20 squares in 0:";
+    EXPECT_EQ(Panel().rfind(found, 0), 0u) << Panel();
+    EXPECT_EQ(Panel().size(), found.size() + 2) << Panel();
+    EXPECT_EQ(Notices().back(), Panel());
     EXPECT_EQ(LineCells().size(), FinalRecordSquareCount);
     // A screen reader hears each cell's step.
     EXPECT_EQ(CellDescription(5, 5), "column 5, row 5, on your path, step 1 of 20");
     EXPECT_EQ(CellDescription(5, 8), "column 5, row 8, on your path, step 20 of 20");
     EXPECT_EQ(CellDescription(8, 8), "column 8, row 8");
+
+    // A box beside the window offers the next board; the player stays.
+    auto* box = Form.findChild<QMessageBox*>("WinBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), Panel());
+    QAbstractButton* stay = nullptr;
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == "Stay")
+            stay = button;
+    ASSERT_NE(stay, nullptr);
+    QTest::mouseClick(stay, Qt::LeftButton);
+    HandlePendingEvents();
+    EXPECT_EQ(Form.findChild<QMessageBox*>("WinBox"), nullptr) << "the box stayed";
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+
+    // The path found stays: a stray click starts no new path, Escape clears
+    // nothing; an undo takes the game up again.
+    const std::string won = Panel();
+    ClickCell(1, 1);
+    QTest::keyClick(Grid(), Qt::Key_Escape);
+    HandlePendingEvents();
+    EXPECT_EQ(LineCells().size(), FinalRecordSquareCount);
+    EXPECT_EQ(Panel(), won);
+    QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
+    HandlePendingEvents();
+    EXPECT_EQ(Panel(), "Your path: 19 of 20 squares");
+    ClickCell(5, 8);
+    EXPECT_EQ(LineCells().size(), FinalRecordSquareCount);
 }
 
 TEST_F(PlayTest, ADragTracesTheSquaresPassedOverUntilARefusedOne)
@@ -316,35 +350,36 @@ TEST_F(PlayTest, F1ShowsTheRulesAndEveryKey)
     EXPECT_NE(text.find("never visits two squares holding the same number"), std::string::npos) << text;
 }
 
-// The line stands out from the white and the silver cells (3:1), and the
-// numbers under and beside it still read (4.5:1), in both palettes' board
-// (the board's colours are its own in any palette).
+// The line stands out from the squares it crosses (3:1): the tinted ones of
+// the path, and the silver ones of the record where the two meet, which show
+// the tint too; and the numbers under and beside it still read (4.5:1), the
+// line never touching their ink. In both palettes the board's colours are
+// its own.
 TEST_F(PlayTest, TheLineStandsOutAndTheNumbersStillRead)
 {
     Click("SearchBtn"); // the final record's cells silver
-    // Along the record's first squares, silver, then on to white ones.
-    for (const auto& [col, row] : {std::pair{5, 5}, {5, 4}, {6, 4}, {7, 4}, {7, 5}})
+    // Along the record's first squares, silver, then on to squares of the
+    // path alone.
+    const TCells path = {{5, 5}, {5, 4}, {6, 4}, {7, 4}, {7, 5}};
+    for (const auto& [col, row] : path)
         ClickCell(col, row);
     const QImage image = OnScreen(*Grid());
-    for (const auto& [col, row, background] : {std::tuple{5, 4, Silver}, {7, 4, White}}) {
+    const TBoardInImage board{QPointF(ScreenGrid.Frame, ScreenGrid.Frame), double(ScreenGrid.Pitch()),
+                              double(ScreenGrid.Cell)};
+    // The line's own colour, where it crosses the grid line between (6,4)
+    // and (7,4).
+    const QRgb line = image.pixel(Pixel(board.Crossing(6, 4, 7, 4)));
+    ASSERT_TRUE(IsPathBlue(line)) << DescribePixel(line);
+    for (const auto& [col, row, fill] : {std::tuple{5, 4, TFill::SilverAndTint}, {7, 4, TFill::Tint}}) {
         SCOPED_TRACE("cell " + std::to_string(col) + "," + std::to_string(row));
-        const QRect cell(ScreenGrid.CellStart(col - 1), ScreenGrid.CellStart(row - 1), ScreenGrid.Cell, ScreenGrid.Cell);
-        double line = 1;   // the line's strongest pixel against the cell
-        double number = 21; // the number's strongest ink against the cell
-        int darkest = 255;
-        QRgb ink = background.rgb();
-        for (int y = cell.top() + 3; y < cell.bottom() - 2; ++y)
-            for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
-                const QRgb p = image.pixel(x, y);
-                if (IsPathBlue(p))
-                    line = std::max(line, Contrast(p, background.rgb()));
-                else if (qGray(p) < darkest) {
-                    darkest = qGray(p);
-                    ink = p;
-                }
-            }
-        number = Contrast(ink, background.rgb());
-        EXPECT_GE(line, 3.0) << "the line against the cell";
-        EXPECT_GE(number, ReadableContrast) << "the number against the cell";
+        const QRect inside = board.Inside(col, row);
+        EXPECT_EQ(FillOf(image, inside), fill) << FillName(FillOf(image, inside));
+        // Every colour of the square that is no part of the line or a number.
+        for (const QRgb colour : {Commonest(image, inside).first, NumberLook(image, board.NumberArea(col, row, 0.7, 0.65)).Under})
+            EXPECT_GE(Contrast(line, colour), 3.0) << "the line against " << DescribePixel(colour);
+        const TNumberLook number = NumberLook(image, board.NumberArea(col, row, 0.7, 0.65));
+        EXPECT_GE(number.Contrast, ReadableContrast)
+            << "the number: " << DescribePixel(number.Ink) << " on " << DescribePixel(number.Under);
+        EXPECT_FALSE(number.LineTouchesInk) << "the line touches the number";
     }
 }

@@ -17,7 +17,7 @@ DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).th
   const fill = (text, args) => args.reduce((t, arg, i) => t.split("%" + (i + 1)).join(String(arg)), text);
   const squares = (n) => (n === 1 ? "1 square" : fill("%1 squares", [n]));
   const english = (message) => message.map((text) => fill(core.messageSource(text.id),
-    text.args.map((arg) => (arg.squares ? squares(arg.value) : arg.value)))).join("");
+    text.args.map((arg) => (arg.duration ? core.clockText(arg.value) : arg.squares ? squares(arg.value) : arg.value)))).join("");
   const boardOf = (board) => (board === "builtin" ? core.builtInBoard() : board);
 
   let failures = 0;
