@@ -297,7 +297,14 @@ std::string LocalUri(const std::string& Name)
     return uri;
 }
 
-bool Failed(ipp_t* Answer) { return !Answer || ippGetStatusCode(Answer) > IPP_STATUS_OK_EVENTS_COMPLETE; }
+// Every code of IPP's "successful" class, 0x0000 to 0x00FF (RFC 8011), is a
+// success, whatever it adds (attributes ignored or substituted, or in
+// conflict; codes named later or a vendor's); every other class is a failure.
+bool Failed(ipp_t* Answer)
+{
+    constexpr int LastSuccessful = 0x00FF;
+    return !Answer || ippGetStatusCode(Answer) < IPP_STATUS_OK || ippGetStatusCode(Answer) > LastSuccessful;
+}
 
 // What the service said of a failed question, fit for a message; Said is
 // what libcups said of it where the answer says nothing.

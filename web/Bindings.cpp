@@ -1,18 +1,21 @@
 // The puzzle core as the web page sees it: the game object itself (class
 // Game), which takes the page's events and answers with what changed; boards
 // in and out in the solver's text format, boards by number, the search with
-// its records one by one, the messages' English texts and the command table.
+// its records one by one, the messages' English texts and the command table,
+// and the window's limit and words for a board file too large to read.
 // The page holds a board as 64 numbers, row 1 first and each row from left to
 // right, as the board text writes them, and a square as a [col, row] pair
 // from 0.
 #include "Board.h"
 #include "BoardCells.h"
+#include "BoardFile.h"
 #include "BoardText.h"
 #include "Commands.h"
 #include "Game.h"
 #include "GameMessage.h"
 #include "PathSearch.h"
 #include "RecordText.h"
+#include "SafeText.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -120,11 +123,12 @@ TSearchRecord SearchRecordOf(const val& Record)
 
 // ---- Messages ----
 
-// A message as the page holds it: its texts in order, each
-// {id, args: [{value, squares}]}, the id the one messageSource takes.
 // A time in milliseconds as the game's clock shows it.
 std::string ClockTextOf(double Milliseconds) { return ClockText(static_cast<int64_t>(Milliseconds)); }
 
+// A message as the page holds it: its texts in order, each
+// {id, args: [{value, squares, duration}]}, the id the one messageSource
+// takes.
 val MessageOf(const TMessage& Message)
 {
     val texts = val::array();
@@ -231,6 +235,7 @@ val UpdateOf(const TGame::TUpdate& Update)
     update.set("current", PointOrNull(Update.Current));
     update.set("request", std::string(RequestName(Update.Request)));
     update.set("searchLength", Update.SearchLength);
+    update.set("won", Update.Won);
     return update;
 }
 
@@ -247,6 +252,7 @@ public:
     val Escape() { return UpdateOf(Game.Escape()); }
     val Undo() { return UpdateOf(Game.Undo()); }
     val Redo() { return UpdateOf(Game.Redo()); }
+    val PlayOn() { return UpdateOf(Game.PlayOn()); }
 
     val StartBoard(const val& Values, const val& Number)
     {
@@ -289,6 +295,14 @@ public:
     int PlayerStepOf(int Col, int Row) const { return Game.Player().StepOf({Col, Row}); }
     int LongestSquares() const { return Game.LongestSquares(); }
     bool FoundLongest() const { return Game.FoundLongest(); }
+    bool Used(int Col, int Row) const { return Game.Used({Col, Row}); }
+    bool Over() const { return Game.Over(); }
+    bool SolutionSeen() const { return Game.SolutionSeen(); }
+    double ElapsedMs() const { return static_cast<double>(Game.ElapsedMs()); }
+    bool ClockRunning() const { return Game.ClockRunning(); }
+    // Whether the clock is on show: from the player's first step on the
+    // board, running or stopped, and at a win however quick.
+    bool ClockShown() const { return Game.ClockRunning() || Game.ElapsedMs() > 0 || Game.Over(); }
 
 private:
     TGame Game;
@@ -318,6 +332,20 @@ val NumberOf(const std::string& Text)
 {
     const std::optional<uint32_t> number = ParseBoardNumber(Text);
     return number ? val(static_cast<double>(*number)) : val::null();
+}
+
+// A word from outside (the address's) in quotes, fit for a one-line message.
+std::string QuotedWord(const std::string& Text) { return Quoted(Text); }
+
+// The largest board file the page reads: the window's (MaxBoardFileBytes).
+double BoardFileBytes() { return static_cast<double>(MaxBoardFileBytes); }
+
+// What the window says of a board file larger than that, Name being the
+// file's name: "board.txt: larger than 16 MiB, too large for a board file".
+std::string TooLargeFile(const std::string& Name)
+{
+    return SafeFileName(Name, MaxShownFileNameBytes) + ": larger than " + std::to_string(MaxBoardFileBytes >> 20) +
+           " MiB, too large for a board file";
 }
 
 // Tells the page of each record: OnRecord({lines, squares, maxDepth, path}).
@@ -360,6 +388,9 @@ EMSCRIPTEN_BINDINGS(dravosh)
     emscripten::function("dealBoard", &Deal);
     emscripten::function("builtInBoard", &BuiltIn);
     emscripten::function("boardNumber", &NumberOf);
+    emscripten::function("quoted", &QuotedWord);
+    emscripten::function("boardFileBytes", &BoardFileBytes);
+    emscripten::function("tooLargeFile", &TooLargeFile);
     emscripten::function("search", &Search);
     emscripten::function("messageSource", &SourceOf);
     emscripten::function("clockText", &ClockTextOf);
@@ -375,6 +406,7 @@ EMSCRIPTEN_BINDINGS(dravosh)
         .function("escape", &TWebGame::Escape)
         .function("undo", &TWebGame::Undo)
         .function("redo", &TWebGame::Redo)
+        .function("playOn", &TWebGame::PlayOn)
         .function("startBoard", &TWebGame::StartBoard)
         .function("newBoard", &TWebGame::NewBoard)
         .function("reset", &TWebGame::Reset)
@@ -397,5 +429,11 @@ EMSCRIPTEN_BINDINGS(dravosh)
         .function("playerSquares", &TWebGame::PlayerSquares)
         .function("playerStepOf", &TWebGame::PlayerStepOf)
         .function("longestSquares", &TWebGame::LongestSquares)
-        .function("foundLongest", &TWebGame::FoundLongest);
+        .function("foundLongest", &TWebGame::FoundLongest)
+        .function("used", &TWebGame::Used)
+        .function("over", &TWebGame::Over)
+        .function("solutionSeen", &TWebGame::SolutionSeen)
+        .function("elapsedMs", &TWebGame::ElapsedMs)
+        .function("clockRunning", &TWebGame::ClockRunning)
+        .function("clockShown", &TWebGame::ClockShown);
 }

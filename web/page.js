@@ -1,13 +1,20 @@
-// The page over the puzzle core: the board as a table, the search in a
-// worker with each record on show for a second, boards by number, text and
-// file, and the window's texts in the browser's language. The page hands
-// every event to the core's game object and draws what the game holds: the
-// rules, the refusals, the win and which text to show are the game's.
+// The page over the puzzle core: the board as a table with the player's
+// path drawn over it as a line, the game's clock and the win's question,
+// the search in a worker with each record on show for a second, boards by
+// number, text and file, and the window's texts in the browser's language.
+// The page hands every event to the core's game object and draws what the
+// game holds: the rules, the refusals, the win and which text to show are
+// the game's.
 "use strict";
 
 const Size = 8;
 const RecordPause = 1000; // each record stays on show this long
 const RefusedMark = 1000; // a refused cell is marked this long
+const ClockTick = 500;    // the running clock is shown again this often
+const FlashTime = 400;    // the path found lights up once, this long
+const AddressSettle = 300; // the address is written once the boards stop coming this long
+const AddressRetry = 1000; // and tried again this much later while the browser holds it back
+const AddressTries = 30;
 
 let core = null;
 let game = null;          // the core's game object
@@ -21,6 +28,8 @@ let searchWorker = null;
 let targetWorker = null;
 let refused = { td: null, timer: null };
 let pointerOver = null;   // the cell a drag is over
+let clockTimer = null;    // shows the clock again while it runs
+let flashTimer = null;
 
 const $ = (id) => document.getElementById(id);
 
@@ -36,7 +45,7 @@ function Squares(count) { return count === 1 ? T("1 square") : T("%1 squares", c
 function UiText(key) { const english = texts.ui[key] || ""; return T(english); }
 
 // A message of the game as the page says it: each of its texts with its
-// arguments, a count of squares said as such.
+// arguments, a count of squares said as such, a time as the clock shows it.
 function messageText(message) {
   return message.map((text) => T(core.messageSource(text.id),
     ...text.args.map((arg) => (arg.duration ? core.clockText(arg.value)
@@ -70,6 +79,9 @@ function showTexts() {
   $("result-heading").textContent = UiText("ListBox1.accessibleName");
   $("story-heading").textContent = UiText("Memo1.accessibleName");
   $("status-panel").textContent = UiText("StatusPanel.text");
+  $("clock").setAttribute("aria-label", T("Time"));
+  $("win-next").textContent = T("Next board");
+  $("win-stay").textContent = T("Stay");
   // The memo's lines are broken for the window's width; the page lets its
   // paragraphs flow.
   const story = $("story");
@@ -106,27 +118,34 @@ function buildTable() {
       td.dataset.col = col;
       td.dataset.row = row;
       td.tabIndex = -1;
+      // The number in a box of its own, which stands over the path's line
+      // on the square's colour.
+      const number = document.createElement("span");
+      number.className = "number";
+      td.appendChild(number);
       tr.appendChild(td);
     }
     body.appendChild(tr);
   }
 }
 
-// One cell as the game has it: its value, the record's step and the
-// player's step on it.
+// One cell as the game has it: its value, the record's step, the player's
+// step on it and whether its number is one the path can no longer take.
 function paintCell(td, col, row, values, recordSquares, mine) {
   const i = cellIndex(col, row);
   const value = values[i];
   const step = game.recordStep(col, row);
   const myStep = game.playerStepOf(col, row);
-  td.textContent = String(value);
+  td.firstChild.textContent = String(value);
   let name = String(value) + ", " + T("column %1, row %2", col + 1, row + 1);
   if (step > 0) name += T(", on the path, step %1 of %2", step, recordSquares);
   if (myStep > 0) name += T(", on your path, step %1 of %2", myStep, mine);
   td.setAttribute("aria-label", name);
   td.classList.toggle("on-path", step > 0);
   td.classList.toggle("mine", myStep > 0);
+  td.classList.toggle("start", myStep === 1);
   td.classList.toggle("end", myStep > 0 && myStep === mine);
+  td.classList.toggle("used", game.used(col, row));
   td.tabIndex = i === focusIndex ? 0 : -1;
 }
 
@@ -138,6 +157,86 @@ function paintCells(squares) {
   const mine = game.playerSquares().length;
   const tds = cells();
   for (const [col, row] of squares) paintCell(tds[cellIndex(col, row)], col, row, values, recordSquares, mine);
+}
+
+// ---- The player's path as a line ----
+
+// The line from centre to centre of the path's squares, over the board and
+// under the numbers: the start is its disc (the start's number in it, drawn
+// by the style), the end a ring that the line stops at. Its sizes are fractions
+// of a square's side, as the window draws them on its squares.
+const SvgNs = "http://www.w3.org/2000/svg";
+const LineWidth = 0.14;
+const RingRadius = 0.42;  // to the middle of the ring's stroke
+const RingWidth = 0.08;
+const Casing = 1.5;       // the paper's colour either side, in pixels, to stand out on any square
+
+function svgElement(name, attributes) {
+  const element = document.createElementNS(SvgNs, name);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+  return element;
+}
+
+function drawPath() {
+  const svg = $("board-path");
+  svg.replaceChildren();
+  const squares = game.playerSquares();
+  if (squares.length < 2) return;
+  const frame = $("board-frame").getBoundingClientRect();
+  const tds = cells();
+  const centres = squares.map(([col, row]) => {
+    const r = tds[cellIndex(col, row)].getBoundingClientRect();
+    return [r.left - frame.left + r.width / 2, r.top - frame.top + r.height / 2, Math.min(r.width, r.height)];
+  });
+  const side = centres[0][2];
+  const ring = RingRadius * side;
+  const [endX, endY] = centres[centres.length - 1];
+  const [fromX, fromY] = centres[centres.length - 2];
+  const length = Math.hypot(endX - fromX, endY - fromY);
+  const points = centres.map(([x, y]) => [x, y]);
+  points[points.length - 1] = [endX - (endX - fromX) / length * ring, endY - (endY - fromY) / length * ring];
+  const line = points.map(([x, y]) => x.toFixed(1) + "," + y.toFixed(1)).join(" ");
+  const lineWidth = LineWidth * side;
+  const ringWidth = RingWidth * side;
+  const circle = { cx: endX.toFixed(1), cy: endY.toFixed(1), r: ring.toFixed(1) };
+  svg.append(
+    svgElement("polyline", { class: "casing", points: line, "stroke-width": lineWidth + 2 * Casing }),
+    svgElement("circle", { class: "casing", ...circle, "stroke-width": ringWidth + 2 * Casing }),
+    svgElement("polyline", { class: "line", points: line, "stroke-width": lineWidth }),
+    svgElement("circle", { class: "ring", ...circle, "stroke-width": ringWidth }));
+}
+
+// ---- The clock and the win ----
+
+// The game's clock, shown again every moment while it runs.
+function showClock() {
+  $("clock").textContent = game.clockShown() ? core.clockText(game.elapsedMs()) : "";
+  if (game.clockRunning() && !clockTimer) clockTimer = setInterval(showClock, ClockTick);
+  else if (!game.clockRunning() && clockTimer) {
+    clearInterval(clockTimer);
+    clockTimer = null;
+  }
+}
+
+// The path found lights up once (unless the browser asks for no
+// animation), and the next board is offered; to stay, the path stays as
+// found until an undo.
+function showWin() {
+  if (!window.matchMedia("(prefers-reduced-motion: reduce)").matches) {
+    const board = $("board");
+    clearTimeout(flashTimer);
+    board.classList.add("flash");
+    flashTimer = setTimeout(() => board.classList.remove("flash"), FlashTime);
+  }
+  $("win-text").textContent = messageText(game.panel());
+  const dialog = $("win");
+  if (!dialog.open) dialog.showModal();
+  $("win-next").focus();
+}
+
+function nextBoard() {
+  $("win").close();
+  if (allowed("newBoard")) randomBoard();
 }
 
 function showList() {
@@ -174,8 +273,11 @@ function apply(update) {
   // named again with the cells the game names.
   paintCells(update.boardChanged || update.listChanged ? EveryCell : update.cells.concat(game.playerSquares()));
   if (update.listChanged) showList();
+  drawPath();
+  $("board").classList.toggle("over", game.over());
   $("play-panel").textContent = messageText(game.panel());
   $("board-number").textContent = messageText(game.numberText());
+  showClock();
   if (update.notice.length > 0) say(messageText(update.notice));
   if (update.refused) markRefused(...update.refused);
   if (update.current) focusCell(cellIndex(...update.current));
@@ -186,6 +288,7 @@ function apply(update) {
   // Once the game knows the longest length, a search of it is not needed.
   if (game.longestSquares() > 0) stopTarget();
   showCommands();
+  if (update.won) showWin();
 }
 
 // ---- Commands ----
@@ -233,7 +336,12 @@ const Actions = {
   finishOrClear: () => apply(game.escape()),
   printGrid: () => window.print(),
   pasteBoard: null,
-  undo: () => apply(game.undo()),
+  undo: () => {
+    const update = game.undo();
+    apply(update);
+    // The board before is back: its address with it.
+    if (update.boardChanged) showBoardAddress();
+  },
   redo: () => apply(game.redo()),
   help: () => $("help").showModal(),
   moveCurrent,
@@ -298,43 +406,121 @@ function pointerUp() {
 
 // ---- Boards ----
 
-function setAddress() {
+// The page's address names the board on show: ?board=N for a numbered board,
+// ?values=... with its 64 numbers for another, nothing for the built-in one
+// as the page starts. The browser holds back an address written too often
+// (a run of Random Board clicks), so it is written once the boards have
+// settled, and at once when the page is left or hidden and before a search.
+let address = { timer: null, due: false, tries: 0 };
+
+function addressOfBoard() {
   const url = new URL(window.location.href);
   url.searchParams.delete("board");
   url.searchParams.delete("values");
   const number = game.number();
   if (number !== null) url.searchParams.set("board", String(number));
   else url.searchParams.set("values", game.board().join(","));
-  window.history.replaceState(null, "", url);
+  return url.href;
 }
 
+// The address of the board on show, written now if it is due; one that the
+// browser did not take is tried again a little later.
+function writeAddress() {
+  clearTimeout(address.timer);
+  address.timer = null;
+  if (!address.due) return;
+  const wanted = addressOfBoard();
+  if (window.location.href !== wanted) {
+    try {
+      window.history.replaceState(null, "", wanted);
+    } catch (e) { /* held back: tried again below */ }
+  }
+  if (window.location.href === wanted || ++address.tries >= AddressTries) address.due = false;
+  else address.timer = setTimeout(writeAddress, AddressRetry);
+}
+
+// The board on show changed: its address is written once no other follows
+// for a moment.
+function addressLater() {
+  address.due = true;
+  address.tries = 0;
+  clearTimeout(address.timer);
+  address.timer = setTimeout(writeAddress, AddressSettle);
+}
+
+// What is wrong with the address's board, said on the page.
+function showAddressProblem(text) {
+  const line = $("address-problem");
+  line.textContent = text;
+  line.hidden = !text;
+}
+
+// The board the address names, or the built-in one with what was wrong
+// with the address: {values, number, problem}.
 function boardFromAddress() {
   const params = new URL(window.location.href).searchParams;
+  const builtIn = (problem) => ({ values: core.builtInBoard(), number: null, problem });
   if (params.has("board")) {
-    const number = core.boardNumber(params.get("board"));
-    if (number !== null) return { values: core.dealBoard(number), number };
+    const text = params.get("board");
+    const number = core.boardNumber(text);
+    if (number === null) {
+      return builtIn(T("The address's board number must be a whole number from 0 to 4294967295, not %1",
+                       core.quoted(text)));
+    }
+    return { values: core.dealBoard(number), number, problem: "" };
   }
   if (params.has("values")) {
     const read = core.readBoardText(params.get("values").split(",").join(" "));
-    if (read.values) return { values: read.values, number: null };
+    if (read.error) return builtIn(T("The address's values are not a board: %1", read.error));
+    return { values: read.values, number: null, problem: "" };
   }
-  return { values: core.builtInBoard(), number: null };
+  return builtIn("");
+}
+
+// Another board on show: the address names it.
+function showBoardAddress() {
+  showAddressProblem("");
+  addressLater();
+}
+
+// A new board on show, in place of the one before and its address.
+function showNewBoard(values, number) {
+  apply(game.newBoard(values, number));
+  showBoardAddress();
 }
 
 function randomBoard() {
   const draw = new Uint32Array(1);
   crypto.getRandomValues(draw);
-  apply(game.newBoard(core.dealBoard(draw[0]), draw[0]));
-  setAddress();
+  showNewBoard(core.dealBoard(draw[0]), draw[0]);
+}
+
+function sayProblem(text) {
+  say(text);
+  $("play-panel").textContent = text;
 }
 
 // A board from a text: the text box, a file, a paste or a drop.
 function useText(text) {
   if (!allowed("pasteBoard")) return;
   const read = core.readBoardText(text);
-  if (read.error) { say(read.error); $("play-panel").textContent = read.error; return; }
-  apply(game.newBoard(read.values, null));
-  setAddress();
+  if (read.error) { sayProblem(read.error); return; }
+  showNewBoard(read.values, null);
+}
+
+// A board file, opened or dropped: one larger than the window reads is
+// refused, as the window refuses it, before any of it is read.
+async function openFile(file) {
+  if (!allowed("pasteBoard")) return;
+  if (file.size > core.boardFileBytes()) { sayProblem(core.tooLargeFile(file.name)); return; }
+  let text;
+  try {
+    text = await file.text();
+  } catch (e) {
+    sayProblem(file.name + ": " + (e.message || String(e)));
+    return;
+  }
+  useText(text);
 }
 
 // ---- The searches ----
@@ -350,6 +536,8 @@ function startSearchWorker() {
 }
 
 function startSearch() {
+  // The address is written before the page is busy with the search.
+  writeAddress();
   run = { id: game.searchNumber(), queue: [], timer: null, ended: null };
   searchWorker.postMessage({ kind: "search", id: run.id, values: game.board() });
 }
@@ -430,6 +618,16 @@ async function start() {
   startSearchWorker();
   const first = boardFromAddress();
   apply(game.startBoard(first.values, first.number));
+  if (first.problem) {
+    showAddressProblem(first.problem);
+    // The address names the board on show: the built-in one, named by none.
+    const url = new URL(window.location.href);
+    url.searchParams.delete("board");
+    url.searchParams.delete("values");
+    try {
+      window.history.replaceState(null, "", url);
+    } catch (e) { /* the address stays as it came */ }
+  }
 
   $("search").addEventListener("click", Actions.search);
   $("reset").addEventListener("click", () => apply(game.reset()));
@@ -441,17 +639,21 @@ async function start() {
     if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
     $("board-text").value = text;
   });
-  $("board-file").addEventListener("change", async (event) => {
+  $("board-file").addEventListener("change", (event) => {
     const file = event.target.files[0];
-    if (file) useText(await file.text());
+    if (file) openFile(file);
     event.target.value = "";
   });
   document.addEventListener("dragover", (event) => event.preventDefault());
-  document.addEventListener("drop", async (event) => {
+  document.addEventListener("drop", (event) => {
     event.preventDefault();
     const file = event.dataTransfer.files[0];
-    if (file) useText(await file.text());
+    if (file) openFile(file);
   });
+  // The address once more as the page is left or hidden: a link shared or
+  // a page reopened gives the board on show.
+  window.addEventListener("pagehide", writeAddress);
+  document.addEventListener("visibilitychange", writeAddress);
   const table = $("board");
   table.addEventListener("pointerdown", pointerDown);
   document.addEventListener("pointermove", pointerMove);
@@ -468,6 +670,17 @@ async function start() {
     if (text && allowed("pasteBoard")) { event.preventDefault(); useText(text); }
   });
   document.addEventListener("keydown", keyDown);
+  // The line follows the squares wherever the layout puts them.
+  new ResizeObserver(drawPath).observe(table);
+  // The win's question: Enter takes the next board, Escape stays.
+  $("win-next").addEventListener("click", nextBoard);
+  $("win-stay").addEventListener("click", () => $("win").close());
+  $("win").addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && !(event.target.closest && event.target.closest("button"))) {
+      event.preventDefault();
+      nextBoard();
+    }
+  });
   document.body.dataset.ready = "true";
   // When the board was on show, for whoever measures the page.
   document.body.dataset.readyMs = String(Math.round(performance.now()));

@@ -1,7 +1,8 @@
 // The game object through the page's bindings, under node: each case of
 // tests/support/game-cases.json (its format is in game-cases.md there) is a
 // board and a list of events; the panel, the notices and the player's path
-// after them must be the English texts and squares the case gives.
+// after them must be the English texts and squares the case gives. Then the
+// bindings the page alone asks, each with its answer from the rules.
 // Usage: node game_test.js SITE_DIR CASES_JSON
 "use strict";
 const fs = require("fs");
@@ -81,6 +82,60 @@ DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).th
       console.log(`ok   ${testCase.name}`);
     }
   }
-  console.log(`${cases.length - failures} of ${cases.length} cases as expected`);
+
+  // The page's own questions of the game, through its bindings: the win on
+  // its event, the game over until the player plays on, the squares the
+  // path can no longer enter, the clock, the solution seen.
+  const bindings = [];
+  const expectThat = (what, actual, expected) => {
+    if (JSON.stringify(actual) !== JSON.stringify(expected))
+      bindings.push(`${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
+  };
+  {
+    // 1s but a 2 and a 3 side by side: the longest paths have 3 squares.
+    const board = Array(64).fill(1);
+    board[0] = 2;
+    board[1] = 3;
+    const game = new core.Game();
+    game.startBoard(board, null);
+    game.lengthFound(game.boardSerial(), 3);
+    expectThat("the clock before the first step", [game.clockShown(), game.clockRunning(), game.elapsedMs()], [false, false, 0]);
+    const first = game.activate(0, 1); // 1
+    expectThat("the first step's won", first.won, false);
+    expectThat("the clock from the first step", [game.clockShown(), game.clockRunning()], [true, true]);
+    expectThat("the other 1s used", [game.used(2, 0), game.used(7, 7), game.used(0, 1), game.used(0, 0)],
+               [true, true, false, false]);
+    expectThat("the second step's won", game.activate(0, 0).won, false); // 2
+    const win = game.activate(1, 0); // 3
+    expectThat("the winning step's won", win.won, true);
+    expectThat("over at the win", game.over(), true);
+    expectThat("the clock stopped at the win", [game.clockShown(), game.clockRunning()], [true, false]);
+    expectThat("the win's panel", /^You found a longest path: 3 squares in \d+:\d\d$/.test(english(game.panel())), true);
+    const click = game.activate(5, 5);
+    expectThat("a click after the win", [click.cells, click.won, game.playerSquares().length], [[], false, 3]);
+    expectThat("the solution not seen", game.solutionSeen(), false);
+    game.playOn();
+    expectThat("over after playOn", game.over(), false);
+    game.activate(5, 5);
+    expectThat("a click after playOn", game.playerSquares(), [[5, 5]]);
+    // A search shows the solution: a path traced after it wins nothing.
+    game.search();
+    const number = game.searchNumber();
+    game.searchEnded(number, core.search(game.board(), () => {}));
+    expectThat("the solution seen", game.solutionSeen(), true);
+    game.activate(0, 1);
+    game.activate(0, 0);
+    expectThat("a longest path after the solution", [game.activate(1, 0).won, game.over()], [false, true]);
+    game.delete();
+  }
+  if (bindings.length) {
+    ++failures;
+    console.log("FAIL the bindings' own questions");
+    for (const problem of bindings) console.log(`     ${problem}`);
+  } else {
+    console.log("ok   the bindings' own questions");
+  }
+  const all = cases.length + 1;
+  console.log(`${all - failures} of ${all} cases as expected`);
   process.exit(failures ? 1 : 0);
 });

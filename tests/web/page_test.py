@@ -4,20 +4,24 @@ clicks, touches and keys through the browser's own input, the page read
 through the browser's accessibility tree, its screenshots at phone and
 desktop sizes, light and dark, and its printed sheet as a PDF.
 
-Usage: page_test.py SITE_DIR SOLVER ARTEFACTS_DIR
+Usage: page_test.py SITE_DIR SOLVER ARTEFACTS_DIR [TEST...]
 The site is served on a loopback port by this test itself."""
 import base64
 import contextlib
 import functools
 import http.server
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import unittest
+import urllib.parse
 import xml.etree.ElementTree as ET
+import zlib
 from pathlib import Path
 
 from selenium import webdriver
@@ -31,6 +35,7 @@ SITE = Path(sys.argv[1])
 SOLVER = sys.argv[2]
 ARTEFACTS = Path(sys.argv[3])
 TRANSLATIONS = Path(__file__).resolve().parents[2] / "translations"
+GESTURES = Path(__file__).resolve().parents[2] / "tests" / "support" / "gestures.json"
 # Generous: the waits are for events (a text appearing), never timings.
 WAIT = 120
 
@@ -45,6 +50,59 @@ BUILT_IN = [
     [16, 23, 10, 2, 4, 12, 5, 10],
     [17, 12, 10, 1, 13, 12, 6, 20],
 ]
+
+
+# The largest board file the window reads (16 MiB), and so the page.
+MAX_BOARD_FILE = 16 * 1024 * 1024
+
+
+def mt19937(seed):
+    """The 32-bit Mersenne Twister's draws from the seed, as the algorithm
+    defines them."""
+    state = [seed & 0xFFFFFFFF]
+    for i in range(1, 624):
+        state.append((1812433253 * (state[-1] ^ (state[-1] >> 30)) + i) & 0xFFFFFFFF)
+    index = 624
+    while True:
+        if index == 624:
+            for i in range(624):
+                y = (state[i] & 0x80000000) | (state[(i + 1) % 624] & 0x7FFFFFFF)
+                state[i] = state[(i + 397) % 624] ^ (y >> 1) ^ (0x9908B0DF if y & 1 else 0)
+            index = 0
+        y = state[index]
+        index += 1
+        y ^= y >> 11
+        y ^= (y << 7) & 0x9D2C5680
+        y ^= (y << 15) & 0xEFC60000
+        y ^= y >> 18
+        yield y
+
+
+def dealt(number):
+    """Board number `number`, rows of columns, dealt as the rule says: each
+    square 1 plus a draw's remainder by 25, draws from 4294967275 up drawn
+    again, the squares column by column, each column top to bottom."""
+    draws = mt19937(number)
+    board = [[0] * 8 for _ in range(8)]
+    for col in range(8):
+        for row in range(8):
+            draw = next(draws)
+            while draw >= 4294967275:
+                draw = next(draws)
+            board[row][col] = 1 + draw % 25
+    return board
+
+
+def address_board(url):
+    """The ?board= of an address, or None."""
+    values = urllib.parse.parse_qs(urllib.parse.urlsplit(url).query, keep_blank_values=True).get("board")
+    return values[0] if values else None
+
+
+def solver_records(solver, *args):
+    """The records dravoshpaths-solve prints, each as its lines."""
+    out = subprocess.run([solver, *args], capture_output=True, text=True, check=True).stdout
+    return [block.splitlines() for block in out.split("\n\n") if block.startswith("Longest path:")]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -114,6 +172,49 @@ new MutationObserver(() => {
 """
 
 
+# Counts, in the page, each time the address is written.
+COUNT_ADDRESSES = """
+window.addressesWritten = 0;
+const write = history.replaceState.bind(history);
+history.replaceState = (...args) => { ++window.addressesWritten; return write(...args); };
+"""
+
+# Notes, in the page, each time a file's contents are asked for.
+WATCH_READS = """
+window.reads = [];
+for (const [type, names] of [[Blob, ['text', 'arrayBuffer', 'stream', 'slice', 'bytes']],
+                             [FileReader, ['readAsText', 'readAsArrayBuffer', 'readAsBinaryString', 'readAsDataURL']]]) {
+  for (const name of names) {
+    const own = type.prototype[name];
+    if (!own) continue;
+    type.prototype[name] = function (...args) { window.reads.push(name); return own.apply(this, args); };
+  }
+}
+"""
+
+# Every state of the board while a record is on show: as each record's list
+# comes, the list and each cell's record mark and name, row 1 first.
+WATCH_TRAILS = """
+window.trails = [];
+new MutationObserver(() => {
+  const lines = [...document.querySelectorAll('#result li')].map(li => li.textContent);
+  if (!lines.length) return;
+  const cells = [...document.querySelectorAll('#board td')].map(
+    td => [td.classList.contains('on-path'), td.getAttribute('aria-label')]);
+  window.trails.push({lines, cells});
+}).observe(document.getElementById('result'), {childList: true});
+"""
+
+# The keys of the gestures' table as the browser's keys: the modifier and the key.
+GESTURE_KEYS = {
+    "Shift+Left": (Keys.SHIFT, Keys.ARROW_LEFT), "Shift+Right": (Keys.SHIFT, Keys.ARROW_RIGHT),
+    "Shift+Up": (Keys.SHIFT, Keys.ARROW_UP), "Shift+Down": (Keys.SHIFT, Keys.ARROW_DOWN),
+    "Backspace": (None, Keys.BACKSPACE), "Escape": (None, Keys.ESCAPE),
+    "Ctrl+Z": (Keys.CONTROL, "z"), "Ctrl+Y": (Keys.CONTROL, "y"),
+    "Space": (None, Keys.SPACE), "Return": (None, Keys.RETURN),
+}
+
+
 # The lowest contrast of any shown text against the colour behind it (WCAG's
 # relative luminance), and where it is.
 CONTRAST = """
@@ -141,6 +242,134 @@ for (const el of document.querySelectorAll('body *')) {
 }
 return worst;
 """
+
+
+# ---- What the board looks like, read from its screenshots ----
+
+# The colours of the board as the page's style gives them, by scheme: the
+# paper, the record's squares, the player's squares (their tint), the line
+# and its marks, the squares whose numbers are already on the path (dimmed),
+# and the path found as it lights up.
+LOOK = {
+    "light": {"paper": (255, 255, 255), "record": (31, 95, 191), "tint": (200, 224, 255),
+              "trace": (0, 80, 180), "used": (235, 235, 235), "flash": (255, 255, 0)},
+    "dark": {"paper": (18, 18, 18), "record": (127, 176, 255), "tint": (30, 58, 102),
+             "trace": (142, 193, 255), "used": (38, 38, 38), "flash": (255, 255, 0)},
+}
+
+
+class Picture:
+    """A PNG screenshot's pixels: 8-bit RGB or RGBA, not interlaced, as
+    Chromium writes them."""
+
+    def __init__(self, data):
+        self.data = data
+        assert data[:8] == b"\x89PNG\r\n\x1a\n"
+        at, idat = 8, b""
+        while at < len(data):
+            length = int.from_bytes(data[at:at + 4], "big")
+            kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
+            if kind == b"IHDR":
+                self.width, self.height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+                depth, colour, interlace = body[8], body[9], body[12]
+                assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+                self.channels = 3 if colour == 2 else 4
+            elif kind == b"IDAT":
+                idat += body
+            at += 12 + length
+        raw, n, stride = zlib.decompress(idat), self.channels, self.width * self.channels
+        rows, previous = [], bytearray(stride)
+        for y in range(self.height):
+            kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+            for i in range(stride):
+                a = line[i - n] if i >= n else 0
+                b = previous[i]
+                c = previous[i - n] if i >= n else 0
+                if kind == 1:
+                    line[i] = (line[i] + a) & 255
+                elif kind == 2:
+                    line[i] = (line[i] + b) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + (a + b) // 2) & 255
+                elif kind == 4:
+                    pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            rows.append(bytes(line))
+            previous = line
+        self.rows = rows
+
+    def at(self, x, y):
+        x, y = int(round(x)), int(round(y))
+        i = x * self.channels
+        return tuple(self.rows[y][i:i + 3])
+
+
+def near(colour, wanted, tolerance=10):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
+
+
+def luminance(colour):
+    f = lambda c: c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (f(c / 255) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    x, y = sorted((luminance(a), luminance(b)), reverse=True)
+    return (x + 0.05) / (y + 0.05)
+
+
+# Where each cell and its number are on the screen, row 1 first: the cell's
+# box, its number's box, its classes; and the end's ring.
+GEOMETRY = """
+const box = (r) => [r.left, r.top, r.right, r.bottom];
+const cells = [...document.querySelectorAll('#board td')].map(td => ({
+  cell: box(td.getBoundingClientRect()), number: box(td.firstElementChild.getBoundingClientRect()),
+  classes: [...td.classList]}));
+const ring = document.querySelector('#board-path .ring');
+const frame = document.getElementById('board-frame').getBoundingClientRect();
+return {cells, ring: ring ? {x: frame.left + Number(ring.getAttribute('cx')), y: frame.top + Number(ring.getAttribute('cy')),
+                             r: Number(ring.getAttribute('r')), width: Number(ring.getAttribute('stroke-width'))} : null};
+"""
+
+# Notes, in the page, each time the board lights up and the colour of the
+# player's squares then.
+WATCH_FLASH = """
+window.flashes = [];
+const board = document.getElementById('board');
+let lit = false;
+new MutationObserver(() => {
+  if (board.classList.contains('flash') === lit) return;
+  lit = !lit;
+  if (lit) window.flashes.push(getComputedStyle(board.querySelector('td.mine')).backgroundColor);
+}).observe(board, {attributes: true, attributeFilter: ['class']});
+"""
+
+
+def values_of(rows):
+    """A board, rows of columns, as the address's ?values= writes it."""
+    return ",".join(str(v) for row in rows for v in row)
+
+
+def board_with(squares):
+    """A board of 1s but for squares {(col, row): value}."""
+    rows = [[1] * 8 for _ in range(8)]
+    for (col, row), value in squares.items():
+        rows[row][col] = value
+    return rows
+
+
+# Its longest paths have 3 squares: a 1 beside the 2 or the 3, then those two.
+WIN_BOARD = board_with({(0, 0): 2, (1, 0): 3})
+# A block of 2, 3 / 5, 4 with a 6 below the 4: the longest path is the 1
+# below the 5, round the block and on to the 6, 6 squares; another 2 and 3
+# stand apart.
+BLOCK_BOARD = board_with({(0, 0): 2, (1, 0): 3, (1, 1): 4, (0, 1): 5, (1, 2): 6, (3, 3): 2, (4, 4): 3})
+
+
+def clock_seconds(text):
+    minutes, seconds = text.split(":")
+    return int(minutes) * 60 + int(seconds)
 
 
 class PageTest(unittest.TestCase):
@@ -185,6 +414,15 @@ class PageTest(unittest.TestCase):
     def notices(self):
         return self.driver.execute_script("return window.seen.notices")
 
+    def board_number(self):
+        return self.driver.find_element(By.ID, "board-number").text
+
+    def address_problem(self):
+        """The line that says what was wrong with the address, or None when
+        none is on show."""
+        line = self.driver.find_element(By.ID, "address-problem")
+        return line.text if line.is_displayed() else None
+
     def click_button(self, name):
         self.driver.find_element(By.XPATH, f"//button[normalize-space()='{name}']").click()
 
@@ -192,6 +430,160 @@ class PageTest(unittest.TestCase):
         return self.driver.execute_script(
             "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];",
             self.cell(col, row))
+
+    def clock(self):
+        return self.driver.find_element(By.ID, "clock").text
+
+    def keys(self, key, modifier=None):
+        actions = ActionChains(self.driver)
+        if modifier:
+            actions.key_down(modifier).send_keys(key).key_up(modifier)
+        else:
+            actions.send_keys(key)
+        actions.perform()
+
+    def win_open(self):
+        return self.driver.execute_script("return document.getElementById('win').open")
+
+    def path_labels(self):
+        """Each cell's name on the player's path, by (col, row)."""
+        labels = self.driver.execute_script(
+            "return [...document.querySelectorAll('#board td')].map(td => td.getAttribute('aria-label'))")
+        return {(i % 8, i // 8): label for i, label in enumerate(labels) if "your path" in label}
+
+    def set_look(self, scheme, motion="no-preference", width=1280, height=900, mobile=False):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": "prefers-color-scheme", "value": scheme},
+            {"name": "prefers-reduced-motion", "value": motion}]})
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"features": []})
+
+    def screenshot(self, name):
+        """The page as it is on screen, kept as an artefact, and its pixels."""
+        shot = base64.b64decode(self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"])
+        (ARTEFACTS / name).write_bytes(shot)
+        return Picture(shot)
+
+    def win_small_board(self):
+        """The 1, 2 and 3 of the small board clicked in turn: a longest path."""
+        self.open("?values=" + values_of(WIN_BOARD))
+        self.assertEqual(self.panel(), "Longest path: 3 squares")
+        self.driver.execute_script(WATCH_FLASH)
+        self.assertEqual(self.clock(), "")
+        self.cell(0, 1).click()  # 1
+        self.cell(0, 0).click()  # 2
+        self.assertEqual(self.panel(), "Your path: 2 of 3 squares")
+        self.assertFalse(self.win_open())
+        self.cell(1, 0).click()  # 3
+        won = re.fullmatch(r"You found a longest path: 3 squares in (\d+:\d\d)", self.panel())
+        self.assertIsNotNone(won, self.panel())
+        return won.group(1)
+
+    def assert_board_looks(self, picture, scheme, path, where):
+        """What the screenshot shows of the board: the player's path (its
+        squares in order) as one line from centre to centre with the start's
+        disc and the end's ring, its squares tinted, the record's squares as
+        they are, the squares that can no longer be entered dimmed, and every
+        number readable against what is under it."""
+        look = LOOK[scheme]
+        shape = self.driver.execute_script(GEOMETRY)
+        cells = shape["cells"]
+        info = lambda square: cells[square[1] * 8 + square[0]]
+        centre = lambda square: ((info(square)["cell"][0] + info(square)["cell"][2]) / 2,
+                                 (info(square)["cell"][1] + info(square)["cell"][3]) / 2)
+        inside = lambda box, x, y, margin: box[0] - margin <= x <= box[2] + margin and box[1] - margin <= y <= box[3] + margin
+        trace = lambda x, y: near(picture.at(x, y), look["trace"])
+
+        # Each square's colour, in its corner: the record's, the tint, the
+        # dimmed grey or the paper; on the record and the path, the tint in a
+        # band at the bottom.
+        for i, c in enumerate(cells):
+            square, (left, top, right, bottom), classes = (i % 8, i // 8), c["cell"], c["classes"]
+            wanted = ("record" if "on-path" in classes else "tint" if "mine" in classes
+                      else "used" if "used" in classes else "paper")
+            self.assertTrue(near(picture.at(left + 5, top + 5), look[wanted]),
+                            f"{where}: square {square} is {picture.at(left + 5, top + 5)}, not {wanted}")
+            if "on-path" in classes and "mine" in classes:
+                self.assertTrue(near(picture.at(left + 5, bottom - 3), look["tint"]), f"{where}: {square}'s band")
+            self.assertEqual("mine" in classes, square in path, f"{where}: {square}")
+
+        # The line, unbroken from centre to centre, across the squares'
+        # border too: every pixel on the way but under the numbers (each in
+        # its box, the start's disc with its rim) and inside the end's ring.
+        ring = shape["ring"]
+        for a, b in zip(path, path[1:]):
+            (ax, ay), (bx, by) = centre(a), centre(b)
+            steps = int(max(abs(bx - ax), abs(by - ay)))
+            seen = []
+            for k in range(steps + 1):
+                x, y = ax + (bx - ax) * k / steps, ay + (by - ay) * k / steps
+                if inside(info(a)["number"], x, y, 3) or inside(info(b)["number"], x, y, 3):
+                    continue
+                if b == path[-1] and ((x - ring["x"]) ** 2 + (y - ring["y"]) ** 2) ** 0.5 < ring["r"]:
+                    continue
+                self.assertTrue(trace(x, y), f"{where}: the line from {a} to {b} at ({x:.0f}, {y:.0f}) "
+                                             f"is {picture.at(x, y)}")
+                seen.append((x, y))
+            self.assertGreaterEqual(len(seen), 5, f"{where}: {a} to {b}")
+            # The border between the two squares is among the pixels seen.
+            border = ((info(a)["cell"][2] if bx > ax else info(a)["cell"][0]) if ax != bx
+                      else (info(a)["cell"][3] if by > ay else info(a)["cell"][1]))
+            along = [x for x, _ in seen] if ax != bx else [y for _, y in seen]
+            self.assertTrue(any(abs(v - border) <= 1 for v in along), f"{where}: {a} to {b} across the border")
+        # No line between two squares of the path that do not follow each
+        # other on it.
+        steps = {square: n for n, square in enumerate(path)}
+        for a in path:
+            for b in ((a[0] + 1, a[1]), (a[0], a[1] + 1)):
+                if b in steps and abs(steps[a] - steps[b]) > 1:
+                    x, y = ((info(a)["cell"][2], centre(a)[1]) if b[0] > a[0] else (centre(a)[0], info(a)["cell"][3]))
+                    self.assertFalse(trace(x, y), f"{where}: a line between {a} and {b}")
+
+        # The start: its number in the line's disc; no other square has it.
+        # The end: the ring round its number; no other square has it.
+        for square in path:
+            x, y = centre(square)
+            number = info(square)["number"]
+            radius = (number[3] - number[1]) / 2
+            disc = [(x + dx * 0.6 * radius, y + dy * 0.6 * radius) for dx in (-1, 1) for dy in (-1, 1)]
+            if square == path[0]:
+                self.assertTrue(all(trace(*p) for p in disc), f"{where}: the start's disc")
+            elif len(path) > 1:
+                self.assertFalse(any(trace(*p) for p in disc), f"{where}: a disc on {square}")
+            if len(path) > 1:
+                on_ring = [(x + dx * ring["r"] / 2 ** 0.5, y + dy * ring["r"] / 2 ** 0.5) for dx in (-1, 1) for dy in (-1, 1)]
+                inner = ring["r"] - ring["width"] / 2 - 3.5
+                in_ring = [(x + dx * inner / 2 ** 0.5, y + dy * inner / 2 ** 0.5) for dx in (-1, 1) for dy in (-1, 1)]
+                if square == path[-1]:
+                    self.assertAlmostEqual(ring["x"], x, delta=0.2, msg=where)
+                    self.assertAlmostEqual(ring["y"], y, delta=0.2, msg=where)
+                    # A pixel of the ring's stroke at each, wherever its edge falls.
+                    self.assertTrue(all(any(trace(px + dx, py + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+                                        for px, py in on_ring),
+                                    f"{where}: the end's ring: {[picture.at(*p) for p in on_ring]}")
+                    self.assertFalse(any(trace(*p) for p in in_ring), f"{where}: the ring is open inside")
+                else:
+                    self.assertFalse(any(trace(*p) for p in on_ring), f"{where}: a ring on {square}")
+
+        # Every number against what is under it, as the screen shows it: its
+        # box's commonest colour and its most contrasting pixel, at least
+        # 4.5:1, the dimmed ones 3:1; the line under none but the start's.
+        for i, c in enumerate(cells):
+            square, (left, top, right, bottom) = (i % 8, i // 8), c["number"]
+            counts = {}
+            for y in range(int(top) + 1, int(bottom)):
+                for x in range(int(left) + 1, int(right)):
+                    colour = picture.at(x, y)
+                    counts[colour] = counts.get(colour, 0) + 1
+            under = max(counts, key=counts.get)
+            ink = max(counts, key=lambda colour: contrast(colour, under))
+            least = 3 if "used" in c["classes"] else 4.5
+            self.assertGreaterEqual(contrast(ink, under), least, f"{where}: the number of {square}: {ink} on {under}")
+            if square != (path[0] if path else None):
+                self.assertFalse(any(near(colour, look["trace"]) for colour in counts),
+                                 f"{where}: the line shows through the number of {square}")
 
     # ---- tests ----
 
@@ -370,7 +762,7 @@ class PageTest(unittest.TestCase):
         self.click_button("Use this board")
         expected = [[(r * 8 + c) % 25 + 1 for c in range(8)] for r in range(8)]
         self.assertEqual(self.board_shown(), expected)
-        self.assertIn("values=", self.driver.current_url)
+        self.wait_for(lambda d: "values=" in d.current_url)
         self.open("?" + self.driver.current_url.split("?")[1], target=False)
         self.assertEqual(self.board_shown(), expected)
 
@@ -398,6 +790,363 @@ class PageTest(unittest.TestCase):
                 os.unlink(f.name)
                 self.assertEqual(self.notices()[-1], notice)
                 self.assertEqual(self.board_shown(), board)
+
+    # ---- the address ----
+
+    def test_the_address_names_the_board_after_fast_random_boards(self):
+        self.open()
+        self.driver.execute_script(COUNT_ADDRESSES)
+        button = self.driver.find_element(By.ID, "random")
+        clicks = ActionChains(self.driver).move_to_element(button)
+        for _ in range(50):
+            clicks.click()
+        clicks.perform()
+        self.wait_for(lambda d: self.notices().count("New board") == 50)
+        number = self.board_number().removeprefix("Board ")
+        shown = self.board_shown()
+        self.assertEqual(shown, dealt(int(number)))
+        # Once the clicks have settled, the address names the board on show.
+        self.wait_for(lambda d: address_board(d.current_url) == number)
+        self.assertEqual(dealt(int(address_board(self.driver.current_url))), shown)
+        # Written once the boards have settled, not once for each: the
+        # browser holds back an address written that often.
+        self.assertLess(self.driver.execute_script("return window.addressesWritten"), 25)
+        self.driver.refresh()
+        self.wait_for(lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
+        self.assertEqual(self.board_shown(), shown)
+        self.assertEqual(self.board_number(), f"Board {number}")
+
+    def test_an_address_the_browser_held_back_is_written_later(self):
+        self.open()
+        # The test writes addresses until the browser holds them back.
+        held = self.driver.execute_script("""
+            for (let i = 0; i < 2000; ++i) {
+              history.replaceState(null, '', '?spent=' + i);
+              if (location.search !== '?spent=' + i) return true;
+            }
+            return false;""")
+        if not held:
+            self.skipTest("this browser holds back no address")
+        self.click_button("Random Board")
+        number = self.board_number().removeprefix("Board ")
+        # Once the browser takes addresses again, the page writes its own.
+        self.wait_for(lambda d: address_board(d.current_url) == number)
+
+    def test_the_address_is_written_before_a_search_and_as_the_page_is_left(self):
+        # A board and then, in the same moment, what must write its address
+        # at once: no time for the address to settle in between.
+        cases = [
+            ("a search", "document.getElementById('search').click()"),
+            ("the page hidden", "document.dispatchEvent(new Event('visibilitychange'))"),
+            ("the page left", "window.dispatchEvent(new PageTransitionEvent('pagehide'))"),
+        ]
+        for name, then in cases:
+            with self.subTest(name):
+                self.open()
+                url = self.driver.execute_script(
+                    "document.getElementById('random').click();" + then + "; return location.href")
+                number = self.board_number().removeprefix("Board ")
+                self.assertEqual(address_board(url), number)
+                self.assertEqual(dealt(int(number)), self.board_shown())
+
+    def test_a_bad_address_shows_the_built_in_board_and_says_why(self):
+        number = "The address's board number must be a whole number from 0 to 4294967295, not "
+        values = "The address's values are not a board: "
+        ones = ["1"] * 64
+        with_26 = ones[:10] + ["26"] + ones[11:]
+        cases = [
+            ("board", "-1", number + "'-1'"),
+            ("board", "4294967296", number + "'4294967296'"),
+            ("board", "12x", number + "'12x'"),
+            ("board", "", number + "''"),
+            ("board", "1.5", number + "'1.5'"),
+            ("board", "99999999999999999999", number + "'99999999999999999999'"),
+            ("values", ",".join(ones[:63]), values + "63 numbers, a board needs 64"),
+            ("values", ",".join(ones + ["1"]), values + "line 1: '1' after the 64th number"),
+            # The 11th number: column 3 of row 2.
+            ("values", ",".join(with_26), values + "line 1: The number 26 in column 3, row 2 is outside the board's values 0 to 25"),
+            ("values", "", values + "no numbers, a board needs 64"),
+            ("values", ",".join(ones[:5] + ["12x"] + ones[6:]), values + "line 1: '12x' is not a valid integer value"),
+        ]
+        for name, text, said in cases:
+            with self.subTest(name=name, text=text):
+                self.open(f"?{name}={urllib.parse.quote(text, safe=',')}")
+                self.assertEqual(self.board_shown(), BUILT_IN)
+                self.assertEqual(self.board_number(), "")
+                self.assertEqual(self.address_problem(), said)
+                self.assertEqual(self.driver.find_element(By.ID, "address-problem").get_attribute("role"), "alert")
+                ratio, where = self.driver.execute_script(CONTRAST)
+                self.assertGreaterEqual(ratio, 4.5, where)
+                # The address now names the board on show, the built-in one.
+                self.assertIsNone(address_board(self.driver.current_url))
+                self.assertNotIn("values=", self.driver.current_url)
+                # A board dealt afterwards is said no more about.
+                self.click_button("Random Board")
+                self.assertIsNone(self.address_problem())
+
+    def test_every_board_number_is_a_board_zero_and_leading_zeros_too(self):
+        cases = [("0", 0), ("000", 0), ("7", 7), ("007", 7), ("4294967295", 4294967295),
+                 ("0004294967295", 4294967295)]
+        for text, number in cases:
+            with self.subTest(text=text):
+                self.open(f"?board={text}", target=False)
+                self.assertEqual(self.board_shown(), dealt(number))
+                self.assertEqual(self.board_number(), f"Board {number}")
+                self.assertIsNone(self.address_problem())
+                # The solver reads the number as the page does.
+                board = subprocess.run([SOLVER, "--random", "--seed", text, "--final", "--jobs", "1"],
+                                       capture_output=True, text=True, check=True).stdout.splitlines()[:8]
+                self.assertEqual([[int(v) for v in line.split()] for line in board], dealt(number))
+
+    # ---- board files ----
+
+    def test_a_board_file_larger_than_the_window_reads_is_refused_unread(self):
+        twos = "\n".join(" ".join(["2"] * 8) for _ in range(8)) + "\n"
+        folder = Path(tempfile.mkdtemp(prefix="dravosh-files-"))
+
+        def padded(name, text, size):
+            # The text, then a comment that fills the file to size bytes.
+            path = folder / name
+            with open(path, "wb") as f:
+                f.write(text.encode() + b"#" + b"." * (size - len(text) - 2) + b"\n")
+            self.assertEqual(path.stat().st_size, size)
+            return path
+
+        def sparse(name, size):
+            path = folder / name
+            with open(path, "wb") as f:
+                f.truncate(size)
+            return path
+
+        too_large = ": larger than 16 MiB, too large for a board file"
+        # (the file, what the page says of it, the board after it, whether it is read)
+        cases = [
+            (sparse("huge.txt", 600 << 20), "huge.txt" + too_large, BUILT_IN, False),
+            (sparse("large.txt", 200 << 20), "large.txt" + too_large, BUILT_IN, False),
+            (padded("over.txt", twos, MAX_BOARD_FILE + 1), "over.txt" + too_large, BUILT_IN, False),
+            (padded("limit.txt", twos, MAX_BOARD_FILE), "New board", [[2] * 8 for _ in range(8)], True),
+            (padded("limit-bad.txt", "x\n", MAX_BOARD_FILE), "line 1: 'x' is not a valid integer value", BUILT_IN, True),
+        ]
+        try:
+            for path, said, board, read in cases:
+                with self.subTest(file=path.name):
+                    self.open()
+                    self.driver.execute_script(WATCH_READS)
+                    self.driver.find_element(By.CSS_SELECTOR, "details.board-text summary").click()
+                    self.driver.find_element(By.ID, "board-file").send_keys(str(path))
+                    self.wait_for(lambda d: d.execute_script("return window.seen.notices.length") > 0)
+                    self.assertEqual(self.notices()[-1], said)
+                    if board == BUILT_IN:
+                        self.assertEqual(self.panel(), said)
+                    self.assertEqual(self.board_shown(), board)
+                    reads = self.driver.execute_script("return window.reads")
+                    self.assertEqual(bool(reads), read, reads)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    # ---- the records' trails ----
+
+    def test_each_record_marks_its_squares_to_the_last(self):
+        self.open()
+        self.driver.execute_script(WATCH_TRAILS)
+        self.click_button("Search")
+        self.wait_for_search_end()
+        trails = self.driver.execute_script("return window.trails")
+        records = solver_records(SOLVER)
+        self.assertEqual(len(trails), len(records))
+        for number, (trail, record) in enumerate(zip(trails, records), 1):
+            with self.subTest(record=number):
+                self.assertEqual(trail["lines"], record)
+                # " 3  - ( 5, 5),  3": the step, then the column and row from 1.
+                steps = {}
+                for line in record[1:]:
+                    step, rest = line.split("-", 1)
+                    col, row = rest.split(")")[0].strip(" (").split(",")
+                    steps[(int(col), int(row))] = int(step)
+                n = len(steps)
+                self.assertEqual(sorted(steps.values()), list(range(1, n + 1)))
+                for i, (marked, label) in enumerate(trail["cells"]):
+                    col, row = i % 8 + 1, i // 8 + 1
+                    name = f"{BUILT_IN[row - 1][col - 1]}, column {col}, row {row}"
+                    if (col, row) in steps:
+                        name += f", on the path, step {steps[(col, row)]} of {n}"
+                    self.assertEqual((marked, label), ((col, row) in steps, name))
+                last = [square for square, step in steps.items() if step == n][0]
+                self.assertTrue(trail["cells"][(last[1] - 1) * 8 + last[0] - 1][1].endswith(f"step {n} of {n}"))
+
+    # ---- gestures ----
+
+    def test_gestures_play_as_the_table_says(self):
+        for case in json.loads(GESTURES.read_text())["cases"]:
+            with self.subTest(case["name"]):
+                self.assertEqual(len(case["steps"]), len(case["panels"]))
+                self.open()
+                self.wait_for(lambda d: self.panel() == "Longest path: 20 squares")
+                for number, (step, panel) in enumerate(zip(case["steps"], case["panels"]), 1):
+                    self.gesture(step)
+                    self.assertEqual(self.panel(), panel, f"after step {number}: {step}")
+
+    def gesture(self, step):
+        """One step of the gestures' table, as a person makes it."""
+        cell = lambda square: self.cell(square[0] - 1, square[1] - 1)
+        actions = ActionChains(self.driver)
+        if step["do"] == "click":
+            actions.move_to_element(cell(step["square"])).click()
+        elif step["do"] == "drag":
+            first, *rest = step["squares"]
+            actions.move_to_element(cell(first)).click_and_hold()
+            for square in rest:
+                actions.move_to_element(cell(square))
+            actions.release()
+        else:
+            focused = self.driver.execute_script(
+                "return document.activeElement.matches('#board td')")
+            self.assertTrue(focused, "a key with no cell focused")
+            modifier, key = GESTURE_KEYS[step["key"]]
+            if modifier:
+                actions.key_down(modifier).send_keys(key).key_up(modifier)
+            else:
+                actions.send_keys(key)
+        actions.perform()
+
+    # ---- the win and the clock ----
+
+    def test_a_win_says_its_time_and_offers_the_next_board(self):
+        self.set_look("light")
+        time_taken = self.win_small_board()
+        said = f"You found a longest path: 3 squares in {time_taken}"
+        # The clock stopped at the win, at the time the win says.
+        self.assertEqual(self.clock(), time_taken)
+        self.assertEqual(self.notices()[-1], said)
+        # The question beside the board: the next board, or stay.
+        self.assertTrue(self.win_open())
+        self.assertEqual(self.driver.find_element(By.ID, "win-text").text, said)
+        buttons = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#win button")]
+        self.assertEqual(buttons, ["Next board", "Stay"])
+        self.assertEqual(self.driver.execute_script("return document.activeElement.textContent"), "Next board")
+        # The path found lit up once, in yellow, and is back in its tint.
+        self.wait_for(lambda d: not d.execute_script("return document.getElementById('board').classList.contains('flash')"))
+        self.assertEqual(self.driver.execute_script("return window.flashes"), ["rgb(255, 255, 0)"])
+        picture = self.screenshot("page-win-light.png")
+        self.assert_board_looks(picture, "light", [(0, 1), (0, 0), (1, 0)], "the win")
+        # Every other square holds a 1, already on the path: all dimmed.
+        self.assertEqual(sum("used" in c["classes"] for c in self.driver.execute_script(GEOMETRY)["cells"]), 61)
+        self.assertEqual(self.clock(), time_taken)
+        # Enter: a new random board, as Random Board deals it.
+        self.keys(Keys.RETURN)
+        self.wait_for(lambda d: self.board_number().startswith("Board "))
+        self.assertFalse(self.win_open())
+        number = int(self.board_number().removeprefix("Board "))
+        self.assertEqual(self.board_shown(), dealt(number))
+        self.assertIn("New board", self.notices())
+        self.assertEqual(self.clock(), "")
+        self.assertEqual(self.path_labels(), {})
+
+    def test_stay_keeps_the_path_found_until_an_undo(self):
+        self.set_look("dark")
+        time_taken = self.win_small_board()
+        said = f"You found a longest path: 3 squares in {time_taken}"
+        found = {(0, 1): "1, column 1, row 2, on your path, step 1 of 3",
+                 (0, 0): "2, column 1, row 1, on your path, step 2 of 3",
+                 (1, 0): "3, column 2, row 1, on your path, step 3 of 3"}
+        self.assertEqual(self.path_labels(), found)
+        # Escape: the question goes, the path stays.
+        self.keys(Keys.ESCAPE)
+        self.assertFalse(self.win_open())
+        self.wait_for(lambda d: not d.execute_script("return document.getElementById('board').classList.contains('flash')"))
+        self.assert_board_looks(self.screenshot("page-win-dark.png"), "dark", [(0, 1), (0, 0), (1, 0)], "stay")
+        # The path found changes no more: a click elsewhere, on its end, a
+        # key that would clear it or take its end back.
+        for do in (lambda: self.cell(5, 5).click(), lambda: self.cell(1, 0).click(),
+                   lambda: self.cell(1, 1).click(), lambda: self.keys(Keys.ESCAPE),
+                   lambda: self.keys(Keys.BACKSPACE)):
+            do()
+            self.assertEqual(self.panel(), said)
+            self.assertEqual(self.path_labels(), found)
+            self.assertFalse(self.win_open())
+        # Ctrl+Z takes the game up again: the 3 goes.
+        self.keys("z", Keys.CONTROL)
+        self.assertEqual(self.panel(), "Your path: 2 of 3 squares")
+        self.assertEqual(set(self.path_labels()), {(0, 1), (0, 0)})
+        # And the 3 again is a win again; Stay, clicked, closes the question.
+        self.cell(1, 0).click()
+        self.assertTrue(self.panel().startswith("You found a longest path: 3 squares in "), self.panel())
+        self.assertTrue(self.win_open())
+        self.driver.find_element(By.ID, "win-stay").click()
+        self.assertFalse(self.win_open())
+        self.assertEqual(self.path_labels(), found)
+
+    def test_under_reduced_motion_the_win_does_not_flash(self):
+        self.set_look("light", motion="reduce")
+        self.win_small_board()
+        self.assertTrue(self.win_open())
+        self.assertEqual(self.driver.execute_script("return window.flashes"), [])
+
+    def test_the_clock_shows_from_the_first_step_and_runs(self):
+        self.open()
+        self.assertEqual(self.clock(), "")
+        self.assertEqual(self.driver.find_element(By.ID, "clock").get_attribute("aria-label"), "Time")
+        self.cell(1, 0).click()  # 8
+        first = self.clock()
+        self.assertRegex(first, r"^0:0\d$")
+        # Beside the board's number.
+        self.assertEqual(self.driver.execute_script(
+            "return document.getElementById('clock').parentElement === document.getElementById('board-number').parentElement"),
+            True)
+        # Two seconds on, a later time: the clock runs with no event.
+        self.driver.execute_script("return new Promise(done => setTimeout(done, 2200))")
+        later = self.clock()
+        self.assertGreater(clock_seconds(later), clock_seconds(first), (first, later))
+        # A new board, a new game: no time yet.
+        self.click_button("Random Board")
+        self.assertEqual(self.clock(), "")
+
+    def test_undo_after_random_board_brings_the_board_before_back(self):
+        self.open()
+        self.cell(1, 0).click()  # 8
+        self.cell(0, 0).click()  # 6
+        self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+        self.click_button("Random Board")
+        self.assertTrue(self.board_number().startswith("Board "))
+        self.assertEqual(self.path_labels(), {})
+        self.wait_for(lambda d: address_board(d.current_url) is not None)
+        self.keys("z", Keys.CONTROL)
+        self.assertEqual(self.notices()[-1], "The board before is back")
+        self.assertEqual(self.board_shown(), BUILT_IN)
+        self.assertEqual(self.board_number(), "")
+        self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+        self.assertEqual(self.path_labels(), {(1, 0): "8, column 2, row 1, on your path, step 1 of 2",
+                                              (0, 0): "6, column 1, row 1, on your path, step 2 of 2"})
+        # Its line is drawn again, and the address names it again.
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#board-path .line').length"), 1)
+        self.wait_for(lambda d: "values=" in d.current_url)
+        values = urllib.parse.parse_qs(urllib.parse.urlsplit(self.driver.current_url).query)["values"][0]
+        self.assertEqual(values, values_of(BUILT_IN))
+
+    # ---- the board's look ----
+
+    def test_a_path_round_a_block_reads_in_its_order(self):
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme=scheme):
+                self.set_look(scheme)
+                self.open("?values=" + values_of(BLOCK_BOARD))
+                self.assertEqual(self.panel(), "Longest path: 6 squares")
+                path = [(0, 0), (1, 0), (1, 1), (0, 1)]  # 2, 3, 4, 5: round the block
+                for square in path:
+                    self.cell(*square).click()
+                self.assertEqual(self.panel(), "Your path: 4 of 6 squares")
+                picture = self.screenshot(f"page-block-{scheme}.png")
+                self.assert_board_looks(picture, scheme, path, f"{scheme} block")
+                # The other 2 and 3 are dimmed; the 1s and the 6 are not.
+                used = [i for i, c in enumerate(self.driver.execute_script(GEOMETRY)["cells"]) if "used" in c["classes"]]
+                self.assertEqual(used, [3 * 8 + 3, 4 * 8 + 4])
+                # Taken the other way round, the start and the end change
+                # places: the line tells the two apart.
+                self.keys(Keys.ESCAPE)
+                for square in reversed(path):
+                    self.cell(*square).click()
+                self.assert_board_looks(self.screenshot(f"page-block-back-{scheme}.png"), scheme,
+                                        path[::-1], f"{scheme} block the other way")
 
     def test_accessibility_tree_names_every_cell(self):
         self.open()
@@ -435,8 +1184,13 @@ class PageTest(unittest.TestCase):
                 # player's squares among them.
                 ratio, where = self.driver.execute_script(CONTRAST)
                 self.assertGreaterEqual(ratio, 4.5, f"{scheme} {name}: {where}")
-                shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
-                (ARTEFACTS / f"page-{name}-{scheme}.png").write_bytes(base64.b64decode(shot["data"]))
+                # As the screen shows it: the path from the 8 on the record
+                # to the 6, the other 8s and 6s dimmed, the record as it is.
+                picture = self.screenshot(f"page-{name}-{scheme}.png")
+                self.assert_board_looks(picture, scheme, [(1, 0), (0, 0)], f"{scheme} {name}")
+                used = {(i % 8, i // 8) for i, c in enumerate(self.driver.execute_script(GEOMETRY)["cells"])
+                        if "used" in c["classes"]}
+                self.assertEqual(used, {(0, 1), (0, 3), (2, 3), (6, 7)})
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
@@ -451,6 +1205,15 @@ class PageTest(unittest.TestCase):
         numbers = [row for row in rows if all(w.isdigit() for w in row) and len(row) == 8]
         self.assertEqual([[int(v) for v in row] for row in numbers], BUILT_IN)
         self.assertNotIn("Random Board", text)
+        # The grid at about half the page's width, in its middle.
+        boxes = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", str(path), "-"],
+                               capture_output=True, text=True).stdout
+        width = float(re.search(r'<page width="([\d.]+)"', boxes).group(1))
+        words = [(float(a), float(b)) for a, b, word in re.findall(
+            r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">(\w+)</word>', boxes) if word.isdigit()]
+        left, right = min(a for a, _ in words), max(b for _, b in words)
+        self.assertGreater((right - left) / width, 0.4, (left, right, width))
+        self.assertAlmostEqual((left + right) / 2, width / 2, delta=width * 0.05)
 
     def test_a_drag_from_the_end_after_a_refusal_goes_on(self):
         self.open()
@@ -476,6 +1239,10 @@ class LanguageTest(unittest.TestCase):
             self.assertEqual(driver.execute_script("return document.documentElement.dir"), "rtl")
             self.assertEqual(driver.find_element(By.ID, "search").text, translated["Search"])
             self.assertEqual(driver.find_element(By.ID, "random").text, translated["Random Board"])
+            # The win's question and the clock's name, in the window's words.
+            for element, source in (("win-next", "Next board"), ("win-stay", "Stay")):
+                self.assertEqual(driver.find_element(By.ID, element).get_attribute("textContent"), translated[source])
+            self.assertEqual(driver.find_element(By.ID, "clock").get_attribute("aria-label"), translated["Time"])
             ARTEFACTS.mkdir(parents=True, exist_ok=True)
             shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
             (ARTEFACTS / "page-desktop-ar.png").write_bytes(base64.b64decode(shot["data"]))
@@ -490,4 +1257,5 @@ class SizeTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], "-v"])
+    # Any further arguments name the tests to run.
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[4:]])
