@@ -1,10 +1,13 @@
 // dravoshpaths-solve: the longest-path search from the command line. It reads a
 // board (a file, standard input, the built-in board or a random one), runs the
-// same search as the window and prints each record as the result list shows it.
+// same search as the window and prints each record as the result list shows it;
+// or it answers one question about the board's longest paths (LengthSearch.h):
+// their length, their number or the board's grade.
 #include "Board.h"
 #include "BoardFile.h"
 #include "BoardText.h"
 #include "CommandLine.h"
+#include "LengthSearch.h"
 #include "ParallelSearch.h"
 #include "PathSearch.h"
 #include "Progress.h"
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <new>
 #include <optional>
 #include <random>
@@ -44,6 +48,8 @@ constexpr const char* ProgramName = "dravoshpaths-solve";
 constexpr const char* UsageText =
     "Usage: dravoshpaths-solve [--final] [--jobs N] [FILE | -]\n"
     "       dravoshpaths-solve --random [--seed N] [--final] [--jobs N]\n"
+    "       dravoshpaths-solve --length | --count | --grade [--jobs N]\n"
+    "                          [FILE | - | --random [--seed N]]\n"
     "\n"
     "Finds the longest path through an 8 x 8 board of numbers 0 to 25 that moves\n"
     "one square at a time horizontally or vertically and never visits two squares\n"
@@ -62,6 +68,15 @@ constexpr const char* UsageText =
     "             drawn again; the squares column by column, each column top to\n"
     "             bottom. Without --seed the board is dealt from the clock\n"
     "  --final    print only the last record, the longest path\n"
+    "  --length   print only the longest path's number of squares, alone on a\n"
+    "             line (0 when no two neighbouring squares differ); found without\n"
+    "             the records, far sooner than the search that sets them\n"
+    "  --count    print only the number of longest paths, a path and its reverse\n"
+    "             counted once (0 when the length is 0)\n"
+    "  --grade    print only the board's grade, Easy, Normal or Hard, by its\n"
+    "             number of longest paths: Hard up to 4, Normal up to 20, Easy\n"
+    "             above (and a board without a move)\n"
+    "             --final, --length, --count and --grade exclude one another\n"
     "  --jobs N   search with N threads at once (1 to 1024); by default as many as\n"
     "             the machine has cores. The output is the same for every N\n"
     "  -h, --help print this help and exit\n"
@@ -75,7 +90,9 @@ constexpr const char* UsageText =
     "Each record is the line \"Longest path: (Column, Row), Value\" and one line for\n"
     "each square of the path; records are separated by an empty line. An empty\n"
     "line and the summary \"records: R, extensions: E\" follow, R being the number\n"
-    "of records set and E the number of moves the search made.\n"
+    "of records set and E the number of moves the search made. With --length,\n"
+    "--count or --grade the one line of the answer is all (after the board with\n"
+    "--random): no records, no summary.\n"
     "\n"
     "While a search runs for longer than about a second and standard error is a\n"
     "terminal, a line there shows how many start squares are done and the longest\n"
@@ -106,10 +123,15 @@ public:
 // The most threads --jobs asks for.
 constexpr unsigned long MaxJobs = 1024;
 
+// What the program prints of the board: every record (or with --final the
+// last one), or the answer to one question.
+enum class TOutput { Records, Length, Count, Grade };
+
 struct TOptions {
     bool Help = false;
     bool Version = false;
     bool Final = false;
+    TOutput Output = TOutput::Records;
     bool Random = false;
     bool HasFile = false;
     std::string File; // "-" is standard input
@@ -150,6 +172,14 @@ TOptions ParseArguments(int argc, char** argv)
             throw EBadInput(name + " is given more than once");
         given.push_back(name);
     };
+    // --final and the questions each choose what is printed: one of them.
+    std::string chosen;
+    const auto choose = [&](const std::string& name) {
+        once(name);
+        if (!chosen.empty())
+            throw EBadInput(chosen + " and " + name + " cannot be given together");
+        chosen = name;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string text;
@@ -162,8 +192,17 @@ TOptions ParseArguments(int argc, char** argv)
             options.Version = true;
             return options;
         } else if (!onlyFiles && arg == "--final") {
-            once(arg);
+            choose(arg);
             options.Final = true;
+        } else if (!onlyFiles && arg == "--length") {
+            choose(arg);
+            options.Output = TOutput::Length;
+        } else if (!onlyFiles && arg == "--count") {
+            choose(arg);
+            options.Output = TOutput::Count;
+        } else if (!onlyFiles && arg == "--grade") {
+            choose(arg);
+            options.Output = TOutput::Grade;
         } else if (!onlyFiles && arg == "--random") {
             once(arg);
             options.Random = true;
@@ -330,6 +369,27 @@ void SearchAndPrint(const TBoardValues& Board, bool FinalOnly, int Jobs)
 
 // ---- End of the search ----
 
+// The answer to the question Output asks of Board, on Jobs threads (0: one
+// for each core), alone on a line.
+void AnswerAndPrint(const TBoardValues& Board, TOutput Output, int Jobs)
+{
+    const int jobs = Jobs == 0 ? JobsForCores(static_cast<int>(MaxJobs)) : Jobs;
+    switch (Output) {
+    case TOutput::Length:
+        std::printf("%d\n", LongestPathSquares(Board, jobs));
+        break;
+    case TOutput::Count:
+        std::printf("%llu\n", static_cast<unsigned long long>(
+                                  CountLongestPaths(Board, std::numeric_limits<uint64_t>::max(), jobs).Paths));
+        break;
+    case TOutput::Grade:
+        std::printf("%s\n", GradeName(BoardGrade(Board, jobs)));
+        break;
+    case TOutput::Records:
+        break;
+    }
+}
+
 int Run(int argc, char** argv)
 {
     TOptions options;
@@ -350,7 +410,10 @@ int Run(int argc, char** argv)
     }
     if (options.Random)
         std::printf("%s\n", BoardText(board).c_str());
-    SearchAndPrint(board, options.Final, options.Jobs);
+    if (options.Output == TOutput::Records)
+        SearchAndPrint(board, options.Final, options.Jobs);
+    else
+        AnswerAndPrint(board, options.Output, options.Jobs);
     return FinishOutput();
 }
 
