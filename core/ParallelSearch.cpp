@@ -12,6 +12,14 @@
 // what is printed: every record of the whole search is longer than that
 // threshold, so its subtree reports it, and the walk in search order drops
 // the rest.
+//
+// Which subtrees are done when another starts depends on the timing, so the
+// threads meet at a few points (a subtree picked, searched, taken) that a
+// schedule can hold them at: the tests run a small search through every
+// order in which its threads can meet there (TSearchSchedule in
+// ParallelSearch.h). The search for the window and the solver takes a
+// schedule whose calls are empty, so that it compiles to what it would be
+// without them; none of them is inside the search of a subtree.
 #include "ParallelSearch.h"
 
 #include "PathSearch.h"
@@ -127,24 +135,75 @@ TSubtreeResult SearchSubtree(const TFlatBoard& Board, const TPathState& Start, i
     return result;
 }
 
+// How the threads of a search meet (TSearchSchedule in ParallelSearch.h).
+// The search as it runs for the window and the solver: the threads run as
+// they come, and the calls below are empty and compile to nothing.
+struct TFreeRunning {
+    static void Begin(std::size_t, int) {}
+    static void WorkerStarts(int) {}
+    static void SubtreePicked(int, std::size_t) {}
+    static void SubtreeSearched(int, std::size_t, int32_t) {}
+    static void WorkerEnds(int) {}
+    static void BeforeTake(std::size_t, int32_t) {}
+    template <class TReady>
+    static void Wait(std::unique_lock<std::mutex>& Lock, std::condition_variable& Arrived, TReady Ready)
+    {
+        Arrived.wait(Lock, Ready);
+    }
+    static void End() {}
+};
+
+// The search as a test orders it: each point passed on to its schedule.
+struct TScheduled {
+    TSearchSchedule& Schedule;
+
+    void Begin(std::size_t Subtrees, int Workers) const { Schedule.Begin(Subtrees, Workers); }
+    void WorkerStarts(int Worker) const { Schedule.WorkerStarts(Worker); }
+    void SubtreePicked(int Worker, std::size_t I) const { Schedule.SubtreePicked(Worker, I); }
+    void SubtreeSearched(int Worker, std::size_t I, int32_t Threshold) const
+    {
+        Schedule.SubtreeSearched(Worker, I, Threshold);
+    }
+    void WorkerEnds(int Worker) const { Schedule.WorkerEnds(Worker); }
+    void BeforeTake(std::size_t I, int32_t MergedBest) const { Schedule.BeforeTake(I, MergedBest); }
+    // The schedule does the waiting, without the lock, so that the workers it
+    // lets run can hand their results over; Ready takes the lock itself.
+    template <class TReady>
+    void Wait(std::unique_lock<std::mutex>& Lock, std::condition_variable&, TReady Ready) const
+    {
+        std::mutex& mutex = *Lock.mutex();
+        Lock.unlock();
+        Schedule.Wait([&] {
+            const std::lock_guard<std::mutex> relock(mutex);
+            return Ready();
+        });
+        Lock.lock();
+    }
+    void End() const { Schedule.End(); }
+};
+
 // The threads that search the subtrees, each taking the next one not taken
 // yet, and the hand-over of their results to the thread that takes them in
 // search order. The threads are stopped (after the subtree each is on) and
-// joined when this ends.
+// joined when this ends. They meet as TSchedule lets them.
+template <class TSchedule>
 class TSubtreeWorkers {
 public:
-    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit, int Count, const std::atomic<bool>* AStop)
-        : Board(ABoard), Split(ASplit), StopAsked(AStop), Results(ASplit.Subtrees.size()), Longest(ASplit.Subtrees.size()),
-          Done(ASplit.Subtrees.size(), false)
+    TSubtreeWorkers(const TFlatBoard& ABoard, const TSplitter& ASplit, int Count, const std::atomic<bool>* AStop,
+                    const TSchedule& ASchedule)
+        : Board(ABoard), Split(ASplit), StopAsked(AStop), Schedule(ASchedule), Results(ASplit.Subtrees.size()),
+          Longest(ASplit.Subtrees.size()), Done(ASplit.Subtrees.size(), false)
     {
         try {
             // The workers of a search in the background are in the background too.
             const bool background = BackgroundThread();
             for (int i = 0; i < Count; ++i)
-                Threads.emplace_back([this, background] {
+                Threads.emplace_back([this, background, i] {
                     if (background)
                         MakeThisThreadBackground();
-                    Work();
+                    Schedule.WorkerStarts(i);
+                    Work(i);
+                    Schedule.WorkerEnds(i);
                 });
         } catch (const std::system_error&) {
             // The system gives no more threads (a limit on memory, say): the
@@ -153,6 +212,7 @@ public:
             Stop();
             throw;
         }
+        Schedule.Begin(Split.Subtrees.size(), static_cast<int>(Threads.size()));
     }
     ~TSubtreeWorkers() { Stop(); }
     std::size_t Started() const { return Threads.size(); }
@@ -163,6 +223,7 @@ public:
     // path of everything before it in search order.
     TSubtreeResult Take(std::size_t I, int32_t MergedBest)
     {
+        Schedule.BeforeTake(I, MergedBest);
         Merged.store(MergedBest, std::memory_order_relaxed);
         {
             std::unique_lock<std::mutex> lock(Mutex);
@@ -171,7 +232,7 @@ public:
                 // wake-ups, each of which would cost the searching threads
                 // some speed.
                 WaitFor = std::min(I + Batch, Results.size());
-                Arrived.wait(lock, [&] { return DonePrefix >= WaitFor; });
+                Schedule.Wait(lock, Arrived, [&] { return DonePrefix >= WaitFor; });
             }
         }
         TSubtreeResult result = std::move(Results[I]);
@@ -191,6 +252,7 @@ private:
     const TSplitter& Split;
     // Set from outside when the whole search is to stop (may be null).
     const std::atomic<bool>* StopAsked;
+    TSchedule Schedule;
     std::vector<TSubtreeResult> Results;
     // The longest path of each subtree that is done (with its threshold), else 0.
     std::vector<std::atomic<int32_t>> Longest;
@@ -205,28 +267,30 @@ private:
     std::size_t WaitFor = 0;    // the taking thread waits until DonePrefix reaches it
     std::vector<std::thread> Threads; // last: started when everything else is ready
 
-    void Work()
+    void Work(int Worker)
     {
         while (!Stopping) {
             const std::size_t i = Next++;
             if (i >= Split.Subtrees.size())
                 return;
+            Schedule.SubtreePicked(Worker, i);
             // Every path that these lengths come from lies before subtree i:
             // the taking thread has not gone past it, since it is not done.
             int32_t threshold = std::max(Split.LongestBefore[i], Merged.load(std::memory_order_relaxed));
             for (std::size_t j = i > LookBack ? i - LookBack : 0; j < i; ++j)
                 threshold = std::max(threshold, Longest[j].load(std::memory_order_relaxed));
+            int32_t longest = 0; // stays 0 when the search of the subtree is stopped
             try {
                 // Once the search is to stop, the subtrees left are done at
                 // once, each with the stop as its result, so that the taking
                 // thread is not kept waiting for them.
                 ThrowIfStopped(StopAsked);
-                int32_t longest = 0;
                 Results[i] = SearchSubtree(Board, Split.Subtrees[i], threshold, longest, StopAsked);
-                Longest[i].store(longest, std::memory_order_relaxed);
             } catch (...) {
                 Results[i].Error = std::current_exception();
             }
+            Schedule.SubtreeSearched(Worker, i, threshold);
+            Longest[i].store(longest, std::memory_order_relaxed);
             const std::lock_guard<std::mutex> lock(Mutex);
             Done[i] = true;
             const bool waiting = DonePrefix < WaitFor;
@@ -239,6 +303,9 @@ private:
 
     void Stop()
     {
+        // The taking thread takes nothing more: under a schedule, the workers
+        // now run to their end without it.
+        Schedule.End();
         Stopping = true;
         for (std::thread& thread : Threads)
             thread.join();
@@ -266,16 +333,10 @@ uint64_t SearchFlatOnCallingThread(const TFlatBoard& Board, TEngineListener& Lis
     });
 }
 
-} // namespace
-
-uint64_t SearchOnCallingThread(const TBoardValues& Board, TEngineListener& Listener, const std::atomic<bool>* Stop)
-{
-    const TFlatBoard flat(Board);
-    return SearchFlatOnCallingThread(flat, Listener, Stop);
-}
-
-uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& Listener,
-                         const std::atomic<bool>* Stop)
+// The search on Jobs threads, its threads meeting as Schedule lets them.
+template <class TSchedule>
+uint64_t SearchSplit(const TBoardValues& Board, int Jobs, TEngineListener& Listener, const std::atomic<bool>* Stop,
+                     const TSchedule& Schedule)
 {
     const TFlatBoard flat(Board);
 
@@ -289,7 +350,7 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& L
 
     const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
                                                                splitter.Subtrees.size()));
-    TSubtreeWorkers workers(flat, splitter, threads, Stop);
+    TSubtreeWorkers<TSchedule> workers(flat, splitter, threads, Stop, Schedule);
     if (threads > 0 && workers.Started() == 0)
         return SearchFlatOnCallingThread(flat, Listener, Stop);
 
@@ -319,6 +380,26 @@ uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& L
         }
     }
     return moves;
+}
+
+} // namespace
+
+uint64_t SearchOnCallingThread(const TBoardValues& Board, TEngineListener& Listener, const std::atomic<bool>* Stop)
+{
+    const TFlatBoard flat(Board);
+    return SearchFlatOnCallingThread(flat, Listener, Stop);
+}
+
+uint64_t SearchOnThreads(const TBoardValues& Board, int Jobs, TEngineListener& Listener,
+                         const std::atomic<bool>* Stop)
+{
+    return SearchSplit(Board, Jobs, Listener, Stop, TFreeRunning{});
+}
+
+uint64_t SearchOnThreadsScheduled(const TBoardValues& Board, int Jobs, TEngineListener& Listener,
+                                  TSearchSchedule& Schedule)
+{
+    return SearchSplit(Board, Jobs, Listener, nullptr, TScheduled{Schedule});
 }
 
 int JobsForCores(int Max) { return std::clamp(UsableCpus(), 1, std::max(Max, 1)); }
