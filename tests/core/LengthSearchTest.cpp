@@ -8,6 +8,7 @@
 #include "BoardText.h"
 #include "CraftedBoard.h"
 #include "PathSearch.h"
+#include "PlainPathCount.h"
 #include "PlainSearch.h"
 
 #include <gtest/gtest.h>
@@ -79,53 +80,12 @@ int32_t PlainLongestFrom(const TBoardValues& Board, const std::vector<TPoint>& P
     return plain.MaxDepth + 1;
 }
 
-// Every path of Squares squares, each way round, counted one by one from
-// the puzzle's rules.
-class PlainPathCount {
-public:
-    PlainPathCount(const TBoardValues& ABoard, int32_t ASquares) : Board(ABoard), Squares(ASquares) {}
-
-    uint64_t Count()
-    {
-        for (int32_t c = 0; c < BoardSize; ++c)
-            for (int32_t r = 0; r < BoardSize; ++r) {
-                Used[Board[c][r]] = true;
-                Walk(c, r, 1);
-                Used[Board[c][r]] = false;
-            }
-        return Found;
-    }
-
-private:
-    const TBoardValues& Board;
-    int32_t Squares;
-    bool Used[ValueCount]{};
-    uint64_t Found = 0;
-
-    void Walk(int32_t Col, int32_t Row, int32_t Have)
-    {
-        if (Have == Squares) {
-            ++Found;
-            return;
-        }
-        static constexpr int32_t Steps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-        for (const auto& step : Steps) {
-            const int32_t c = Col + step[0], r = Row + step[1];
-            if (c < 0 || c >= BoardSize || r < 0 || r >= BoardSize || Used[Board[c][r]])
-                continue;
-            Used[Board[c][r]] = true;
-            Walk(c, r, Have + 1);
-            Used[Board[c][r]] = false;
-        }
-    }
-};
-
 // The longest paths, each counted once (a path and its reverse are one).
 uint64_t PlainLongestPaths(const TBoardValues& Board, int32_t Squares)
 {
     if (Squares == 0)
         return 0;
-    const uint64_t eachWay = PlainPathCount(Board, Squares).Count();
+    const uint64_t eachWay = TPlainPathCount(Board, Squares).EachWayRound();
     EXPECT_EQ(eachWay % 2, 0u) << "a path of two squares or more differs from its reverse";
     return eachWay / 2;
 }

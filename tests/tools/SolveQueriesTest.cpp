@@ -7,6 +7,7 @@
 #include "BoardText.h"
 #include "ChildProcess.h"
 #include "LengthSearch.h"
+#include "PlainPathCount.h"
 #include "SolveCases.h"
 
 #include <gtest/gtest.h>
@@ -72,48 +73,12 @@ TBoardValues CaseBoard(const TSolveCase& Case)
     return BoardFromText(ReadFile(DataPath(BoardFile(Case))));
 }
 
-// Every path of Squares squares, one way round, counted one by one from the
-// puzzle's rules (each is found from both ends).
-class PlainCount {
-public:
-    PlainCount(const TBoardValues& ABoard, int32_t ASquares) : Board(ABoard), Squares(ASquares) {}
-
-    uint64_t OneWayRound()
-    {
-        if (Squares == 0)
-            return 0;
-        for (int32_t c = 0; c < BoardSize; ++c)
-            for (int32_t r = 0; r < BoardSize; ++r) {
-                Used[Board[c][r]] = true;
-                Walk(c, r, 1);
-                Used[Board[c][r]] = false;
-            }
-        return Found / 2;
-    }
-
-private:
-    const TBoardValues& Board;
-    int32_t Squares;
-    bool Used[ValueCount]{};
-    uint64_t Found = 0;
-
-    void Walk(int32_t Col, int32_t Row, int32_t Have)
-    {
-        if (Have == Squares) {
-            ++Found;
-            return;
-        }
-        static constexpr int32_t Steps[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-        for (const auto& step : Steps) {
-            const int32_t c = Col + step[0], r = Row + step[1];
-            if (c < 0 || c >= BoardSize || r < 0 || r >= BoardSize || Used[Board[c][r]])
-                continue;
-            Used[Board[c][r]] = true;
-            Walk(c, r, Have + 1);
-            Used[Board[c][r]] = false;
-        }
-    }
-};
+// Every path of Squares squares (two or more), one way round, counted one by
+// one from the puzzle's rules: each is found from both ends.
+uint64_t PlainCountOneWayRound(const TBoardValues& Board, int32_t Squares)
+{
+    return TPlainPathCount(Board, Squares).EachWayRound() / 2;
+}
 
 // What a run prints before its answer: the board and an empty line for a
 // random board, nothing otherwise.
@@ -148,7 +113,7 @@ TEST_P(SolveQueriesTest, CountAndGradeAreThoseOfThePathsCountedOneByOne)
 {
     const TSolveCase& c = GetParam();
     const int32_t longest = StoredLongest(c);
-    const uint64_t paths = c.Heavy ? CountLongestPaths(CaseBoard(c)).Paths : PlainCount(CaseBoard(c), longest).OneWayRound();
+    const uint64_t paths = c.Heavy ? CountLongestPaths(CaseBoard(c)).Paths : PlainCountOneWayRound(CaseBoard(c), longest);
     const char* grade = GradeName(GradeFromCount({longest, paths, false}));
     for (const std::vector<std::string>& jobs : {std::vector<std::string>{"--jobs", "1"}, std::vector<std::string>{}}) {
         SCOPED_TRACE(jobs.empty() ? std::string("every core") : jobs.back());
