@@ -31,22 +31,27 @@ namespace {
 
 constexpr int Pastes = 300;
 
+// The window shown and active, and the heavy board on the clipboard; false
+// (the benchmark told why) when the window did not come up.
+bool ReadyForTheStorm(TForm1& Form, benchmark::State& State)
+{
+    Form.show();
+    Form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Form)) {
+        State.SkipWithError("the window was not activated");
+        return false;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(BoardText(CraftedBoard())));
+    QTest::qWait(100);
+    return true;
+}
+
 void Storm(benchmark::State& State)
 {
     for (auto _ : State) {
         TForm1 form;
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) {
-            State.SkipWithError("the window was not shown");
+        if (!ReadyForTheStorm(form, State))
             return;
-        }
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form)) {
-            State.SkipWithError("the window was not activated");
-            return;
-        }
-        QGuiApplication::clipboard()->setText(QString::fromStdString(BoardText(CraftedBoard())));
-        QTest::qWait(100);
 
         // A tick every 10 ms: how late it comes is how long the window did
         // not answer.
@@ -119,14 +124,8 @@ void StormThroughX(benchmark::State& State)
 {
     for (auto _ : State) {
         TForm1 form;
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form)) {
-            State.SkipWithError("the window was not activated");
+        if (!ReadyForTheStorm(form, State))
             return;
-        }
-        QGuiApplication::clipboard()->setText(QString::fromStdString(BoardText(CraftedBoard())));
-        QTest::qWait(100);
         TPasteCount pastes;
         qApp->installEventFilter(&pastes);
         QStringList keys;

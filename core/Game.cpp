@@ -18,6 +18,23 @@ TMessage Say(TMessageId Id, std::vector<TMessageArg> Args = {}) { return {TMessa
 
 bool OnBoard(TPoint Square) { return InRange(Square.X) && InRange(Square.Y); }
 
+std::vector<TPoint> EverySquare()
+{
+    std::vector<TPoint> squares;
+    for (int row = 0; row < BoardSize; ++row)
+        for (int col = 0; col < BoardSize; ++col)
+            squares.push_back({col, row});
+    return squares;
+}
+
+// Raises ERangeError for a value outside 0 to 25, changing nothing.
+void CheckBoard(const TBoardValues& Values)
+{
+    for (int col = 0; col < BoardSize; ++col)
+        for (int row = 0; row < BoardSize; ++row)
+            CheckBoardValue(Values[col][row], col, row);
+}
+
 } // namespace
 
 bool TGame::TLook::operator==(const TLook& Other) const
@@ -361,9 +378,7 @@ TGame::TUpdate TGame::Undo()
         FNote.clear();
         FDrag = TDrag{};
         TUpdate update;
-        for (int row = 0; row < BoardSize; ++row)
-            for (int col = 0; col < BoardSize; ++col)
-                update.Cells.push_back({col, row});
+        update.Cells = EverySquare();
         update.BoardChanged = true;
         update.ListChanged = true;
         update.SearchLength = FLongest == 0;
@@ -390,16 +405,30 @@ TGame::TUpdate TGame::Redo()
 
 // ---- Commands ----
 
-void TGame::ClearResult()
+void TGame::StartGame()
 {
-    FRecord.MaxDepth = 0;
-    FListLines.clear();
     FPlayer.Reset();
     FRefusal = {};
     FNote.clear();
     FOver = false;
     FElapsed = 0;
     FRunningSince.reset();
+}
+
+void TGame::ClearResult()
+{
+    FRecord.MaxDepth = 0;
+    FListLines.clear();
+    StartGame();
+}
+
+void TGame::AnotherBoard(std::optional<uint32_t> Number)
+{
+    FNumber = Number;
+    ++FBoardSerial;
+    FLongest = 0;
+    FLengthWanted = false;
+    FSolutionSeen = false;
 }
 
 void TGame::SaveBoard()
@@ -421,9 +450,6 @@ void TGame::SaveBoard()
 
 TGame::TUpdate TGame::ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
 {
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            CheckBoardValue(Values[col][row], col, row);
     TUpdate update;
     if (Searching()) {
         FPhase = TPhase::Idle;
@@ -431,31 +457,24 @@ TGame::TUpdate TGame::ShowBoard(const TBoardValues& Values, std::optional<uint32
         update.Request = TRequest::StopSearch;
     }
     FBoard = Values;
-    FNumber = Number;
-    ++FBoardSerial;
-    FLongest = 0;
-    FLengthWanted = false;
-    FSolutionSeen = false;
+    AnotherBoard(Number);
     ClearResult();
     update.BoardChanged = true;
     update.ListChanged = true;
     update.SearchLength = true;
-    for (int row = 0; row < BoardSize; ++row)
-        for (int col = 0; col < BoardSize; ++col)
-            update.Cells.push_back({col, row});
+    update.Cells = EverySquare();
     return update;
 }
 
 TGame::TUpdate TGame::StartBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
 {
+    CheckBoard(Values);
     return ShowBoard(Values, Number);
 }
 
 TGame::TUpdate TGame::NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
 {
-    for (int col = 0; col < BoardSize; ++col)
-        for (int row = 0; row < BoardSize; ++row)
-            CheckBoardValue(Values[col][row], col, row);
+    CheckBoard(Values);
     SaveBoard();
     TUpdate update = ShowBoard(Values, Number);
     update.Notice = Say(TMessageId::NewBoard);
@@ -465,18 +484,9 @@ TGame::TUpdate TGame::NewBoard(const TBoardValues& Values, std::optional<uint32_
 TGame::TUpdate TGame::BoardEdited()
 {
     const TLooks looks = Looks();
-    FNumber.reset();
-    ++FBoardSerial;
-    FLongest = 0;
-    FLengthWanted = false;
-    FPlayer.Reset();
-    FRefusal = {};
-    FNote.clear();
-    // Another board: a game of its own.
-    FOver = false;
-    FSolutionSeen = false;
-    FElapsed = 0;
-    FRunningSince.reset();
+    // Another board, with a game of its own; the record stays.
+    AnotherBoard(std::nullopt);
+    StartGame();
     TUpdate update = Changed(looks);
     // The squares whose values changed before the game was told.
     for (const TPoint square : FEdited)

@@ -202,6 +202,12 @@ private:
     TUpdate DragOnto(TPoint Square);
     bool IsStepBack(TPoint Square) const;
     TUpdate ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number);
+    // The board is another one: its own serial, no length known yet, its
+    // solution not seen.
+    void AnotherBoard(std::optional<uint32_t> Number);
+    // No path, no note, the clock at nothing: a game begins.
+    void StartGame();
+    // The record and the list go, and a game begins.
     void ClearResult();
     // What the game of one board is, kept so that Undo can bring it back.
     struct TSaved {

@@ -37,6 +37,17 @@
 
 namespace {
 
+// The keys of a command, as the command table has them.
+QList<QKeySequence> KeysOf(const TCommandInfo& Info)
+{
+    QList<QKeySequence> keys;
+    for (const char* key : Info.Keys)
+        keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText);
+    return keys;
+}
+
+QList<QKeySequence> KeysOf(TCommand Command) { return KeysOf(CommandInfo(Command)); }
+
 // How many threads a search runs on: one for each core.
 int SearchJobs()
 {
@@ -186,18 +197,12 @@ TForm1::TForm1(QWidget* Parent)
     // own shortcut: it presses the button, does nothing while the button is
     // disabled, and screen readers name it with the button. Ctrl+Q closes
     // the window as its close button does.
-    const auto keys = [](TCommand Command) {
-        QList<QKeySequence> sequences;
-        for (const char* key : CommandInfo(Command).Keys)
-            sequences << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText);
-        return sequences;
-    };
-    SearchBtn->setShortcut(keys(TCommand::Search).front());
-    ResetBtn->setShortcut(keys(TCommand::Reset).front());
-    NewBtn->setShortcut(keys(TCommand::NewBoard).front());
-    PrintBtn->setShortcut(keys(TCommand::PrintGrid).front());
+    SearchBtn->setShortcut(KeysOf(TCommand::Search).front());
+    ResetBtn->setShortcut(KeysOf(TCommand::Reset).front());
+    NewBtn->setShortcut(KeysOf(TCommand::NewBoard).front());
+    PrintBtn->setShortcut(KeysOf(TCommand::PrintGrid).front());
     auto* quit = new QShortcut(this); // owned by the window
-    quit->setKeys(keys(TCommand::Quit));
+    quit->setKeys(KeysOf(TCommand::Quit));
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     // Escape finishes a search, or clears the player's path; undo and redo
     // the path's changes (in the memo the keys are its own); F1 helps.
@@ -223,10 +228,7 @@ void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
 QAction* TForm1::AddCommandKeys(TCommand Command, std::function<void(QObject* Sender)> Run)
 {
     auto* action = new QAction(this); // owned by the window
-    QList<QKeySequence> keys;
-    for (const char* key : CommandInfo(Command).Keys)
-        keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText);
-    action->setShortcuts(keys);
+    action->setShortcuts(KeysOf(Command));
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [action, Run = std::move(Run)] {
         TApplication::Instance().Run([&] { Run(action); });
@@ -466,9 +468,8 @@ void TForm1::HelpClick()
             if (info.BoardKey != BoardKeys)
                 continue;
             QStringList keys;
-            for (const char* key : info.Keys)
-                keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText)
-                            .toString(QKeySequence::NativeText);
+            for (const QKeySequence& key : KeysOf(info))
+                keys << key.toString(QKeySequence::NativeText);
             //: One line of the help: the keys, then what they do.
             text += tr("%1: %2").arg(keys.join(QStringLiteral(", ")),
                                      QCoreApplication::translate("TForm1", info.Help)) +
