@@ -357,6 +357,13 @@ void TForm1::Apply(const TGame::TUpdate& Update)
         FClockTick->start();
     if (!Update.Notice.empty())
         FAnnouncer->Say(GameText(Update.Notice));
+    // The game taken up again, or another board: the win's box and its
+    // flash go.
+    if (!Game.Over()) {
+        if (FWinBox)
+            FWinBox->close();
+        FFlash = false;
+    }
     if (Update.Won)
         ShowWin();
 }
@@ -371,6 +378,8 @@ void TForm1::ShowWin()
     }
     // The next board, or stay with this one: asked beside the window, which
     // goes on answering meanwhile.
+    if (FWinBox)
+        FWinBox->close();
     auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), GameText(Game.Panel()),
                                 QMessageBox::NoButton, this); // owned by the window until it closes
     box->setObjectName(QStringLiteral("WinBox"));
@@ -389,6 +398,7 @@ void TForm1::ShowWin()
         if (Button == next && NewBtn->isEnabled())
             TApplication::Instance().Run([this] { NewBtnClick(NewBtn); });
     });
+    FWinBox = box;
     box->show();
 }
 

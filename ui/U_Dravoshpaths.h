@@ -18,6 +18,8 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -149,6 +151,9 @@ private:
     bool FFlash = false;
     QTimer* FFlashOff;
     void ShowWin();
+    // The box that offers the next board, while it is open; it goes when the
+    // game is taken up again or another board comes.
+    QPointer<QMessageBox> FWinBox;
 
     // Tells screen readers the outcome of commands and records.
     TAnnouncer* FAnnouncer;
