@@ -10,13 +10,26 @@ enum class TCommand {
     FinishOrClear, // Escape
     Reset,
     NewBoard,
+    NewEasy,
+    NewNormal,
+    NewHard,
+    DailyBoard,
+    BoardNumber,
+    Restart,
+    Hint,
+    OpenBoard,
     PrintGrid,
     CopyBoard,
     PasteBoard,
     SaveSheet,
     Undo,
     Redo,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    Statistics,
     Help,
+    About,
     Quit,
     // Keys of the board itself, while it has the focus.
     MoveCurrent,
@@ -28,7 +41,8 @@ enum class TCommand {
 struct TCommandInfo {
     TCommand Command;
     // The keys, in Qt's portable form ("Ctrl+F", "Shift+Ins"): the first is
-    // the one menus and the help show first.
+    // the one menus and the help show first. None: the command is in the
+    // menus alone.
     std::vector<const char*> Keys;
     // Whether it may run while a search runs.
     bool DuringSearch;

@@ -40,14 +40,18 @@ void CheckBoard(const TBoardValues& Values)
 bool TGame::TLook::operator==(const TLook& Other) const
 {
     return Value == Other.Value && RecordStep == Other.RecordStep && PlayerStep == Other.PlayerStep &&
-           Before == Other.Before && After == Other.After && End == Other.End && Used == Other.Used;
+           Before == Other.Before && After == Other.After && End == Other.End && Used == Other.Used &&
+           Hinted == Other.Hinted;
 }
 
-TGame::TGame(TNow Now)
+TGame::TGame(TNow Now, THinter Hinter)
     : FNow(Now ? std::move(Now) : [] {
           return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                           std::chrono::steady_clock::now().time_since_epoch())
                                           .count());
+      }),
+      FHinter(Hinter ? std::move(Hinter) : [](const TBoardValues& Board, const std::vector<TPoint>& Path) {
+          return PathHint(Board, Path);
       })
 {
 }
@@ -94,23 +98,40 @@ TMessage TGame::Panel() const
     const int32_t squares = FPlayer.Size();
     if (FOver && FSolutionSeen)
         return Say(TMessageId::TracedAfterSolution, {SquaresArg(FLongest)});
-    if (FOver)
-        return {TMessagePart{TMessageId::FoundLongest, {SquaresArg(FLongest)}},
-                TMessagePart{TMessageId::InTime, {TMessageArg{FElapsed, false, true}}}};
+    if (FOver) {
+        TMessage won{TMessagePart{TMessageId::FoundLongest, {SquaresArg(FLongest)}},
+                     TMessagePart{TMessageId::InTime, {TMessageArg{FElapsed, false, true}}}};
+        if (FHintsUsed == 1)
+            won.push_back(TMessagePart{TMessageId::WithOneHint, {}});
+        else if (FHintsUsed > 1)
+            won.push_back(TMessagePart{TMessageId::WithHints, {NumberArg(FHintsUsed)}});
+        return won;
+    }
     if (FoundLongest())
         return Say(TMessageId::FoundLongest, {SquaresArg(FLongest)});
     if (squares > 0 && FLongest > 0)
         return Say(TMessageId::YourPathOf, {NumberArg(squares), SquaresArg(FLongest)});
     if (squares > 0)
         return Say(TMessageId::YourPath, {SquaresArg(squares)});
+    // With no path and no search, the panel invites the first move.
+    if (Searching())
+        return {};
     if (FLongest > 0)
-        return Say(TMessageId::LongestPath, {SquaresArg(FLongest)});
-    return {};
+        return Say(TMessageId::LongestPathInvite, {SquaresArg(FLongest)});
+    return Say(TMessageId::Invite);
 }
 
 TMessage TGame::NumberText() const
 {
-    return FNumber ? Say(TMessageId::BoardNumber, {NumberArg(*FNumber)}) : TMessage{};
+    if (!FNumber)
+        return {};
+    if (!FGrade)
+        return Say(TMessageId::BoardNumber, {NumberArg(*FNumber)});
+    const TMessageId grade = *FGrade == TGrade::Easy     ? TMessageId::GradeEasy
+                             : *FGrade == TGrade::Normal ? TMessageId::GradeNormal
+                                                         : TMessageId::GradeHard;
+    return Say(TMessageId::BoardGrade,
+               {NumberArg(*FNumber), TMessageArg{static_cast<int64_t>(grade), false, false, true}});
 }
 
 std::string TGame::CellText(int Col, int Row) const { return IntToStr(FBoard.at(Col).at(Row)); }
@@ -134,6 +155,7 @@ TGame::TLook TGame::LookOf(TPoint Square) const
     look.RecordStep = FRecord.Step(Square.X, Square.Y);
     look.PlayerStep = FPlayer.StepOf(Square);
     look.Used = Used(Square);
+    look.Hinted = FHintSquare == Square;
     if (look.PlayerStep > 0) {
         const std::vector<TPoint>& path = FPlayer.Squares();
         const auto at = static_cast<std::size_t>(look.PlayerStep - 1);
@@ -194,6 +216,11 @@ TGame::TUpdate TGame::ChangePath(const std::function<TRefusal()>& Change, TPoint
     const std::vector<TPoint> before = FPlayer.Squares();
     FRefusal = Change();
     FNote.clear();
+    if (FPlayer.Squares() != before) {
+        // Another path: the hints start again from the top.
+        FHintStep = 0;
+        FHintSquare.reset();
+    }
     if (FRefusal.Reason == TRefusal::TReason::ValueOnPath)
         FNote = Say(TMessageId::ValueOnPath, {NumberArg(FRefusal.Value)});
     else if (FRefusal.Reason == TRefusal::TReason::NotNextToEnd)
@@ -372,6 +399,10 @@ TGame::TUpdate TGame::Undo()
         FSolutionSeen = saved.SolutionSeen;
         FElapsed = saved.Elapsed;
         FRunningSince.reset();
+        FHintsUsed = saved.HintsUsed;
+        FHintStep = 0;
+        FHintSquare.reset();
+        FGrade = saved.Grade;
         if (!FPlayer.Empty() && !FOver)
             StartClock();
         FRefusal = {};
@@ -413,6 +444,9 @@ void TGame::StartGame()
     FOver = false;
     FElapsed = 0;
     FRunningSince.reset();
+    FHintsUsed = 0;
+    FHintStep = 0;
+    FHintSquare.reset();
 }
 
 void TGame::ClearResult()
@@ -422,9 +456,10 @@ void TGame::ClearResult()
     StartGame();
 }
 
-void TGame::AnotherBoard(std::optional<uint32_t> Number)
+void TGame::AnotherBoard(std::optional<uint32_t> Number, std::optional<TGrade> Grade)
 {
     FNumber = Number;
+    FGrade = Grade;
     ++FBoardSerial;
     FLongest = 0;
     FLengthWanted = false;
@@ -443,6 +478,8 @@ void TGame::SaveBoard()
     saved.Over = FOver;
     saved.SolutionSeen = FSolutionSeen;
     saved.Elapsed = ElapsedMs();
+    saved.HintsUsed = FHintsUsed;
+    saved.Grade = FGrade;
     FSaved.push_back(std::move(saved));
     if (FSaved.size() > MaxSavedBoards)
         FSaved.erase(FSaved.begin());
@@ -472,11 +509,13 @@ TGame::TUpdate TGame::StartBoard(const TBoardValues& Values, std::optional<uint3
     return ShowBoard(Values, Number);
 }
 
-TGame::TUpdate TGame::NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number)
+TGame::TUpdate TGame::NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number,
+                               std::optional<TGrade> Grade)
 {
     CheckBoard(Values);
     SaveBoard();
     TUpdate update = ShowBoard(Values, Number);
+    FGrade = Grade;
     update.Notice = Say(TMessageId::NewBoard);
     return update;
 }
@@ -511,10 +550,16 @@ TGame::TUpdate TGame::Reset()
     return update;
 }
 
-TGame::TUpdate TGame::Search()
+TGame::TUpdate TGame::Search(bool Confirmed)
 {
     if (Searching())
         return {};
+    if (!Confirmed && !FPlayer.Empty() && !FOver && !FSolutionSeen) {
+        TUpdate update;
+        update.Request = TRequest::AskSolution;
+        update.Notice = Say(TMessageId::AskSolution);
+        return update;
+    }
     FPhase = TPhase::Searching;
     ++FSearchNumber;
     FNote = Say(TMessageId::SearchRunning);
@@ -525,6 +570,59 @@ TGame::TUpdate TGame::Search()
     FRecord.MaxDepth = 0;
     TUpdate update;
     update.Request = TRequest::StartSearch;
+    return update;
+}
+
+TGame::TUpdate TGame::Restart()
+{
+    if (Searching())
+        return {};
+    SaveBoard();
+    const TLooks looks = Looks();
+    StartGame();
+    TUpdate update = Changed(looks);
+    update.Notice = Say(TMessageId::Restarted);
+    return update;
+}
+
+TGame::TUpdate TGame::Hint()
+{
+    if (!CanPlay() || FOver)
+        return {};
+    const TLooks looks = Looks();
+    const std::vector<TPoint>& path = FPlayer.Squares();
+    const TPathHint hint = FHinter(FBoard, path);
+    const int32_t longest = FLongest > 0 ? FLongest : FHinter(FBoard, {}).Squares;
+    TMessage said;
+    const int stepBefore = FHintStep;
+    FHintSquare.reset();
+    if (path.empty()) {
+        // Where a longest path starts: the first such square.
+        if (hint.Next.empty())
+            return {};
+        FHintSquare = hint.Next.front();
+        said = Say(TMessageId::HintStartAt, {NumberArg(FHintSquare->X + 1), NumberArg(FHintSquare->Y + 1)});
+        FHintStep = 2;
+    } else if (FHintStep == 0) {
+        // First how far the path can still go.
+        said = hint.Squares >= longest ? Say(TMessageId::HintCanReach, {SquaresArg(longest)})
+                                       : Say(TMessageId::HintAtMost, {NumberArg(hint.Squares), SquaresArg(longest)});
+        FHintStep = 1;
+    } else if (hint.Next.empty()) {
+        said = Say(TMessageId::HintNoStep);
+        FHintStep = 2;
+    } else {
+        // Then the square to step to next.
+        FHintSquare = hint.Next.front();
+        said = Say(TMessageId::HintStepTo, {NumberArg(FHintSquare->X + 1), NumberArg(FHintSquare->Y + 1)});
+        FHintStep = 2;
+    }
+    // Asked again, the same hint is said again but not counted again.
+    if (FHintStep > stepBefore)
+        ++FHintsUsed;
+    FNote = said;
+    TUpdate update = Changed(looks);
+    update.Notice = said;
     return update;
 }
 

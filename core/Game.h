@@ -10,6 +10,7 @@
 
 #include "Board.h"
 #include "GameMessage.h"
+#include "LengthSearch.h"
 #include "PathSearch.h"
 #include "PlayerPath.h"
 
@@ -33,6 +34,8 @@ public:
         StartSearch,  // search Board() now, its reports numbered SearchNumber()
         FinishSearch, // the running search runs on to its end without holding
         StopSearch,   // the running search is abandoned
+        AskSolution,  // ask whether to show a longest path while a game is
+                      // under way; Search(true) shows it
     };
 
     // What one event changed.
@@ -60,9 +63,11 @@ public:
 
     // The time now, in milliseconds from any fixed point: the clock's seam.
     using TNow = std::function<int64_t()>;
+    // The hint's question (PathHint unless a test gives its own).
+    using THinter = std::function<TPathHint(const TBoardValues&, const std::vector<TPoint>&)>;
 
     // Now: the steady clock unless a test gives its own.
-    explicit TGame(TNow Now = nullptr);
+    explicit TGame(TNow Now = nullptr, THinter Hinter = nullptr);
 
     // ---- What the faces draw ----
     const TBoardValues& Board() const { return FBoard; }
@@ -99,6 +104,11 @@ public:
     // stops at the win.
     int64_t ElapsedMs() const;
     bool ClockRunning() const { return FRunningSince.has_value(); }
+    // The hints asked for in this game, and the square the last one marked.
+    int32_t HintsUsed() const { return FHintsUsed; }
+    std::optional<TPoint> HintSquare() const { return FHintSquare; }
+    // The board's grade, when it was dealt for one.
+    std::optional<TGrade> Grade() const { return FGrade; }
     // What the play panel says.
     TMessage Panel() const;
     // The board's number as the board panel shows it; empty without one.
@@ -144,14 +154,26 @@ public:
     // The board shown at start-up: nothing is said of it.
     TUpdate StartBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt);
     // A dealt, opened, dropped or pasted board: the result and the path go.
-    TUpdate NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt);
+    // Grade: the grade it was dealt for, shown beside its number.
+    TUpdate NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt,
+                     std::optional<TGrade> Grade = std::nullopt);
     // A value of the board was changed (SetCellText): it is no longer the
     // numbered board; the path and the length go, the record stays.
     TUpdate BoardEdited();
     // Forgets the result and the player's path.
     TUpdate Reset();
-    // Starts the search of the board on show, unless one runs.
-    TUpdate Search();
+    // Starts the search of the board on show, unless one runs. While a
+    // game is under way (a path traced, not yet won) it asks first
+    // (TRequest::AskSolution) unless Confirmed.
+    TUpdate Search(bool Confirmed = false);
+    // The same board again: no path, the clock at nothing, no hints (Undo
+    // brings the game before back).
+    TUpdate Restart();
+    // The next step of the ladder of hints, each one asked for: with a path,
+    // first how far it can still go, then a square to step to next (marked);
+    // with no path, a square where a longest path starts (marked). A change
+    // of the path starts the ladder again.
+    TUpdate Hint();
 
     // ---- The searches' reports ----
     // A new record of search Search.
@@ -183,6 +205,7 @@ private:
         TPoint After{-1, -1};
         bool End = false;
         bool Used = false;
+        bool Hinted = false;
         bool operator==(const TLook& Other) const;
     };
     using TLooks = std::vector<TLook>;
@@ -204,7 +227,7 @@ private:
     TUpdate ShowBoard(const TBoardValues& Values, std::optional<uint32_t> Number);
     // The board is another one: its own serial, no length known yet, its
     // solution not seen.
-    void AnotherBoard(std::optional<uint32_t> Number);
+    void AnotherBoard(std::optional<uint32_t> Number, std::optional<TGrade> Grade = std::nullopt);
     // No path, no note, the clock at nothing: a game begins.
     void StartGame();
     // The record and the list go, and a game begins.
@@ -220,6 +243,8 @@ private:
         bool Over = false;
         bool SolutionSeen = false;
         int64_t Elapsed = 0;
+        int32_t HintsUsed = 0;
+        std::optional<TGrade> Grade;
     };
     void SaveBoard();
     // The win, if the path has just come to the longest length: the clock
@@ -257,6 +282,13 @@ private:
     bool FOver = false;
     bool FSolutionSeen = false;
     TNow FNow;
+    THinter FHinter;
+    // The hints: how many this game, the ladder's step for the path as it
+    // is (0: none asked yet), the square marked.
+    int32_t FHintsUsed = 0;
+    int FHintStep = 0;
+    std::optional<TPoint> FHintSquare;
+    std::optional<TGrade> FGrade;
     int64_t FElapsed = 0; // before FRunningSince
     std::optional<int64_t> FRunningSince;
     // The boards before, the last one last (at most MaxSavedBoards).

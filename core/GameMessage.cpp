@@ -35,6 +35,20 @@ constexpr std::array<const char*, MessageIdCount> Sources = {
     QT_TRANSLATE_NOOP("TForm1", "Show a longest path? Your path stays."),
     QT_TRANSLATE_NOOP("TForm1", "1 square"),
     QT_TRANSLATE_NOOP("TForm1", "%1 squares"),
+    QT_TRANSLATE_NOOP("TForm1", "Longest path: %1. Click a square to start your path"),
+    QT_TRANSLATE_NOOP("TForm1", "Click a square to start your path"),
+    QT_TRANSLATE_NOOP("TForm1", "Your path can still reach %1"),
+    QT_TRANSLATE_NOOP("TForm1", "From here your path can reach at most %1 of %2"),
+    QT_TRANSLATE_NOOP("TForm1", "Step to column %1, row %2"),
+    QT_TRANSLATE_NOOP("TForm1", "A longest path starts at column %1, row %2"),
+    QT_TRANSLATE_NOOP("TForm1", "Your path cannot go on from here"),
+    QT_TRANSLATE_NOOP("TForm1", " with 1 hint"),
+    QT_TRANSLATE_NOOP("TForm1", " with %1 hints"),
+    QT_TRANSLATE_NOOP("TForm1", "The board starts again"),
+    QT_TRANSLATE_NOOP("TForm1", "Board %1 · %2"),
+    QT_TRANSLATE_NOOP("TForm1", "Easy"),
+    QT_TRANSLATE_NOOP("TForm1", "Normal"),
+    QT_TRANSLATE_NOOP("TForm1", "Hard"),
 };
 
 // Text with each %N replaced by Args[N - 1].
@@ -68,7 +82,8 @@ std::string EnglishText(const TMessage& Message)
         std::vector<std::string> args;
         for (const TMessageArg& arg : part.Args) {
             const std::string number = std::to_string(arg.Value);
-            args.push_back(arg.Duration ? ClockText(arg.Value)
+            args.push_back(arg.Text       ? std::string(MessageSource(static_cast<TMessageId>(arg.Value)))
+                           : arg.Duration ? ClockText(arg.Value)
                            : !arg.Squares ? number
                            : arg.Value == 1 ? MessageSource(TMessageId::OneSquare)
                                             : Filled(MessageSource(TMessageId::SomeSquares), {number}));

@@ -34,6 +34,20 @@ enum class TMessageId {
     AskSolution,            // "Show a longest path? Your path stays."
     OneSquare,              // "1 square"
     SomeSquares,            // "%1 squares"
+    LongestPathInvite,      // "Longest path: %1. Click a square to start your path"   %1: squares
+    Invite,                 // "Click a square to start your path"
+    HintCanReach,           // "Your path can still reach %1"          %1: squares
+    HintAtMost,             // "From here your path can reach at most %1 of %2"   %2: squares
+    HintStepTo,             // "Step to column %1, row %2"
+    HintStartAt,            // "A longest path starts at column %1, row %2"
+    HintNoStep,             // "Your path cannot go on from here"
+    WithOneHint,            // " with 1 hint"
+    WithHints,              // " with %1 hints"
+    Restarted,              // "The board starts again"
+    BoardGrade,             // "Board %1 · %2"                          %2: a grade
+    GradeEasy,              // "Easy"
+    GradeNormal,            // "Normal"
+    GradeHard,              // "Hard"
 };
 
 // One argument: a plain number, a count of squares, which is said as
@@ -44,11 +58,13 @@ struct TMessageArg {
     int64_t Value = 0;
     bool Squares = false;
     bool Duration = false;
+    // A text of its own: the message of id Value (a grade's name).
+    bool Text = false;
 };
 
 inline bool operator==(const TMessageArg& A, const TMessageArg& B)
 {
-    return A.Value == B.Value && A.Squares == B.Squares && A.Duration == B.Duration;
+    return A.Value == B.Value && A.Squares == B.Squares && A.Duration == B.Duration && A.Text == B.Text;
 }
 
 // A time as the clock shows it: "M:SS", or "H:MM:SS" from an hour on.
@@ -73,4 +89,4 @@ const char* MessageSource(TMessageId Id);
 std::string EnglishText(const TMessage& Message);
 
 // The ids from the first to the last, for tables of them.
-inline constexpr int MessageIdCount = static_cast<int>(TMessageId::SomeSquares) + 1;
+inline constexpr int MessageIdCount = static_cast<int>(TMessageId::GradeHard) + 1;

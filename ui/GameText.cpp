@@ -20,7 +20,8 @@ QString GameText(const TMessage& Message)
     for (const TMessagePart& part : Message) {
         QString piece = Translated(part.Id);
         for (const TMessageArg& arg : part.Args)
-            piece = arg.Duration  ? piece.arg(QString::fromStdString(ClockText(arg.Value)))
+            piece = arg.Text       ? piece.arg(Translated(static_cast<TMessageId>(arg.Value)))
+                    : arg.Duration ? piece.arg(QString::fromStdString(ClockText(arg.Value)))
                     : arg.Squares ? piece.arg(SquaresText(static_cast<int>(arg.Value)))
                                   : piece.arg(arg.Value);
         text += piece;

@@ -315,6 +315,9 @@ void TForm1::Apply(const TGame::TUpdate& Update)
     case TGame::TRequest::StopSearch:
         FSearch->Stop();
         break;
+    case TGame::TRequest::AskSolution:
+        AskSolution();
+        break;
     case TGame::TRequest::None:
         break;
     }
@@ -403,6 +406,24 @@ void TForm1::ShowWin()
 }
 
 void TForm1::SearchBtnClick(QObject*) { Apply(Game.Search()); }
+
+void TForm1::AskSolution()
+{
+    // Asked beside the window, which goes on answering meanwhile; a yes
+    // searches the board then on show, if no search has started since.
+    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), GameText({{TMessageId::AskSolution, {}}}),
+                                QMessageBox::Yes | QMessageBox::No, this); // owned by the window until it closes
+    box->setObjectName(QStringLiteral("AskSolutionBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    box->setModal(true);
+    const unsigned board = Game.BoardSerial();
+    connect(box, &QMessageBox::finished, this, [this, board](int Answer) {
+        if (Answer == QMessageBox::Yes && board == Game.BoardSerial())
+            TApplication::Instance().Run([this] { Apply(Game.Search(true)); });
+    });
+    box->open();
+}
 
 void TForm1::RecordFound(unsigned Search, const TSearchRecord& Record)
 {

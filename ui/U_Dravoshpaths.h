@@ -151,6 +151,9 @@ private:
     bool FFlash = false;
     QTimer* FFlashOff;
     void ShowWin();
+    // Whether to show a longest path while a game is under way: asked, and
+    // searched on a yes.
+    void AskSolution();
     // The box that offers the next board, while it is open; it goes when the
     // game is taken up again or another board comes.
     QPointer<QMessageBox> FWinBox;

@@ -127,7 +127,7 @@ TSearchRecord SearchRecordOf(const val& Record)
 std::string ClockTextOf(double Milliseconds) { return ClockText(static_cast<int64_t>(Milliseconds)); }
 
 // A message as the page holds it: its texts in order, each
-// {id, args: [{value, squares, duration}]}, the id the one messageSource
+// {id, args: [{value, squares, duration, text}]}, the id the one messageSource
 // takes.
 val MessageOf(const TMessage& Message)
 {
@@ -139,6 +139,7 @@ val MessageOf(const TMessage& Message)
             a.set("value", static_cast<double>(arg.Value));
             a.set("squares", arg.Squares);
             a.set("duration", arg.Duration);
+            a.set("text", arg.Text);
             args.call<void>("push", a);
         }
         val said = val::object();
@@ -166,13 +167,26 @@ const char* CommandName(TCommand Command)
     case TCommand::FinishOrClear: return "finishOrClear";
     case TCommand::Reset: return "reset";
     case TCommand::NewBoard: return "newBoard";
+    case TCommand::NewEasy: return "newEasy";
+    case TCommand::NewNormal: return "newNormal";
+    case TCommand::NewHard: return "newHard";
+    case TCommand::DailyBoard: return "dailyBoard";
+    case TCommand::BoardNumber: return "boardNumber";
+    case TCommand::Restart: return "restart";
+    case TCommand::Hint: return "hint";
+    case TCommand::OpenBoard: return "openBoard";
     case TCommand::PrintGrid: return "printGrid";
     case TCommand::CopyBoard: return "copyBoard";
     case TCommand::PasteBoard: return "pasteBoard";
     case TCommand::SaveSheet: return "saveSheet";
     case TCommand::Undo: return "undo";
     case TCommand::Redo: return "redo";
+    case TCommand::ZoomIn: return "zoomIn";
+    case TCommand::ZoomOut: return "zoomOut";
+    case TCommand::ZoomReset: return "zoomReset";
+    case TCommand::Statistics: return "statistics";
     case TCommand::Help: return "help";
+    case TCommand::About: return "about";
     case TCommand::Quit: return "quit";
     case TCommand::MoveCurrent: return "moveCurrent";
     case TCommand::ClickCurrent: return "clickCurrent";

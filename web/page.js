@@ -48,7 +48,8 @@ function UiText(key) { const english = texts.ui[key] || ""; return T(english); }
 // arguments, a count of squares said as such, a time as the clock shows it.
 function messageText(message) {
   return message.map((text) => T(core.messageSource(text.id),
-    ...text.args.map((arg) => (arg.duration ? core.clockText(arg.value)
+    ...text.args.map((arg) => (arg.text ? T(core.messageSource(arg.value))
+                               : arg.duration ? core.clockText(arg.value)
                                : arg.squares ? Squares(arg.value) : arg.value)))).join("");
 }
 

@@ -109,7 +109,7 @@ TSearchRecord RecordOf(const std::vector<TPoint>& Squares)
 
 enum class TEvent {
     Press, DragOver, Release, Activate, Step, Back, Escape, Undo, Redo,
-    StartBoard, NewBoard, EditCell, Reset, Search,
+    StartBoard, NewBoard, EditCell, Reset, Search, SearchAnyway, Restart, Hint,
     SearchRecord, SearchEnded, SearchFailed, AbandonSearch, LengthStarted, LengthNotStarted, LengthFound,
     PlayOn, Wait,
 };
@@ -123,6 +123,9 @@ struct TStep {
     int32_t Squares = 0;         // a length found
     TBoardValues Values{};       // a board shown
     std::optional<uint32_t> Number;
+    std::optional<TGrade> Grade;
+    // The square a hint marks after the step ({-1, -1}: none); unset: not checked.
+    std::optional<TPoint> HintMark;
     std::string Text;            // an edited cell's text
     int64_t Milliseconds = 0;    // how long the player waits
 
@@ -161,6 +164,7 @@ struct TStep {
     TStep& ChangesBoard() { BoardChanged = true; return *this; }
     TStep& WantsLength() { SearchLength = true; return *this; }
     TStep& Wins() { Won = true; return *this; }
+    TStep& Marks(TPoint Square_) { HintMark = Square_; return *this; }
     TStep& LongestIs(int32_t Squares_) { Longest = Squares_; return *this; }
     TStep& ListHas(std::size_t Lines_) { Lines = Lines_; return *this; }
     TStep& Numbered(std::string Text_) { BoardNumber = std::move(Text_); return *this; }
@@ -199,9 +203,12 @@ TStep ShowBoard(TEvent Event, const TBoardValues& Values, std::optional<uint32_t
     return step;
 }
 TStep StartBoard(const TBoardValues& Values) { return ShowBoard(TEvent::StartBoard, Values, std::nullopt); }
-TStep NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt)
+TStep NewBoard(const TBoardValues& Values, std::optional<uint32_t> Number = std::nullopt,
+               std::optional<TGrade> Grade = std::nullopt)
 {
-    return ShowBoard(TEvent::NewBoard, Values, Number);
+    TStep step = ShowBoard(TEvent::NewBoard, Values, Number);
+    step.Grade = Grade;
+    return step;
 }
 // The cell's text set, then BoardEdited.
 TStep EditCell(TPoint Square, std::string Text)
@@ -220,6 +227,10 @@ TStep Wait(int64_t Milliseconds)
     return step;
 }
 TStep Search() { return On(TEvent::Search); }
+// Search once the player said yes to its question.
+TStep SearchAnyway() { return On(TEvent::SearchAnyway); }
+TStep Restart() { return On(TEvent::Restart); }
+TStep Hint() { return On(TEvent::Hint); }
 TStep Report(TEvent Event, std::size_t Which, std::vector<TPoint> Record = {})
 {
     TStep step = On(Event);
@@ -286,6 +297,7 @@ const char* Shown(TRequest Request)
     case TRequest::StartSearch: return "StartSearch";
     case TRequest::FinishSearch: return "FinishSearch";
     case TRequest::StopSearch: return "StopSearch";
+    case TRequest::AskSolution: return "AskSolution";
     }
     return "?";
 }
@@ -311,6 +323,9 @@ std::vector<TPoint> EverySquareBut(const std::vector<TPoint>& Left)
 
 // ---- The cases ----
 
+// What the panel says with no path while the longest length is not known.
+const std::string Invite = "Click a square to start your path";
+
 const std::vector<TPoint> NoPath;
 
 std::vector<TGameCase> Cases()
@@ -327,7 +342,7 @@ std::vector<TGameCase> Cases()
           Press({1, 0}),
           Release().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
           Press({0, 0}),
-          Release().Gives(NoPath).Says("").Tells("Your path cleared")
+          Release().Gives(NoPath).Says(Invite).Tells("Your path cleared")
               // The other 6s are dim no longer.
               .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}})}},
 
@@ -337,7 +352,7 @@ std::vector<TGameCase> Cases()
               // The other 6s dim.
               .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           // A click on the end takes it back: the other 6s are dim no longer.
-          Activate({0, 0}).Gives(NoPath).Says("").Tells("Your path cleared")
+          Activate({0, 0}).Gives(NoPath).Says(Invite).Tells("Your path cleared")
               .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added")
               .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
@@ -347,7 +362,7 @@ std::vector<TGameCase> Cases()
           Activate({6, 7}).Gives({{6, 7}}).Says("Your path: 1 square").Tells("Your path: 1 square")
               .Draws({{0, 0}, {6, 7}}),
           // No 6 on the path: the four others are dim no longer.
-          Back().Gives(NoPath).Says("").Tells("Your path cleared")
+          Back().Gives(NoPath).Says(Invite).Tells("Your path cleared")
               .Draws({{6, 7}, {0, 0}, {0, 1}, {0, 3}, {2, 3}})}},
 
         // The path 6 8 2 from the top left corner: (0,1) is a 6 and (3,1) a 2.
@@ -560,7 +575,7 @@ std::vector<TGameCase> Cases()
           Back().Gives({{2, 2}}).Says("Your path: 1 square").Tells("Your path: 1 square")
               // The other 15s are dim no longer.
               .Draws({{2, 2}, {2, 1}, {3, 0}, {5, 1}, {5, 2}}),
-          Back().Gives(NoPath).Says("").Tells("Your path cleared")
+          Back().Gives(NoPath).Says(Invite).Tells("Your path cleared")
               // The other 18s are dim no longer: (2,0) (6,4).
               .Draws({{2, 2}, {2, 0}, {6, 4}}),
           Back(),
@@ -570,7 +585,7 @@ std::vector<TGameCase> Cases()
           Step(0, -1, {4, 0}).MovesCurrentTo({4, 0})}},
 
         {"UndoAndRedoGoThroughTheChangesAndAChangeOfNothingIsNone", DefaultBoard, {{0, 0}, {1, 0}},
-         {Escape().Gives(NoPath).Says("").Tells("Your path cleared")
+         {Escape().Gives(NoPath).Says(Invite).Tells("Your path cleared")
               // The other 6s, (0,1) (0,3) (2,3) (6,7), are dim no longer; each change below that takes the 6 off the
               // path or puts it back draws them too (the 8 is the only one).
               .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
@@ -579,13 +594,13 @@ std::vector<TGameCase> Cases()
           Back(),
           Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
               .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
-          Redo().Gives(NoPath).Says("").Tells("Your path cleared")
+          Redo().Gives(NoPath).Says(Invite).Tells("Your path cleared")
               .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Redo(),
           Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 squares").Tells("Your path: 2 squares, 8 added")
               .Draws({{0, 0}, {1, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Undo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square").Draws({{0, 0}, {1, 0}}),
-          Undo().Gives(NoPath).Says("").Tells("Your path cleared")
+          Undo().Gives(NoPath).Says(Invite).Tells("Your path cleared")
               .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Undo(),
           Redo().Gives({{0, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 6 added")
@@ -602,7 +617,7 @@ std::vector<TGameCase> Cases()
           Redo()}},
 
         {"EventsDuringASearchChangeNothingAndThePathStaysAfterIt", DefaultBoard, {{0, 0}, {1, 0}},
-         {Search().Says("Search running").Asks(TRequest::StartSearch).Running(true),
+         {SearchAnyway().Says("Search running").Asks(TRequest::StartSearch).Running(true),
           Press({2, 0}),
           DragOver({2, 1}),
           Release(),
@@ -645,30 +660,33 @@ std::vector<TGameCase> Cases()
           SearchFailed(0).Running(true),
           SearchRecord(1, FinalRecord()).Tells("Longest path so far: 20 squares").DrawsSome().ChangesList()
               .ListHas(21),
-          SearchFailed(1).Says("Longest path: 12 squares").Running(false),
+          SearchFailed(1).Says("Longest path: 12 squares. Click a square to start your path").Running(false),
           SearchEnded(1, FinalRecord()).LongestIs(12),
           Search().Says("Search running").Asks(TRequest::StartSearch),
           // The window closes.
-          AbandonSearch().Says("Longest path: 12 squares").Asks(TRequest::StopSearch).Running(false),
+          AbandonSearch().Says("Longest path: 12 squares. Click a square to start your path").Asks(TRequest::StopSearch).Running(false),
           AbandonSearch(),
           SearchRecord(2, FirstRecord())}},
 
         {"ASearchWithNoRecordAndItsPanel", ZeroBoard(), {{3, 3}},
-         {Search().Says("Search running").Asks(TRequest::StartSearch),
+         // While a game is under way, Search asks first.
+         {Search().Says("Your path: 1 square").Tells("Show a longest path? Your path stays.")
+              .Asks(TRequest::AskSolution).Running(false),
+          SearchAnyway().Says("Search running").Asks(TRequest::StartSearch),
           SearchEnded(0, {}).Says("Search found no path; yours has 1")
               .Tells("Search finished: no path found; yours has 1").LongestIs(1),
-          Back().Gives(NoPath).Says("Longest path: 1 square").Tells("Your path cleared")
+          Back().Gives(NoPath).Says("Longest path: 1 square. Click a square to start your path").Tells("Your path cleared")
               // Every other square is a 0, dim no longer: all 64 are drawn.
               .DrawsAll(),
           Search().Says("Search running").Asks(TRequest::StartSearch),
           SearchEnded(1, {}).Says("Search found no path").Tells("Search finished: no path found").LongestIs(1)}},
 
         {"ALengthFoundIsTheBoardsOnlyAndZeroMeansOneSquare", DefaultBoard, {},
-         {NewBoard(ZeroBoard(), 7).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength()
+         {NewBoard(ZeroBoard(), 7).Says(Invite).Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength()
               .Numbered("Board 7"),
           // The built-in board's length, late.
-          LengthFound(0, 20).Says("").LongestIs(0),
-          LengthFound(1, 0).Says("Longest path: 1 square").LongestIs(1),
+          LengthFound(0, 20).Says(Invite).LongestIs(0),
+          LengthFound(1, 0).Says("Longest path: 1 square. Click a square to start your path").LongestIs(1),
           // One square is a longest path, found at once.
           Activate({3, 3}).Gives({{3, 3}}).Says("You found a longest path: 1 square in 0:00")
               .Tells("You found a longest path: 1 square in 0:00").Wins()
@@ -680,15 +698,15 @@ std::vector<TGameCase> Cases()
           PlayOn().Says("You found a longest path: 1 square"),
           Activate({3, 4}).Says("0 is already on your path").Tells("0 is already on your path").Refuses({3, 4}),
           // An edit makes another board: no number, no path, no length.
-          EditCell({2, 2}, "5").Gives(NoPath).Says("").DrawsSome().ChangesBoard().WantsLength().LongestIs(0)
+          EditCell({2, 2}, "5").Gives(NoPath).Says(Invite).DrawsSome().ChangesBoard().WantsLength().LongestIs(0)
               .Numbered(""),
-          LengthFound(1, 0).Says("").LongestIs(0),
-          LengthFound(2, 2).Says("Longest path: 2 squares").LongestIs(2)}},
+          LengthFound(1, 0).Says(Invite).LongestIs(0),
+          LengthFound(2, 2).Says("Longest path: 2 squares. Click a square to start your path").LongestIs(2)}},
 
         // The length's search could not start: it is wanted until one of
         // this board starts, or a length or a search's end gives it.
         {"ALengthThatCouldNotBeSearchedIsWantedAgain", DefaultBoard, {},
-         {LengthNotStarted(0).Says("").Wanted(true),
+         {LengthNotStarted(0).Says(Invite).Wanted(true),
           LengthStarted(0).Wanted(false),
           LengthNotStarted(0).Wanted(true),
           NewBoard(DefaultBoard).Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength().Wanted(false),
@@ -699,10 +717,10 @@ std::vector<TGameCase> Cases()
           LengthNotStarted(1).Wanted(false),
           LengthNotStarted(2).Wanted(true),
           LengthStarted(1).Wanted(true),
-          LengthFound(2, 20).Says("Longest path: 20 squares").Wanted(false),
+          LengthFound(2, 20).Says("Longest path: 20 squares. Click a square to start your path").Wanted(false),
           // Known already.
           LengthNotStarted(2).Wanted(false),
-          NewBoard(DefaultBoard).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength(),
+          NewBoard(DefaultBoard).Says(Invite).Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength(),
           LengthNotStarted(3).Wanted(true),
           Search().Says("Search running").Asks(TRequest::StartSearch).Wanted(true),
           SearchEnded(0, FinalRecord()).Says("Search found 20 squares")
@@ -710,12 +728,12 @@ std::vector<TGameCase> Cases()
               .LongestIs(20).Wanted(false)}},
 
         {"AnEditedSquareIsDrawnAgain", DefaultBoard, {{0, 0}, {1, 0}},
-         {EditCell({5, 5}, "9").Gives(NoPath).Says("")
+         {EditCell({5, 5}, "9").Gives(NoPath).Says(Invite)
               // The path's 6 goes: the other 6s (0,1) (0,3) (2,3) (6,7) are dim no longer.
               .Draws({{0, 0}, {1, 0}, {5, 5}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}).ChangesBoard().WantsLength()}},
 
         {"ThePathThatReachesTheLongestLengthWins", PairBoard(), {},
-         {LengthFound(0, 3).Says("Longest path: 3 squares").LongestIs(3),
+         {LengthFound(0, 3).Says("Longest path: 3 squares. Click a square to start your path").LongestIs(3),
           // The clock runs from the first step.
           Wait(5000),
           Activate({0, 1}).Gives({{0, 1}}).Says("Your path: 1 of 3 squares").Tells("Your path: 1 square, 0 added")
@@ -744,7 +762,7 @@ std::vector<TGameCase> Cases()
               .Tells("You found a longest path: 3 squares in 1:10").Draws({{0, 0}, {1, 0}}).Wins(),
           // The length may come after the path; a new board's clock starts
           // at nothing.
-          NewBoard(PairBoard()).Gives(NoPath).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList()
+          NewBoard(PairBoard()).Gives(NoPath).Says(Invite).Tells("New board").DrawsAll().ChangesBoard().ChangesList()
               .WantsLength().LongestIs(0).Numbered(""),
           Activate({2, 0}).Gives({{2, 0}}).Says("Your path: 1 square").Tells("Your path: 1 square, 0 added")
               // The other 0s dim: every square but the 1 and the 2.
@@ -772,7 +790,7 @@ std::vector<TGameCase> Cases()
               .Says("You traced a longest path of 3 squares, but after seeing the solution")
               .Tells("You traced a longest path of 3 squares, but after seeing the solution").Draws({{0, 0}, {1, 0}}),
           // Reset forgets the result, not that the solution was seen.
-          Reset().Gives(NoPath).Says("Longest path: 3 squares").Tells("Result cleared").DrawsAll().ChangesList()
+          Reset().Gives(NoPath).Says("Longest path: 3 squares. Click a square to start your path").Tells("Result cleared").DrawsAll().ChangesList()
               .ListHas(0)}},
 
         // The first 19 squares of the built-in board's longest path.
@@ -787,15 +805,80 @@ std::vector<TGameCase> Cases()
           // A click elsewhere starts no new path.
           Activate({0, 0})}},
 
+        // The ladder of hints on the pair board: its longest paths have 3
+        // squares, and the first square (in column order) where one starts is
+        // the 1 at (0,0), whose step right onto the 2 keeps 3 within reach
+        // (then a 0 below or right of the 2); its step down onto the 0 does
+        // not (that 0 has nothing but zeros and the 1 around it).
+        {"HintsGoOneStepAtATimeAndTheWinSaysHowMany", PairBoard(), {},
+         {LengthFound(0, 3).Says("Longest path: 3 squares. Click a square to start your path").LongestIs(3),
+          Hint().Says("A longest path starts at column 1, row 1").Tells("A longest path starts at column 1, row 1")
+              .Draws({{0, 0}}).Marks({0, 0}),
+          // Asked again, the same hint, not counted again.
+          Hint().Says("A longest path starts at column 1, row 1").Tells("A longest path starts at column 1, row 1")
+              .Marks({0, 0}),
+          // A move takes the mark away and starts the ladder again.
+          Activate({0, 0}).Gives({{0, 0}}).Says("Your path: 1 of 3 squares").Tells("Your path: 1 square, 1 added")
+              .Draws({{0, 0}}).Marks({-1, -1}),
+          Hint().Says("Your path can still reach 3 squares").Tells("Your path can still reach 3 squares")
+              .Marks({-1, -1}),
+          Hint().Says("Step to column 2, row 1").Tells("Step to column 2, row 1").Draws({{1, 0}}).Marks({1, 0}),
+          Activate({0, 1}).Gives({{0, 0}, {0, 1}}).Says("Your path: 2 of 3 squares").Tells("Your path: 2 squares, 0 added")
+              .DrawsSome().Marks({-1, -1}),
+          Hint().Says("From here your path can reach at most 2 of 3 squares")
+              .Tells("From here your path can reach at most 2 of 3 squares"),
+          Hint().Says("Your path cannot go on from here").Tells("Your path cannot go on from here"),
+          Undo().Gives({{0, 0}}).Says("Your path: 1 of 3 squares").Tells("Your path: 1 square").DrawsSome(),
+          Activate({1, 0}).Gives({{0, 0}, {1, 0}}).Says("Your path: 2 of 3 squares").Tells("Your path: 2 squares, 2 added")
+              .DrawsSome(),
+          Wait(2000),
+          Activate({2, 0}).Gives({{0, 0}, {1, 0}, {2, 0}}).Says("You found a longest path: 3 squares in 0:02 with 5 hints")
+              .Tells("You found a longest path: 3 squares in 0:02 with 5 hints").DrawsSome().Wins(),
+          // After the win there is nothing to hint.
+          Hint()}},
+
+        {"OneHintIsSaidAsOne", PairBoard(), {{0, 1}, {0, 0}},
+         {LengthFound(0, 3).Says("Your path: 2 of 3 squares").LongestIs(3),
+          Hint().Says("Your path can still reach 3 squares").Tells("Your path can still reach 3 squares"),
+          Activate({1, 0}).Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares in 0:00 with 1 hint")
+              .Tells("You found a longest path: 3 squares in 0:00 with 1 hint").DrawsSome().Wins()}},
+
+        // Restart: the same board, no path, the clock and the hints at
+        // nothing; Undo brings the game before back.
+        {"RestartBeginsTheBoardAgainAndUndoBringsTheGameBack", PairBoard(), {{0, 1}, {0, 0}},
+         {LengthFound(0, 3).Says("Your path: 2 of 3 squares").LongestIs(3),
+          Hint().Says("Your path can still reach 3 squares").Tells("Your path can still reach 3 squares"),
+          Wait(4000),
+          Restart().Gives(NoPath).Says("Longest path: 3 squares. Click a square to start your path")
+              .Tells("The board starts again").DrawsSome(),
+          Activate({0, 1}).Gives({{0, 1}}).Says("Your path: 1 of 3 squares").Tells("Your path: 1 square, 0 added")
+              .DrawsSome(),
+          Undo().Gives(NoPath).Says("Longest path: 3 squares. Click a square to start your path")
+              .Tells("Your path cleared").DrawsSome(),
+          Undo().Gives({{0, 1}, {0, 0}}).Says("Your path: 2 of 3 squares").Tells("The board before is back")
+              .DrawsSome().ChangesBoard().ChangesList(),
+          Wait(1000),
+          Activate({1, 0}).Gives({{0, 1}, {0, 0}, {1, 0}}).Says("You found a longest path: 3 squares in 0:05 with 1 hint")
+              .Tells("You found a longest path: 3 squares in 0:05 with 1 hint").DrawsSome().Wins()}},
+
+        // A board dealt for a grade shows it beside its number.
+        {"ABoardDealtForAGradeShowsIt", DefaultBoard, {},
+         {NewBoard(PairBoard(), 42, TGrade::Hard).Says(Invite).Tells("New board").DrawsAll().ChangesBoard()
+              .ChangesList().WantsLength().Numbered("Board 42 · Hard"),
+          NewBoard(PairBoard(), 43).Says(Invite).Tells("New board").DrawsAll().ChangesBoard().ChangesList()
+              .WantsLength().Numbered("Board 43"),
+          Undo().Says(Invite).Tells("The board before is back").DrawsAll().ChangesBoard().ChangesList().WantsLength()
+              .Numbered("Board 42 · Hard")}},
+
         {"ResetClearsTheResultAndThePath", DefaultBoard, {{0, 0}, {1, 0}},
-         {Search().Says("Search running").Asks(TRequest::StartSearch),
+         {SearchAnyway().Says("Search running").Asks(TRequest::StartSearch),
           SearchEnded(0, FinalRecord()).Says("Search found 20 squares; yours has 2")
               .Tells("Search finished: the longest path has 20 squares; yours has 2").Draws(FinalRecord())
               .ChangesList().ListHas(21),
           // The record's squares and the path's: (1,0) is on both; and the
           // other 6s, dim no longer: (0,1) (2,3) (6,7), and (0,3), which is
           // on the record.
-          Reset().Gives(NoPath).Says("Longest path: 20 squares").Tells("Result cleared")
+          Reset().Gives(NoPath).Says("Longest path: 20 squares. Click a square to start your path").Tells("Result cleared")
               .Draws([] {
                   std::vector<TPoint> squares = FinalRecord();
                   squares.insert(squares.end(), {{0, 0}, {0, 1}, {2, 3}, {6, 7}});
@@ -806,7 +889,7 @@ std::vector<TGameCase> Cases()
           // list and the path.
           Undo().Gives({{0, 0}, {1, 0}}).Says("Your path: 2 of 20 squares").Tells("The board before is back")
               .DrawsAll().ChangesBoard().ChangesList().ListHas(21).LongestIs(20),
-          Reset().Gives(NoPath).Says("Longest path: 20 squares").Tells("Result cleared")
+          Reset().Gives(NoPath).Says("Longest path: 20 squares. Click a square to start your path").Tells("Result cleared")
               .Draws([] {
                   std::vector<TPoint> squares = FinalRecord();
                   squares.insert(squares.end(), {{0, 0}, {0, 1}, {2, 3}, {6, 7}});
@@ -818,17 +901,17 @@ std::vector<TGameCase> Cases()
               .DrawsAll().ChangesBoard().ChangesList().ListHas(21),
           Undo().Gives({{0, 0}}).Says("Your path: 1 of 20 squares").Tells("Your path: 1 square")
               .Draws({{0, 0}, {1, 0}}),
-          Undo().Gives(NoPath).Says("Longest path: 20 squares").Tells("Your path cleared")
+          Undo().Gives(NoPath).Says("Longest path: 20 squares. Click a square to start your path").Tells("Your path cleared")
               // The other 6s are dim no longer: (0,1) (0,3) (2,3) (6,7).
               .Draws({{0, 0}, {0, 1}, {0, 3}, {2, 3}, {6, 7}}),
           Undo()}},
 
         {"ANewBoardDuringASearchStopsIt", DefaultBoard, {{0, 0}},
-         {NewBoard(DefaultBoard, 42).Gives(NoPath).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList()
+         {NewBoard(DefaultBoard, 42).Gives(NoPath).Says(Invite).Tells("New board").DrawsAll().ChangesBoard().ChangesList()
               .WantsLength().Numbered("Board 42"),
           Search().Says("Search running").Asks(TRequest::StartSearch),
           SearchRecord(0, FirstRecord()).Tells("Longest path so far: 12 squares").Draws(FirstRecord()).ChangesList(),
-          NewBoard(PairBoard(), 43).Says("").Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength()
+          NewBoard(PairBoard(), 43).Says(Invite).Tells("New board").DrawsAll().ChangesBoard().ChangesList().WantsLength()
               .Asks(TRequest::StopSearch).ListHas(0).Numbered("Board 43").Running(false),
           SearchRecord(0, FinalRecord()).ListHas(0),
           SearchEnded(0, FinalRecord()).LongestIs(0),
@@ -839,7 +922,7 @@ std::vector<TGameCase> Cases()
               .Tells("Search finished: the longest path has 3 squares").Draws({{0, 1}, {0, 0}, {1, 0}}).ChangesList()
               .ListHas(4).LongestIs(3),
           // The board shown at start-up says nothing.
-          StartBoard(DefaultBoard).Says("").DrawsAll().ChangesBoard().ChangesList().WantsLength().LongestIs(0)
+          StartBoard(DefaultBoard).Says(Invite).DrawsAll().ChangesBoard().ChangesList().WantsLength().LongestIs(0)
               .ListHas(0)}},
     };
 }
@@ -871,7 +954,7 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
     std::vector<TPoint> path = c.Clicked;
     std::optional<std::string> panel;
     if (c.Clicked.empty())
-        panel = "";
+        panel = Invite;
 
     int index = 0;
     for (const TStep& step : c.Steps) {
@@ -892,7 +975,7 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
             boards.push_back(game.BoardSerial());
             break;
         case TEvent::NewBoard:
-            update = game.NewBoard(step.Values, step.Number);
+            update = game.NewBoard(step.Values, step.Number, step.Grade);
             boards.push_back(game.BoardSerial());
             break;
         case TEvent::EditCell:
@@ -901,8 +984,11 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
             boards.push_back(game.BoardSerial());
             break;
         case TEvent::Reset: update = game.Reset(); break;
+        case TEvent::Restart: update = game.Restart(); break;
+        case TEvent::Hint: update = game.Hint(); break;
         case TEvent::Search:
-            update = game.Search();
+        case TEvent::SearchAnyway:
+            update = game.Search(step.Event == TEvent::SearchAnyway);
             if (update.Request == TRequest::StartSearch)
                 searches.push_back(game.SearchNumber());
             break;
@@ -950,6 +1036,12 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
         }
         if (step.Searching) {
             EXPECT_EQ(game.Searching(), *step.Searching) << "whether a search runs";
+        }
+        if (step.HintMark) {
+            EXPECT_EQ(Shown(game.HintSquare()), Shown(*step.HintMark == TPoint{-1, -1}
+                                                            ? std::optional<TPoint>()
+                                                            : step.HintMark))
+                << "the square the hint marks";
         }
         if (step.LengthWanted) {
             EXPECT_EQ(game.LengthWanted(), *step.LengthWanted) << "whether the length is still to be searched";

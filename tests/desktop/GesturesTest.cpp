@@ -46,7 +46,7 @@ using namespace Layout;
 
 namespace {
 
-constexpr const char* StartPanel = "Longest path: 20 squares";
+constexpr const char* StartPanel = "Longest path: 20 squares. Click a square to start your path";
 
 // One gesture of a case.
 struct TStep {

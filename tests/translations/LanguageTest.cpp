@@ -238,7 +238,7 @@ const std::vector<std::string> EnglishButtons{SearchCaption, ResetCaption, Rando
 TLanguageCase English(const char* Name, TEnvironment Environment)
 {
     return {Name,         std::move(Environment),     EnglishButtons,   StatusText, "Board", EnglishStory,
-            EnglishStory, "Longest path: 20 squares", "column 1, row 1"};
+            EnglishStory, "Longest path: 20 squares. Click a square to start your path", "column 1, row 1"};
 }
 
 const TLanguageCase LanguageCases[] = {

@@ -47,7 +47,7 @@ protected:
         WindowTest::SetUp();
         // The built-in board's longest length is known once its search
         // beside the window has ended.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel() == "Longest path: 20 squares"; }, 20000)) << Panel();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel() == "Longest path: 20 squares. Click a square to start your path"; }, 20000)) << Panel();
         ASSERT_EQ(QApplication::focusWidget(), Grid());
     }
     std::string Panel() { return Control<QLabel>("PlayPanel")->text().toStdString(); }
@@ -74,15 +74,15 @@ protected:
 
 const TKeypadCase KeypadCases[] = {
     {"ArrowsMoveTheCurrentSquare", {{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Left}}, {}, {2, 2},
-     "Longest path: 20 squares"},
-    {"ArrowsStopAtTheEdge", {{Qt::Key_Up}, {Qt::Key_Left}}, {}, {1, 1}, "Longest path: 20 squares"},
+     "Longest path: 20 squares. Click a square to start your path"},
+    {"ArrowsStopAtTheEdge", {{Qt::Key_Up}, {Qt::Key_Left}}, {}, {1, 1}, "Longest path: 20 squares. Click a square to start your path"},
     {"HomeAndEndWithAndWithoutCtrl",
      {{Qt::Key_Down}, {Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_End, Ctrl}},
      {},
      {8, 8},
-     "Longest path: 20 squares"},
+     "Longest path: 20 squares. Click a square to start your path"},
     {"EnterClicksTheCurrentSquare", {{Qt::Key_Right}, {Qt::Key_Return}}, {{2, 1}}, {2, 1}, "Your path: 1 of 20 squares"},
-    {"EnterOnTheEndTakesItBack", {{Qt::Key_Return}, {Qt::Key_Return}}, {}, {1, 1}, "Longest path: 20 squares"},
+    {"EnterOnTheEndTakesItBack", {{Qt::Key_Return}, {Qt::Key_Return}}, {}, {1, 1}, "Longest path: 20 squares. Click a square to start your path"},
     {"EnterOnANeighbourAddsIt",
      {{Qt::Key_Return}, {Qt::Key_Right}, {Qt::Key_Return}, {Qt::Key_Down}, {Qt::Key_Return}},
      {{1, 1}, {2, 1}, {2, 2}},

@@ -601,7 +601,7 @@ TEST_P(LookTest, ARefusedSquareIsMarkedAndTheWinFlashesThePath)
 {
     // The longest path's length, searched beside the window, is known.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return Control<QLabel>("PlayPanel")->text() == QStringLiteral("Longest path: 20 squares"); }, 20000));
+        [this] { return Control<QLabel>("PlayPanel")->text() == QStringLiteral("Longest path: 20 squares. Click a square to start your path"); }, 20000));
     Play(PlayedPath);
     ClickSquare(7, 2); // a 3 again, beside the end
     QImage board = OnScreen(*Grid());

@@ -43,7 +43,7 @@ protected:
         WindowTest::SetUp();
         // The longest path of the built-in board is known once its search
         // beside the window has ended.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel() == "Longest path: 20 squares"; }, 20000)) << Panel();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel() == "Longest path: 20 squares. Click a square to start your path"; }, 20000)) << Panel();
     }
 
     std::string Panel() { return Control<QLabel>("PlayPanel")->text().toStdString(); }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"CutBack", {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {2, 1}}, {{1, 1}, {2, 1}}, "Your path: 2 of 20 squares"},
         TClickCase{"ANumberAgain", {{1, 1}, {2, 1}, {2, 2}, {1, 2}}, {{1, 1}, {2, 1}, {2, 2}}, "6 is already on your path"},
         TClickCase{"ElsewhereStartsAnew", {{1, 1}, {2, 1}, {5, 5}}, {{5, 5}}, "Your path: 1 of 20 squares"},
-        TClickCase{"AllTakenBack", {{1, 1}, {1, 1}}, {}, "Longest path: 20 squares"}),
+        TClickCase{"AllTakenBack", {{1, 1}, {1, 1}}, {}, "Longest path: 20 squares. Click a square to start your path"}),
     [](const testing::TestParamInfo<TClickCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PlayTest, TheBuiltInBoardsLongestPathClickedIsFound)
@@ -240,7 +240,7 @@ TEST_F(PlayTest, TheKeysPlayAsTheMouseDoes)
     EXPECT_EQ(Panel(), "Your path: 2 of 20 squares");
     EXPECT_EQ(Notices().back(), "Your path: 2 squares");
     Key(Qt::Key_Escape);
-    EXPECT_EQ(Panel(), "Longest path: 20 squares");
+    EXPECT_EQ(Panel(), "Longest path: 20 squares. Click a square to start your path");
     EXPECT_EQ(Notices().back(), "Your path cleared");
     EXPECT_TRUE(LineCells().empty());
     // Enter at a cell starts there; the notice names the number added.
@@ -270,7 +270,7 @@ TEST_F(PlayTest, ResetAndANewBoardForgetThePathASearchLeavesItAlone)
 
     Click("ResetBtn");
     EXPECT_TRUE(LineCells().empty());
-    EXPECT_EQ(Panel(), "Longest path: 20 squares");
+    EXPECT_EQ(Panel(), "Longest path: 20 squares. Click a square to start your path");
     ClickCell(4, 4);
     Click("NewBtn");
     EXPECT_TRUE(LineCells().empty());
@@ -327,11 +327,11 @@ std::string Fives()
 
 INSTANTIATE_TEST_SUITE_P(
     Play, PlayTarget,
-    testing::Values(TTargetCase{"HeavyThenBuiltInAtOnce", {Crafted, BuiltIn}, 0, "Longest path: 20 squares"},
-                    TTargetCase{"HeavyThenBuiltInSoonAfter", {Crafted, BuiltIn}, 30, "Longest path: 20 squares"},
-                    TTargetCase{"BuiltInHeavyBuiltIn", {BuiltIn, Crafted, BuiltIn}, 10, "Longest path: 20 squares"},
-                    TTargetCase{"HeavyThenNoMoves", {Crafted, Fives()}, 5, "Longest path: 1 square"},
-                    TTargetCase{"TheHeavyOneToItsEnd", {BuiltIn, Crafted}, 0, "Longest path: 26 squares"}),
+    testing::Values(TTargetCase{"HeavyThenBuiltInAtOnce", {Crafted, BuiltIn}, 0, "Longest path: 20 squares. Click a square to start your path"},
+                    TTargetCase{"HeavyThenBuiltInSoonAfter", {Crafted, BuiltIn}, 30, "Longest path: 20 squares. Click a square to start your path"},
+                    TTargetCase{"BuiltInHeavyBuiltIn", {BuiltIn, Crafted, BuiltIn}, 10, "Longest path: 20 squares. Click a square to start your path"},
+                    TTargetCase{"HeavyThenNoMoves", {Crafted, Fives()}, 5, "Longest path: 1 square. Click a square to start your path"},
+                    TTargetCase{"TheHeavyOneToItsEnd", {BuiltIn, Crafted}, 0, "Longest path: 26 squares. Click a square to start your path"}),
     [](const testing::TestParamInfo<TTargetCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PlayTest, F1ShowsTheRulesAndEveryKey)

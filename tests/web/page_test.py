@@ -469,7 +469,7 @@ class PageTest(unittest.TestCase):
     def win_small_board(self):
         """The 1, 2 and 3 of the small board clicked in turn: a longest path."""
         self.open("?values=" + values_of(WIN_BOARD))
-        self.assertEqual(self.panel(), "Longest path: 3 squares")
+        self.assertEqual(self.panel(), "Longest path: 3 squares. Click a square to start your path")
         self.driver.execute_script(WATCH_FLASH)
         self.assertEqual(self.clock(), "")
         self.cell(0, 1).click()  # 1
@@ -981,7 +981,7 @@ class PageTest(unittest.TestCase):
             with self.subTest(case["name"]):
                 self.assertEqual(len(case["steps"]), len(case["panels"]))
                 self.open()
-                self.wait_for(lambda d: self.panel() == "Longest path: 20 squares")
+                self.wait_for(lambda d: self.panel() == "Longest path: 20 squares. Click a square to start your path")
                 for number, (step, panel) in enumerate(zip(case["steps"], case["panels"]), 1):
                     self.gesture(step)
                     self.assertEqual(self.panel(), panel, f"after step {number}: {step}")
@@ -1130,7 +1130,7 @@ class PageTest(unittest.TestCase):
             with self.subTest(scheme=scheme):
                 self.set_look(scheme)
                 self.open("?values=" + values_of(BLOCK_BOARD))
-                self.assertEqual(self.panel(), "Longest path: 6 squares")
+                self.assertEqual(self.panel(), "Longest path: 6 squares. Click a square to start your path")
                 path = [(0, 0), (1, 0), (1, 1), (0, 1)]  # 2, 3, 4, 5: round the block
                 for square in path:
                     self.cell(*square).click()
