@@ -1,6 +1,9 @@
 // The shown main window the window and print-grid tests start from.
 #include "WindowFixture.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 #include "Colours.h"
 #include "GridGeometry.h"
 
@@ -46,6 +49,34 @@ void WindowTest::Click(const char* Name)
     HandlePendingEvents();
     if (idle)
         WaitUntilIdle();
+}
+
+void AnswerQuestion(bool Yes)
+{
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QLatin1String("AskSolutionBox") && widget->isVisible())
+                    box = qobject_cast<QMessageBox*>(widget);
+            return box != nullptr;
+        },
+        5000))
+        << "no question was asked";
+    QWidget* window = box->parentWidget()->window();
+    QTest::mouseClick(box->button(Yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+    // The window is active again once the box has gone, as a window
+    // manager makes it.
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void WindowTest::AnswerSolutionQuestion(bool Yes)
+{
+    AnswerQuestion(Yes);
+    WaitUntilIdle();
 }
 
 void WindowTest::WaitUntilIdle()

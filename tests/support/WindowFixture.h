@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+// Answers the question Search asks while a game is under way (whether to
+// show a longest path) with Yes or No; a test failure when none is open.
+void AnswerQuestion(bool Yes);
+
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -41,6 +45,9 @@ protected:
     // it leaves waiting (the repaints it asked for) handled; when the window
     // was idle, a search that it starts is waited for to its end.
     void Click(const char* Name);
+    // Answers the question Search asks (AnswerQuestion), and waits for the
+    // search a yes starts to end.
+    void AnswerSolutionQuestion(bool Yes);
     // Waits until no search runs (Search is enabled again).
     void WaitUntilIdle();
     static void HandlePendingEvents();

@@ -13,6 +13,7 @@
 #include "GridGeometry.h"
 #include "TApplication.h"
 #include "U_Dravoshpaths.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -377,6 +378,9 @@ protected:
         }
         case TDo::Search:
             ClickButton("SearchBtn");
+            // While a game is under way, Search asks first.
+            if (!Shown.Path.empty())
+                AnswerQuestion(true);
             ASSERT_TRUE(QTest::qWaitFor([this] { return Control<QPushButton>("SearchBtn")->isEnabled(); }, 60000))
                 << "the search did not end";
             Settle();
@@ -393,7 +397,7 @@ protected:
             return "Search found " + Squares(Shown.Longest) + (yours > 0 ? "; yours has " + std::to_string(yours) : "");
         if (yours > 0)
             return "Your path: " + std::to_string(yours) + " of " + Squares(Shown.Longest);
-        return "Longest path: " + Squares(Shown.Longest);
+        return "Longest path: " + Squares(Shown.Longest) + ". Click a square to start your path";
     }
 
     std::string ExpectedCopy() const

@@ -258,6 +258,7 @@ TEST_F(PlayTest, ResetAndANewBoardForgetThePathASearchLeavesItAlone)
     // During a search the board takes no changes, and the path stays.
     OnPause = [&] { ClickCell(3, 1); };
     Click("SearchBtn");
+    AnswerSolutionQuestion(true);
     OnPause = nullptr;
     EXPECT_EQ(LineCells(), Set({{1, 1}, {2, 1}}));
     EXPECT_EQ(Notices().back(), "Search finished: the longest path has 20 squares; yours has 2");
@@ -307,11 +308,13 @@ TEST_P(PlayTarget, NoStaleLengthIsEverShown)
     QTest::qWait(300);
     watch.stop();
     EXPECT_EQ(Panel(), GetParam().Final);
-    // After the last board was shown: nothing but an empty panel, then its own.
+    // After the last board was shown: nothing but the invitation alone (the
+    // length not known yet), then its own.
     const auto last = std::find(seen.begin(), seen.end(), "(board " + std::to_string(GetParam().Boards.size()) + ")");
     ASSERT_NE(last, seen.end());
     for (auto it = last + 1; it != seen.end(); ++it)
-        EXPECT_TRUE(it->empty() || *it == GetParam().Final) << "shown after the last board: " << *it;
+        EXPECT_TRUE(*it == "Click a square to start your path" || *it == GetParam().Final)
+            << "shown after the last board: " << *it;
 }
 
 const std::string BuiltIn = BoardText(DefaultBoard);
