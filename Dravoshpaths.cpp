@@ -39,7 +39,7 @@ namespace {
 
 constexpr const char* HelpText =
     "Usage: dravoshpaths [QT-OPTION...] [FILE]\n"
-    "       dravoshpaths [QT-OPTION...] --seed N\n"
+    "       dravoshpaths [QT-OPTION...] --seed N | --daily\n"
     "       dravoshpaths --help | --version\n"
     "\n"
     "Opens the Dravosh Paths window. On an 8 x 8 board of numbers its Search\n"
@@ -59,6 +59,8 @@ constexpr const char* HelpText =
     "\n"
     "  --seed N   start with the random board number N (0 to 4294967295), the\n"
     "             board that dravoshpaths-solve --random --seed N deals\n"
+    "  --daily    start with the board of the day, the random board whose number\n"
+    "             is today's date as YYYYMMDD (4 January 2027: 20270104)\n"
     "  -h, --help print this help and exit\n"
     "  --version  print the program's name and version and exit\n"
     "\n"
@@ -68,8 +70,8 @@ constexpr const char* HelpText =
     "\n"
     "Exit status: 0 when the window has been closed, and after --help and\n"
     "--version; 1 when no display can be opened or Qt has no such platform; 2 for\n"
-    "an unknown option, more than one FILE, a bad board number, --seed with a\n"
-    "FILE or a style sheet that cannot be used.\n";
+    "an unknown option, more than one FILE, a bad board number, --seed or --daily\n"
+    "with a FILE or with each other, or a style sheet that cannot be used.\n";
 
 // Qt's own command-line options, which the application object takes: those
 // whose value is the next argument, those given as "-name=value", and those
@@ -160,22 +162,16 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
         std::fprintf(stderr, "dravoshpaths: %s\n", Message.c_str());
         return 2;
     };
+    // --seed N and --daily: the board number to start with.
+    TStartBoardOptions startBoard(MaxShownArgumentBytes);
+    std::string why;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        // --seed N or --seed=N: the board number to start with.
-        const TOptionValue seed = OptionValue(argc, argv, i, "--seed");
-        if (seed.Kind == TOptionValue::TKind::Missing)
-            return refuse("--seed needs a board number from 0 to 4294967295 (see --help)");
-        if (seed.Kind == TOptionValue::TKind::Given) {
-            // Once: a second one would silently win over the first.
-            if (Seed)
-                return refuse("--seed is given more than once");
-            Seed = ParseBoardNumber(seed.Text);
-            if (!Seed)
-                return refuse("--seed needs a board number from 0 to 4294967295, not " +
-                              Quoted(seed.Text, MaxShownArgumentBytes));
+        const TStartBoardOptions::TTaken start = startBoard.Take(argc, argv, i, why);
+        if (start == TStartBoardOptions::TTaken::Refused)
+            return refuse(why);
+        if (start == TStartBoardOptions::TTaken::Yes)
             continue;
-        }
+        const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             UseParentConsole();
             std::fputs(HelpText, stdout);
@@ -204,9 +200,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::optional<std::s
         }
         i += taken - 1;
     }
-    if (Seed && BoardFile)
-        return refuse("--seed deals a board of its own; it takes no board file, but " +
-                      Quoted(*BoardFile, MaxShownArgumentBytes) + " was given");
+    if (!startBoard.Finish(BoardFile, Seed, why))
+        return refuse(why);
     return std::nullopt;
 }
 

@@ -1,8 +1,14 @@
-// The command line, in UTF-8 on Windows, and an option's value.
+// The command line, in UTF-8 on Windows, an option's value, and the start
+// board's options.
 #include "CommandLine.h"
 
+#include "Board.h"
+#include "SafeText.h"
+
 #include <algorithm>
+#include <exception>
 #include <iterator>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -58,4 +64,70 @@ TOptionValue OptionValue(int argc, char** argv, int& I, const std::string& Name)
     if (arg.compare(0, Name.size() + 1, Name + "=") == 0)
         return {TOptionValue::TKind::Given, arg.substr(Name.size() + 1)};
     return {};
+}
+
+TStartBoardOptions::TStartBoardOptions(std::size_t MaxShownBytes, TToday ReadToday)
+    : FMaxShown(MaxShownBytes), FToday(ReadToday ? std::move(ReadToday) : TToday(&Today))
+{
+}
+
+TStartBoardOptions::TTaken TStartBoardOptions::Take(int argc, char** argv, int& I, std::string& Why)
+{
+    const std::string arg = argv[I];
+    if (arg == "--daily") {
+        if (FDaily) {
+            Why = "--daily is given more than once";
+            return TTaken::Refused;
+        }
+        FDaily = true;
+        return TTaken::Yes;
+    }
+    if (arg.compare(0, 8, "--daily=") == 0) {
+        Why = "--daily takes no value, but " + Quoted(arg.substr(8), FMaxShown) + " was given";
+        return TTaken::Refused;
+    }
+    // --seed N or --seed=N: the board number to start with.
+    const TOptionValue seed = OptionValue(argc, argv, I, "--seed");
+    if (seed.Kind == TOptionValue::TKind::NotThisOption)
+        return TTaken::No;
+    if (seed.Kind == TOptionValue::TKind::Missing) {
+        Why = "--seed needs a board number from 0 to 4294967295 (see --help)";
+        return TTaken::Refused;
+    }
+    // Once: a second one would silently win over the first.
+    if (FSeed) {
+        Why = "--seed is given more than once";
+        return TTaken::Refused;
+    }
+    FSeed = ParseBoardNumber(seed.Text);
+    if (!FSeed) {
+        Why = "--seed needs a board number from 0 to 4294967295, not " + Quoted(seed.Text, FMaxShown);
+        return TTaken::Refused;
+    }
+    return TTaken::Yes;
+}
+
+bool TStartBoardOptions::Finish(const std::optional<std::string>& BoardFile, std::optional<uint32_t>& Number,
+                                std::string& Why) const
+{
+    if (FDaily && FSeed) {
+        Why = "--daily deals a board of its own; it takes no --seed, but --seed " + std::to_string(*FSeed) +
+              " was given";
+        return false;
+    }
+    if ((FDaily || FSeed) && BoardFile) {
+        Why = std::string(FDaily ? "--daily" : "--seed") + " deals a board of its own; it takes no board file, but " +
+              Quoted(*BoardFile, FMaxShown) + " was given";
+        return false;
+    }
+    Number = FSeed;
+    if (FDaily) {
+        try {
+            Number = DailyBoardNumber(FToday());
+        } catch (const std::exception& Error) {
+            Why = std::string("--daily: ") + Error.what();
+            return false;
+        }
+    }
+    return true;
 }

@@ -1,9 +1,16 @@
 // The program's command-line arguments as UTF-8 text on Windows, where the
 // narrow argv holds them in the system's code page (in which most names of
 // other languages do not fit, and become '?'), and as they are elsewhere;
-// and the reading of an option's value, the same in both programs.
+// the reading of an option's value, the same in both programs; and the
+// window program's options that choose the board it starts with.
 #pragma once
 
+#include "GameProgress.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,3 +45,36 @@ struct TOptionValue {
 // What argv[I] is to the option Name; for "NAME VALUE" I moves on to the
 // value.
 TOptionValue OptionValue(int argc, char** argv, int& I, const std::string& Name);
+
+// The window program's choice of the board it starts with: --seed N (or
+// --seed=N), the random board numbered N; --daily, today's board of the day
+// (DailyBoardNumber), which is the random board of that number; or FILE, a
+// board file, the one argument that is no option. At most one of them, and
+// each once. Each argument is offered to Take in turn, and Finish settles
+// the choice after the last one.
+class TStartBoardOptions {
+public:
+    // The local date, read by Finish: Today() unless a test gives its own.
+    using TToday = std::function<TDate()>;
+    // MaxShownBytes: how much of an argument a message shows.
+    explicit TStartBoardOptions(std::size_t MaxShownBytes, TToday ReadToday = nullptr);
+
+    enum class TTaken {
+        No,      // argv[I] is neither option
+        Yes,     // it is, and is taken ("--seed N": I moves on to N)
+        Refused, // it is, but wrong or given again: Why says why
+    };
+    TTaken Take(int argc, char** argv, int& I, std::string& Why);
+
+    // After the last argument, with the board FILE if one was given: the
+    // board number to start with in Number (none: the built-in board or
+    // FILE), or false with Why when the choices clash or the date cannot be
+    // read.
+    bool Finish(const std::optional<std::string>& BoardFile, std::optional<uint32_t>& Number, std::string& Why) const;
+
+private:
+    std::size_t FMaxShown;
+    TToday FToday;
+    std::optional<uint32_t> FSeed;
+    bool FDaily = false;
+};

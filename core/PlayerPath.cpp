@@ -2,11 +2,51 @@
 #include "PlayerPath.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
 
 bool Neighbours(TPoint A, TPoint B) { return std::abs(A.X - B.X) + std::abs(A.Y - B.Y) == 1; }
+
+namespace {
+
+bool OnBoard(TPoint Square) { return Square.X >= 0 && Square.X < BoardSize && Square.Y >= 0 && Square.Y < BoardSize; }
+
+// Whether Squares keep the rule on Board: each on the board, each a
+// neighbour of the one before it, no value twice.
+bool KeepsTheRule(const TBoardValues& Board, const std::vector<TPoint>& Squares)
+{
+    bool used[ValueCount]{};
+    for (std::size_t i = 0; i < Squares.size(); ++i) {
+        const TPoint square = Squares[i];
+        if (!OnBoard(square) || (i > 0 && !Neighbours(Squares[i - 1], square)))
+            return false;
+        const int32_t value = Board[square.X][square.Y];
+        if (used[value])
+            return false;
+        used[value] = true;
+    }
+    return true;
+}
+
+// Whether Change, made on the path Squares, is one that Change makes; if
+// so, Squares become the path it leaves.
+bool Replay(const TBoardValues& Board, const TPlayerPath::TChange& Change, std::vector<TPoint>& Squares)
+{
+    if (Change.Kept > Squares.size() || (Change.Removed.empty() && Change.Added.empty()))
+        return false;
+    if (!Change.Removed.empty() && !Change.Added.empty() && Change.Removed.front() == Change.Added.front())
+        return false; // Kept stops short of where the two paths part
+    const auto kept = static_cast<std::ptrdiff_t>(Change.Kept);
+    if (!std::equal(Squares.begin() + kept, Squares.end(), Change.Removed.begin(), Change.Removed.end()))
+        return false;
+    Squares.resize(Change.Kept);
+    Squares.insert(Squares.end(), Change.Added.begin(), Change.Added.end());
+    return KeepsTheRule(Board, Squares);
+}
+
+} // namespace
 
 int32_t TPlayerPath::StepOf(TPoint Square) const
 {
@@ -128,4 +168,28 @@ void TPlayerPath::Reset()
     FSquares.clear();
     FChanges.clear();
     FAt = 0;
+}
+
+bool TPlayerPath::Restore(const TBoardValues& Board, std::vector<TChange> Changes, std::size_t At)
+{
+    const auto outOfRange = [](const std::array<int32_t, BoardSize>& Column) {
+        return std::any_of(Column.begin(), Column.end(), [](int32_t v) { return v < 0 || v > MaxBoardValue; });
+    };
+    if (std::any_of(Board.begin(), Board.end(), outOfRange))
+        return false;
+    if (At > Changes.size())
+        return false;
+    std::vector<TPoint> squares, atSquares;
+    for (std::size_t i = 0; i < Changes.size(); ++i) {
+        if (i == At)
+            atSquares = squares;
+        if (!Replay(Board, Changes[i], squares))
+            return false;
+    }
+    if (At == Changes.size())
+        atSquares = std::move(squares);
+    FSquares = std::move(atSquares);
+    FChanges = std::move(Changes);
+    FAt = At;
+    return true;
 }

@@ -21,6 +21,15 @@ struct TRefusal {
 
 class TPlayerPath {
 public:
+    // One change of the path, as what it did: from the first Kept squares
+    // on, the squares Removed went and the squares Added came. Undone, the
+    // other way round. A step costs one square, not a copy of the path.
+    struct TChange {
+        std::size_t Kept = 0;
+        std::vector<TPoint> Removed;
+        std::vector<TPoint> Added;
+    };
+
     // The squares, the start first.
     const std::vector<TPoint>& Squares() const { return FSquares; }
     int32_t Size() const { return static_cast<int32_t>(Squares().size()); }
@@ -59,15 +68,22 @@ public:
     // Forgets the path and its history (a new board).
     void Reset();
 
+    // The history: the changes in the order they were made, those before
+    // At() done (undone by Undo), those from At() on undone (done again by
+    // Redo). A kept game keeps them, to come back as it was.
+    const std::vector<TChange>& Changes() const { return FChanges; }
+    std::size_t At() const { return FAt; }
+    // The path with this history: the changes replayed from no path up to
+    // At give the path, and the ones after it can be redone. Each change
+    // must be one that this path makes: its squares all on the board, the
+    // path before it holding Removed from Kept on (Kept as far as the two
+    // agree), Removed and Added not both empty, and the path it leaves one
+    // that keeps the rule on Board, every value of which is from 0 to 25.
+    // False, and the path as it was, when the changes do not fit together
+    // so, or At lies beyond them.
+    bool Restore(const TBoardValues& Board, std::vector<TChange> Changes, std::size_t At);
+
 private:
-    // One change of the path, as what it did: from the first Kept squares
-    // on, the squares Removed went and the squares Added came. Undone, the
-    // other way round. A step costs one square, not a copy of the path.
-    struct TChange {
-        std::size_t Kept = 0;
-        std::vector<TPoint> Removed;
-        std::vector<TPoint> Added;
-    };
     void Change(std::vector<TPoint> Squares);
 
     std::vector<TPoint> FSquares;

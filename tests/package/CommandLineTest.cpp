@@ -90,6 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"seed_and_a_board_file", {"--seed", "1", "board.txt"}, 2, "",
               "dravoshpaths: --seed deals a board of its own; it takes no board file, but 'board.txt' was given\n"},
         TCase{"seed_twice", {"--seed", "1", "--seed=2"}, 2, "", "dravoshpaths: --seed is given more than once\n"},
+        TCase{"daily_twice", {"--daily", "--daily"}, 2, "", "dravoshpaths: --daily is given more than once\n"},
+        TCase{"daily_with_a_value", {"--daily=2027-01-04"}, 2, "",
+              "dravoshpaths: --daily takes no value, but '2027-01-04' was given\n"},
+        TCase{"daily_and_a_seed", {"--daily", "--seed=7"}, 2, "",
+              "dravoshpaths: --daily deals a board of its own; it takes no --seed, but --seed 7 was given\n"},
+        TCase{"daily_and_a_board_file", {"board.txt", "--daily"}, 2, "",
+              "dravoshpaths: --daily deals a board of its own; it takes no board file, but 'board.txt' was given\n"},
+        TCase{"daily_without_a_display", {"--daily"}, 1, "",
+              "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve to search a board on "
+              "the command line\n"},
         TCase{"seed_with_leading_zeros_without_a_display", {"--seed", "000000000000000000042"}, 1, "",
               "dravoshpaths: no display found; run it on a desktop, or use dravoshpaths-solve to search a board on "
               "the command line\n"},
@@ -107,7 +117,7 @@ TEST(WindowCommandLine, HelpNamesItsOptionsAndStatuses)
 {
     const TProcessResult r = RunWindowProgram({"--help"});
     ASSERT_EQ(r.Status, 0);
-    for (const char* text : {"  -h, --help ", "  --version ", "-platform", "-stylesheet", "Exit status", "dravoshpaths-solve",
+    for (const char* text : {"  -h, --help ", "  --version ", "  --seed N ", "  --daily ", "-platform", "-stylesheet", "Exit status", "dravoshpaths-solve",
                              "[FILE]"})
         EXPECT_NE(r.Out.find(text), std::string::npos) << "no '" << text << "' in:\n" << r.Out;
 }
