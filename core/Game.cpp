@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -570,6 +571,40 @@ TGame::TUpdate TGame::Search(bool Confirmed)
     FRecord.MaxDepth = 0;
     TUpdate update;
     update.Request = TRequest::StartSearch;
+    return update;
+}
+
+TSavedGame TGame::Kept() const
+{
+    TSavedGame kept;
+    kept.Board = FBoard;
+    kept.Number = FNumber;
+    kept.Changes = FPlayer.Changes();
+    kept.At = FPlayer.At();
+    kept.ElapsedMs = ElapsedMs();
+    kept.HintsUsed = FHintsUsed;
+    kept.SolutionSeen = FSolutionSeen;
+    kept.Over = FOver;
+    return kept;
+}
+
+TGame::TUpdate TGame::Restore(const TSavedGame& Saved)
+{
+    CheckBoard(Saved.Board);
+    TPlayerPath player;
+    if (!player.Restore(Saved.Board, Saved.Changes, Saved.At))
+        throw std::invalid_argument("The kept path does not fit its board");
+    TUpdate update = ShowBoard(Saved.Board, Saved.Number);
+    FPlayer = std::move(player);
+    FElapsed = Saved.ElapsedMs;
+    FHintsUsed = Saved.HintsUsed;
+    FSolutionSeen = Saved.SolutionSeen;
+    FOver = Saved.Over && FPlayer.Size() >= 2;
+    // A game kept over was won: its path was as long as the longest.
+    if (FOver)
+        FLongest = FPlayer.Size();
+    if (!FPlayer.Empty() && !FOver)
+        StartClock();
     return update;
 }
 

@@ -13,6 +13,7 @@
 #include "LengthSearch.h"
 #include "PathSearch.h"
 #include "PlayerPath.h"
+#include "SavedGame.h"
 
 #include <cstdint>
 #include <functional>
@@ -162,6 +163,13 @@ public:
     TUpdate BoardEdited();
     // Forgets the result and the player's path.
     TUpdate Reset();
+    // The game as it stands, to be kept until the next start (SavedGameText).
+    TSavedGame Kept() const;
+    // A kept game back (ReadSavedGame has checked it): its board and number,
+    // the path with its history, the clock, which runs again from now while
+    // the game is under way, and the hints; the longest length is searched
+    // again. Nothing is said of it, as of the board at start-up.
+    TUpdate Restore(const TSavedGame& Saved);
     // Starts the search of the board on show, unless one runs. While a
     // game is under way (a path traced, not yet won) it asks first
     // (TRequest::AskSolution) unless Confirmed.

@@ -1051,3 +1051,73 @@ TEST_P(GameTest, EachEventGivesWhatItMust)
 
 INSTANTIATE_TEST_SUITE_P(Events, GameTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<TGameCase>& Info) { return std::string(Info.param.Name); });
+
+// A game kept as text and brought back in another game object, as across a
+// restart of the program: the same board and number, the same path, whose
+// changes undo and redo as before, the clock going on from where it stood,
+// the hints counted.
+TEST(KeptGameTest, AGameKeptAsTextComesBackWithItsHistoryClockAndHints)
+{
+    int64_t now = 0;
+    TGame game([&] { return now; });
+    game.StartBoard(PairBoard());
+    game.LengthFound(game.BoardSerial(), 3);
+    game.Activate({2, 0});
+    game.Activate({1, 0});
+    game.Undo();
+    game.Activate({1, 1});
+    game.Activate({1, 0});
+    game.Hint();
+    now += 65000;
+
+    std::string why;
+    const std::optional<TSavedGame> read = ReadSavedGame(SavedGameText(game.Kept()), why);
+    ASSERT_TRUE(read) << why;
+
+    int64_t later = 1000000;
+    TGame again([&] { return later; });
+    const TGame::TUpdate update = again.Restore(*read);
+    EXPECT_TRUE(update.BoardChanged);
+    EXPECT_TRUE(update.SearchLength) << "the length is searched again";
+    EXPECT_TRUE(update.Notice.empty());
+    EXPECT_FALSE(again.Number());
+    EXPECT_EQ(Shown(again.Player().Squares()), "(1,1)(1,0)");
+    EXPECT_EQ(again.HintsUsed(), 1);
+    EXPECT_EQ(again.ElapsedMs(), 65000);
+    later += 5000;
+    EXPECT_EQ(again.ElapsedMs(), 70000) << "the clock goes on";
+    // The history: back to (1,1), to the path before it, (2,0), and to none.
+    again.Undo();
+    EXPECT_EQ(Shown(again.Player().Squares()), "(1,1)");
+    again.Undo();
+    EXPECT_EQ(Shown(again.Player().Squares()), "(2,0)");
+    again.Undo();
+    EXPECT_EQ(Shown(again.Player().Squares()), "none");
+    again.Redo();
+    again.Redo();
+    EXPECT_EQ(Shown(again.Player().Squares()), "(1,1)");
+    again.LengthFound(again.BoardSerial(), 3);
+    again.Redo();
+    again.Activate({0, 0});
+    EXPECT_TRUE(again.Over());
+    EXPECT_EQ(EnglishText(again.Panel()), "You found a longest path: 3 squares in 1:10 with 1 hint");
+}
+
+TEST(KeptGameTest, AWonGameComesBackWonAndAShownSolutionStaysSeen)
+{
+    TGame game([] { return int64_t{0}; });
+    game.StartBoard(PairBoard());
+    game.LengthFound(game.BoardSerial(), 3);
+    for (const TPoint p : {TPoint{0, 1}, TPoint{0, 0}, TPoint{1, 0}})
+        game.Activate(p);
+    ASSERT_TRUE(game.Over());
+    TSavedGame kept = game.Kept();
+    kept.SolutionSeen = true;
+    TGame again([] { return int64_t{0}; });
+    again.Restore(kept);
+    EXPECT_TRUE(again.Over());
+    EXPECT_EQ(EnglishText(again.Panel()), "You traced a longest path of 3 squares, but after seeing the solution");
+    // The path found stays: a click starts no new one.
+    again.Activate({5, 5});
+    EXPECT_EQ(Shown(again.Player().Squares()), "(0,1)(0,0)(1,0)");
+}
