@@ -387,3 +387,53 @@ TEST_F(OrcaFirstClickTest, ThatBringsTheWindowBackFromAnother)
     ClickTheFirstSquare();
     ExpectTheFirstSquareCurrentAndTheNextClickHeard();
 }
+
+// The game heard: the hints, the question before a search shows the answer
+// while a game is under way, and the win with its time and the hints taken.
+class OrcaGameTest : public OrcaTest {};
+
+TEST_F(OrcaGameTest, HintsTheQuestionAndTheWinAreHeard)
+{
+    ASSERT_NO_FATAL_FAILURE(StartHeard());
+    // The longest path's first square, then the first hint: how far the
+    // path can go; the second: where to step next, the square named by its
+    // column and row (the longest path goes up from its start).
+    ASSERT_EQ(X.Key(KeysToSquare(FinalRecordSquares.front())), "");
+    SpokenUntil("column 5, row 5.");
+    ASSERT_EQ(X.Key("space"), "");
+    SpokenUntil("notification Your path: 1 square, 3 added.");
+    ASSERT_EQ(X.Key("h"), "");
+    EXPECT_EQ(Notifications(SpokenUntil("notification Your path can still reach 20 squares.")),
+              std::vector<std::string>{"notification Your path can still reach 20 squares."});
+    ASSERT_EQ(X.Key("h"), "");
+    EXPECT_EQ(Notifications(SpokenUntil("notification Step to column 5, row 4.")),
+              std::vector<std::string>{"notification Step to column 5, row 4."});
+
+    // Search while the game is under way asks first; Orca reads the question.
+    ASSERT_EQ(X.Key("ctrl+f"), "");
+    const std::vector<std::string> asked = SpokenUntilLine(
+        [](const std::string& Line) { return Line.find("Show a longest path? Your path stays.") != std::string::npos; },
+        "the question", 20000);
+    // No: the game goes on, and no search ran.
+    ASSERT_EQ(X.Key("Escape"), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RunProcess("xdotool", {"getactivewindow"}).Out == std::to_string(FWindow) + "\n"; },
+                                10000))
+        << "the window did not get the focus back from the question";
+
+    // The rest of the longest path, step by step; the win says its time and
+    // the two hints.
+    for (std::size_t i = 1; i < FinalRecordSquares.size(); ++i) {
+        ASSERT_EQ(X.Key("shift+" + StepKey(FinalRecordSquares[i - 1], FinalRecordSquares[i])), "");
+        if (i + 1 < FinalRecordSquares.size()) {
+            const auto [col, row] = FinalRecordSquares[i];
+            SpokenUntil("notification Your path: " + std::to_string(i + 1) + " squares, " +
+                        std::to_string(DefaultBoard[col - 1][row - 1]) + " added.");
+        }
+    }
+    const std::vector<std::string> won = SpokenUntilStarting("notification You found a longest path: 20 squares in ");
+    const std::string win = Notifications(won).back();
+    const std::string hints = " with 2 hints.";
+    EXPECT_TRUE(win.size() > hints.size() && win.compare(win.size() - hints.size(), hints.size(), hints) == 0) << win;
+    for (const std::string& line : Notifications(won))
+        EXPECT_EQ(line.find("Search"), std::string::npos) << "a search ran after No: " << line;
+}
