@@ -146,7 +146,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>You found a longest path: %1</source>
-        <translation>وجدت أطول مسار: %1</translation>
+        <translation>مسارك هو الأطول: %1</translation>
     </message>
     <message>
         <source>%1 is already on your path</source>
@@ -296,6 +296,114 @@ who want to try it by hand.</source>
     <message>
         <source>Show a longest path? Your path stays.</source>
         <translation>هل تريد عرض أطول مسار؟ سيبقى مسارك.</translation>
+    </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>طول أطول مسار: %1. انقر مربعًا لتبدأ مسارك</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>انقر مربعًا لتبدأ مسارك</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>ما زال بإمكان مسارك أن يبلغ طوله %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>من هنا لا يمكن أن يتجاوز طول مسارك %1 من %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>تقدّم إلى العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>يبدأ أحد أطول المسارات في العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>لا يمكن لمسارك أن يستمر من هنا</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation>، باستخدام تلميح واحد</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation>، عدد التلميحات: %1</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>بدأت اللوحة من جديد</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>اللوحة %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>سهلة</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>صعبة</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>توزيع لوحة سهلة</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>توزيع لوحة متوسطة الصعوبة</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>توزيع لوحة صعبة</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>عرض لوحة اليوم</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>عرض لوحة برقمها</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>بدء هذه اللوحة من جديد: بلا مسار، والساعة عند الصفر</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>تلميح: إلى أي مدى يمكن أن يمتد مسارك، ثم أين تكون خطوتك التالية</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>فتح ملف لوحة</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>تكبير النافذة</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>تصغير النافذة</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>عرض النافذة بحجمها الأصلي</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>عرض أفضل أوقاتك وإحصاءاتك</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>حول البرنامج</translation>
     </message>
 </context>
 <context>

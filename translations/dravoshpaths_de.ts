@@ -297,6 +297,114 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
         <source>Show a longest path? Your path stays.</source>
         <translation>Einen längsten Weg zeigen? Ihr Weg bleibt.</translation>
     </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>Längster Weg: %1. Klicken Sie auf ein Feld, um Ihren Weg zu beginnen</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>Klicken Sie auf ein Feld, um Ihren Weg zu beginnen</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>Ihr Weg kann noch auf %1 kommen</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>Von hier aus kommt Ihr Weg auf höchstens %1 der möglichen %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>Gehen Sie zu Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>Ein längster Weg beginnt in Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>Von hier aus geht Ihr Weg nicht weiter</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation> mit einem Tipp</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation> mit %1 Tipps</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>Das Brett beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>Brett %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>Ein leichtes Brett austeilen</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>Ein Brett mittlerer Schwierigkeit austeilen</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>Ein schweres Brett austeilen</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>Das Brett des Tages anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>Das Brett mit einer bestimmten Nummer anzeigen</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>Dieses Brett von vorn beginnen: kein Weg, die Uhr auf null</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>Tipp: wie weit Ihr Weg noch reicht, dann wohin der nächste Schritt geht</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Eine Brettdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>Das Fenster vergrößern</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>Das Fenster verkleinern</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>Das Fenster in Originalgröße anzeigen</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>Ihre Bestzeiten und Statistiken anzeigen</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Über das Programm</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

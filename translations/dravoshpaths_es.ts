@@ -74,7 +74,7 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Print Grid</source>
@@ -194,7 +194,7 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
     </message>
     <message>
         <source>Reset: forget the result and your path</source>
-        <translation>Reiniciar: borrar el resultado y tu camino</translation>
+        <translation>Borrar: olvidar el resultado y tu camino</translation>
     </message>
     <message>
         <source>Random Board: deal a new board</source>
@@ -296,6 +296,114 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
     <message>
         <source>Show a longest path? Your path stays.</source>
         <translation>¿Mostrar un camino más largo? Tu camino se queda.</translation>
+    </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>Camino más largo: %1. Haz clic en una casilla para empezar tu camino</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>Haz clic en una casilla para empezar tu camino</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>Tu camino aún puede llegar a %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>Desde aquí tu camino puede llegar como mucho a %1 de %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>Avanza a la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>Uno de los caminos más largos empieza en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>Tu camino no puede seguir desde aquí</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation> con una pista</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation> con %1 pistas</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>El tablero vuelve a empezar</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>N.º %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>Repartir un tablero fácil</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>Repartir un tablero normal</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>Repartir un tablero difícil</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>Mostrar el tablero del día</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>Mostrar el tablero de un número dado</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>Volver a empezar este tablero: sin camino y con el reloj a cero</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>Pista: hasta dónde puede llegar tu camino y luego adónde dar el siguiente paso</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Abrir un archivo de tablero</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>Agrandar la ventana</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>Reducir la ventana</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>Mostrar la ventana a su tamaño original</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>Mostrar tus mejores tiempos y estadísticas</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Acerca del programa</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,114 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
         <source>Show a longest path? Your path stays.</source>
         <translation>Afficher un plus long chemin&#xa0;? Votre chemin reste.</translation>
     </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>Plus long chemin&#xa0;: %1. Cliquez sur une case pour commencer votre chemin</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>Cliquez sur une case pour commencer votre chemin</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>Votre chemin peut encore atteindre %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>D’ici, votre chemin peut atteindre au plus %1 des %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>Avancez en colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>Un plus long chemin part de la colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>D’ici, votre chemin ne peut plus avancer</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation> avec un indice</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation> avec %1 indices</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>La grille repart de zéro</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>Grille %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>Distribuer une grille facile</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>Distribuer une grille de difficulté moyenne</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>Distribuer une grille difficile</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>Afficher la grille du jour</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>Afficher la grille portant un numéro donné</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>Recommencer cette grille&#xa0;: aucun chemin, le chronomètre à zéro</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>Indice&#xa0;: jusqu’où votre chemin peut aller, puis où faire le pas suivant</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Ouvrir un fichier de grille</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>Agrandir la fenêtre</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>Rapetisser la fenêtre</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>Afficher la fenêtre à sa taille d’origine</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>Afficher vos meilleurs temps et vos statistiques</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>À propos du programme</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -297,6 +297,114 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
         <source>Show a longest path? Your path stays.</source>
         <translation>Mostrare un percorso più lungo? Il tuo percorso resta.</translation>
     </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>Percorso più lungo: %1. Fai clic su una casella per iniziare il tuo percorso</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>Fai clic su una casella per iniziare il tuo percorso</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>Il tuo percorso può ancora arrivare a %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>Da qui il tuo percorso può arrivare al massimo a %1 di %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>Vai alla colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>Uno dei percorsi più lunghi parte dalla colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>Da qui il tuo percorso non può proseguire</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation> con un suggerimento</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation> con %1 suggerimenti</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>La griglia ricomincia da capo</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>Griglia %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>Distribuisce una griglia facile</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>Distribuisce una griglia normale</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>Distribuisce una griglia difficile</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>Mostra la griglia del giorno</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>Mostra la griglia con un dato numero</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>Ricomincia questa griglia da capo: nessun percorso, cronometro a zero</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>Suggerimento: fin dove può arrivare il tuo percorso, poi dove fare il passo successivo</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Apre un file di griglia</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>Ingrandisce la finestra</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>Rimpicciolisce la finestra</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>Mostra la finestra nelle sue dimensioni originali</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>Mostra i tuoi tempi migliori e le statistiche</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Informazioni sul programma</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -146,7 +146,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>You found a longest path: %1</source>
-        <translation>最長の道を見つけました：%1</translation>
+        <translation>あなたの道は最長です：%1</translation>
     </message>
     <message>
         <source>%1 is already on your path</source>
@@ -296,6 +296,114 @@ who want to try it by hand.</source>
     <message>
         <source>Show a longest path? Your path stays.</source>
         <translation>最長の道を表示しますか？あなたの道はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>最長の道：%1。マスをクリックして道をたどり始めてください</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>マスをクリックして道をたどり始めてください</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>あなたの道はまだ%1まで延ばせます</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>ここからは、あなたの道は%2中最大%1マスまでしか延ばせません</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>%1列目、%2行目へ進んでください</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>最長の道の一つは%1列目、%2行目から始まります</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>ここからはあなたの道をこれ以上延ばせません</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation>（ヒント1回）</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation>（ヒント%1回）</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>盤面を最初からやり直しました</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>盤面 %1・%2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>かんたん</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>むずかしい</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>かんたんな盤面を配る</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>ふつうの盤面を配る</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>むずかしい盤面を配る</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>今日の盤面を表示する</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>番号を指定して盤面を表示する</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>この盤面を最初からやり直す：道を消し、時計を0に戻す</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>ヒント：あなたの道がどこまで延ばせるか、次にどこへ進めばよいかを示す</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>盤面ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>ウィンドウを大きくする</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>ウィンドウを小さくする</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>ウィンドウを元の大きさで表示する</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>あなたのベストタイムと統計を表示する</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>このプログラムについて</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,114 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
         <source>Show a longest path? Your path stays.</source>
         <translation>Pokazać najdłuższą ścieżkę? Twoja ścieżka zostanie.</translation>
     </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>Długość najdłuższej ścieżki: %1. Kliknij pole, aby zacząć wyznaczać ścieżkę</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>Kliknij pole, aby zacząć wyznaczać ścieżkę</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>Twoja ścieżka może jeszcze osiągnąć długość %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>Stąd twoja ścieżka osiągnie najwyżej długość %1 z %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>Przejdź do kolumny %1, wiersza %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>Jedna z najdłuższych ścieżek zaczyna się w kolumnie %1, wierszu %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>Stąd twoja ścieżka nie może iść dalej</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation> z jedną podpowiedzią</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation> z %1 podpowiedziami</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>Zaczęto planszę od nowa</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>Nr %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudna</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>Rozdaj łatwą planszę</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>Rozdaj planszę o średniej trudności</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>Rozdaj trudną planszę</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>Pokaż planszę dnia</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>Pokaż planszę o podanym numerze</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>Zacznij tę planszę od nowa: bez ścieżki, zegar od zera</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>Podpowiedź: jak daleko może sięgnąć twoja ścieżka, a potem dokąd zrobić następny krok</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Otwórz plik planszy</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>Powiększ okno</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>Pomniejsz okno</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>Pokaż okno w oryginalnym rozmiarze</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>Pokaż swoje najlepsze czasy i statystyki</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>O programie</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

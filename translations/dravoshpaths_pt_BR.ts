@@ -297,6 +297,114 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
         <source>Show a longest path? Your path stays.</source>
         <translation>Mostrar um caminho mais longo? O seu caminho fica.</translation>
     </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>Caminho mais longo: %1. Clique numa casa para começar o seu caminho</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>Clique numa casa para começar o seu caminho</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>Seu caminho ainda pode chegar a %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>Daqui, seu caminho pode chegar no máximo a %1 de %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>Avance para a coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>Um dos caminhos mais longos começa na coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>Seu caminho não pode continuar daqui</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation> com uma dica</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation> com %1 dicas</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>O tabuleiro recomeça do zero</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>Nº %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>Sortear um tabuleiro fácil</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>Sortear um tabuleiro normal</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>Sortear um tabuleiro difícil</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>Mostrar o tabuleiro do dia</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>Mostrar o tabuleiro de determinado número</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>Recomeçar este tabuleiro: sem caminho, com o relógio zerado</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>Dica: até onde o seu caminho pode ir e, depois, para onde dar o próximo passo</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Abrir um arquivo de tabuleiro</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>Aumentar a janela</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>Diminuir a janela</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>Mostrar a janela no tamanho original</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>Mostrar os seus melhores tempos e estatísticas</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Sobre o programa</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

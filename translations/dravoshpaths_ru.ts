@@ -297,6 +297,114 @@ who want to try it by hand.</source>
         <source>Show a longest path? Your path stays.</source>
         <translation>Показать самый длинный путь? Ваш путь останется.</translation>
     </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>Длина самого длинного пути: %1. Щёлкните клетку, чтобы начать свой путь</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>Щёлкните клетку, чтобы начать свой путь</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>Ваш путь ещё может достичь длины %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>Отсюда ваш путь может достичь длины не больше %1 из %2</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>Следующий шаг: столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>Один из самых длинных путей начинается в клетке: столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>Отсюда ваш путь не может идти дальше</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation>, с одной подсказкой</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation>, подсказок: %1</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>Поле начато заново</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>Поле %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкое</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Сложное</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>Разложить лёгкое поле</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>Разложить поле средней сложности</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>Разложить сложное поле</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>Показать поле дня</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>Показать поле с заданным номером</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>Начать это поле заново: без пути, часы на нуле</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>Подсказка: как далеко может пройти ваш путь, а затем куда сделать следующий шаг</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Открыть файл поля</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>Увеличить окно</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>Уменьшить окно</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>Показать окно в исходном размере</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>Показать ваше лучшее время и статистику</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>О программе</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -297,6 +297,114 @@ who want to try it by hand.</source>
         <source>Show a longest path? Your path stays.</source>
         <translation>显示一条最长路径？你的路径会保留。</translation>
     </message>
+    <message>
+        <source>Longest path: %1. Click a square to start your path</source>
+        <translation>最长路径：%1。单击一个方格，开始走你的路径</translation>
+    </message>
+    <message>
+        <source>Click a square to start your path</source>
+        <translation>单击一个方格，开始走你的路径</translation>
+    </message>
+    <message>
+        <source>Your path can still reach %1</source>
+        <translation>你的路径仍可达到 %1</translation>
+    </message>
+    <message>
+        <source>From here your path can reach at most %1 of %2</source>
+        <translation>从这里起，你的路径最多只能达到 %2中的 %1 格</translation>
+    </message>
+    <message>
+        <source>Step to column %1, row %2</source>
+        <translation>走到第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>A longest path starts at column %1, row %2</source>
+        <translation>有一条最长路径从第 %1 列，第 %2 行开始</translation>
+    </message>
+    <message>
+        <source>Your path cannot go on from here</source>
+        <translation>你的路径从这里无法继续</translation>
+    </message>
+    <message>
+        <source> with 1 hint</source>
+        <translation>，使用提示 1 次</translation>
+    </message>
+    <message>
+        <source> with %1 hints</source>
+        <translation>，使用提示 %1 次</translation>
+    </message>
+    <message>
+        <source>The board starts again</source>
+        <translation>棋盘已重新开始</translation>
+    </message>
+    <message>
+        <source>Board %1 · %2</source>
+        <translation>棋盘 %1 · %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>Deal an easy board</source>
+        <translation>生成一个简单棋盘</translation>
+    </message>
+    <message>
+        <source>Deal a normal board</source>
+        <translation>生成一个普通棋盘</translation>
+    </message>
+    <message>
+        <source>Deal a hard board</source>
+        <translation>生成一个困难棋盘</translation>
+    </message>
+    <message>
+        <source>Show the board of the day</source>
+        <translation>显示每日棋盘</translation>
+    </message>
+    <message>
+        <source>Show the board of a number</source>
+        <translation>显示指定编号的棋盘</translation>
+    </message>
+    <message>
+        <source>Start this board again: no path, the clock at nothing</source>
+        <translation>重新开始这个棋盘：清除路径，计时归零</translation>
+    </message>
+    <message>
+        <source>Hint: how far your path can go, then where to step next</source>
+        <translation>提示：你的路径还能走多远，然后下一步该走哪里</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>打开棋盘文件</translation>
+    </message>
+    <message>
+        <source>Make the window larger</source>
+        <translation>放大窗口</translation>
+    </message>
+    <message>
+        <source>Make the window smaller</source>
+        <translation>缩小窗口</translation>
+    </message>
+    <message>
+        <source>Show the window at its own size</source>
+        <translation>以原始大小显示窗口</translation>
+    </message>
+    <message>
+        <source>Show your best times and statistics</source>
+        <translation>显示你的最佳时间和统计数据</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>关于本程序</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
