@@ -2,7 +2,8 @@
 // Game), which takes the page's events and answers with what changed; boards
 // in and out in the solver's text format, boards by number, the search with
 // its records one by one, the messages' English texts and the command table,
-// and the window's limit and words for a board file too large to read.
+// the window's limit and words for a board file too large to read, and the
+// numbers of graded boards and of the board of the day.
 // The page holds a board as 64 numbers, row 1 first and each row from left to
 // right, as the board text writes them, and a square as a [col, row] pair
 // from 0.
@@ -13,6 +14,7 @@
 #include "Commands.h"
 #include "Game.h"
 #include "GameMessage.h"
+#include "LengthSearch.h"
 #include "PathSearch.h"
 #include "RecordText.h"
 #include "SafeText.h"
@@ -224,6 +226,7 @@ const char* RequestName(TGame::TRequest Request)
     case TGame::TRequest::StartSearch: return "startSearch";
     case TGame::TRequest::FinishSearch: return "finishSearch";
     case TGame::TRequest::StopSearch: return "stopSearch";
+    case TGame::TRequest::AskSolution: return "askSolution";
     }
     throw std::logic_error("A request without a name");
 }
@@ -236,6 +239,33 @@ const char* PhaseName(TGame::TPhase Phase)
     case TGame::TPhase::Finishing: return "finishing";
     }
     throw std::logic_error("A phase without a name");
+}
+
+// A grade as the page names it: "easy", "normal", "hard".
+const char* GradeKey(TGrade Grade)
+{
+    switch (Grade) {
+    case TGrade::Easy: return "easy";
+    case TGrade::Normal: return "normal";
+    case TGrade::Hard: return "hard";
+    }
+    throw std::logic_error("A grade without a name");
+}
+
+TGrade GradeOf(const std::string& Key)
+{
+    for (const TGrade grade : {TGrade::Easy, TGrade::Normal, TGrade::Hard})
+        if (Key == GradeKey(grade))
+            return grade;
+    throw std::invalid_argument("No grade is named " + Quoted(Key));
+}
+
+// A grade from the page: its name, or null for none.
+std::optional<TGrade> GradeArg(const val& Grade)
+{
+    if (Grade.isNull() || Grade.isUndefined())
+        return std::nullopt;
+    return GradeOf(Grade.as<std::string>());
 }
 
 val UpdateOf(const TGame::TUpdate& Update)
@@ -276,8 +306,18 @@ public:
     {
         return UpdateOf(Game.NewBoard(BoardOf(Values), NumberArg(Number)));
     }
+    // A board dealt for a grade ("easy", "normal", "hard"; null: none).
+    val NewGradedBoard(const val& Values, const val& Number, const val& Grade)
+    {
+        return UpdateOf(Game.NewBoard(BoardOf(Values), NumberArg(Number), GradeArg(Grade)));
+    }
     val Reset() { return UpdateOf(Game.Reset()); }
+    // Search; while a game is under way the update asks ("askSolution")
+    // unless Confirmed.
     val Search() { return UpdateOf(Game.Search()); }
+    val SearchConfirmed(bool Confirmed) { return UpdateOf(Game.Search(Confirmed)); }
+    val Restart() { return UpdateOf(Game.Restart()); }
+    val Hint() { return UpdateOf(Game.Hint()); }
 
     val SearchRecord(unsigned SearchNumber, const val& Record)
     {
@@ -317,6 +357,15 @@ public:
     // Whether the clock is on show: from the player's first step on the
     // board, running or stopped, and at a win however quick.
     bool ClockShown() const { return Game.ClockRunning() || Game.ElapsedMs() > 0 || Game.Over(); }
+    // The square the last hint marked, or null.
+    val HintSquare() const { return PointOrNull(Game.HintSquare()); }
+    int HintsUsed() const { return Game.HintsUsed(); }
+    // The grade the board was dealt for, or null.
+    val Grade() const
+    {
+        const std::optional<TGrade> grade = Game.Grade();
+        return grade ? val(std::string(GradeKey(*grade))) : val::null();
+    }
 
 private:
     TGame Game;
@@ -346,6 +395,30 @@ val NumberOf(const std::string& Text)
 {
     const std::optional<uint32_t> number = ParseBoardNumber(Text);
     return number ? val(static_cast<double>(*number)) : val::null();
+}
+
+// The first board number from From on (after 4294967295 comes 0) whose board
+// has the grade named Grade: its longest paths counted as far as the grade
+// needs (CountLongestPaths with GradeCountCap, then GradeFromCount).
+double NumberOfGrade(const std::string& Grade, double From)
+{
+    const TGrade wanted = GradeOf(Grade);
+    uint32_t number = static_cast<uint32_t>(From);
+    for (;;) {
+        if (GradeFromCount(CountLongestPaths(DealtBoard(number), GradeCountCap)) == wanted)
+            return static_cast<double>(number);
+        ++number;
+    }
+}
+
+// The number of the board of the day, the date read as YYYYMMDD (4 January
+// 2027: 20270104); Month and Day from 1.
+double DailyNumber(int Year, int Month, int Day)
+{
+    if (Year < 0 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > 31)
+        throw std::out_of_range("No day is " + std::to_string(Year) + "-" + std::to_string(Month) + "-" +
+                                std::to_string(Day));
+    return static_cast<double>(Year) * 10000 + Month * 100 + Day;
 }
 
 // A word from outside (the address's) in quotes, fit for a one-line message.
@@ -409,6 +482,8 @@ EMSCRIPTEN_BINDINGS(dravosh)
     emscripten::function("messageSource", &SourceOf);
     emscripten::function("clockText", &ClockTextOf);
     emscripten::function("commands", &CommandTable);
+    emscripten::function("numberOfGrade", &NumberOfGrade);
+    emscripten::function("dailyNumber", &DailyNumber);
     emscripten::class_<TWebGame>("Game")
         .constructor<>()
         .function("press", &TWebGame::Press)
@@ -423,8 +498,12 @@ EMSCRIPTEN_BINDINGS(dravosh)
         .function("playOn", &TWebGame::PlayOn)
         .function("startBoard", &TWebGame::StartBoard)
         .function("newBoard", &TWebGame::NewBoard)
+        .function("newBoard", &TWebGame::NewGradedBoard)
         .function("reset", &TWebGame::Reset)
         .function("search", &TWebGame::Search)
+        .function("search", &TWebGame::SearchConfirmed)
+        .function("restart", &TWebGame::Restart)
+        .function("hint", &TWebGame::Hint)
         .function("searchRecord", &TWebGame::SearchRecord)
         .function("searchEnded", &TWebGame::SearchEnded)
         .function("searchFailed", &TWebGame::SearchFailed)
@@ -449,5 +528,8 @@ EMSCRIPTEN_BINDINGS(dravosh)
         .function("solutionSeen", &TWebGame::SolutionSeen)
         .function("elapsedMs", &TWebGame::ElapsedMs)
         .function("clockRunning", &TWebGame::ClockRunning)
-        .function("clockShown", &TWebGame::ClockShown);
+        .function("clockShown", &TWebGame::ClockShown)
+        .function("hintSquare", &TWebGame::HintSquare)
+        .function("hintsUsed", &TWebGame::HintsUsed)
+        .function("grade", &TWebGame::Grade);
 }

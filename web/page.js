@@ -1,7 +1,9 @@
 // The page over the puzzle core: the board as a table with the player's
-// path drawn over it as a line, the game's clock and the win's question,
-// the search in a worker with each record on show for a second, boards by
-// number, text and file, and the window's texts in the browser's language.
+// path drawn over it as a line and the hint's square marked, the game's
+// clock and the win's question, the search in a worker with each record on
+// show for a second (asked first while a game is under way), a bar of the
+// game's commands, boards by number, grade, day, text and file, and the
+// window's texts in the browser's language.
 // The page hands every event to the core's game object and draws what the
 // game holds: the rules, the refusals, the win and which text to show are
 // the game's.
@@ -53,6 +55,19 @@ function messageText(message) {
                                : arg.squares ? Squares(arg.value) : arg.value)))).join("");
 }
 
+// The page's own words, by element, in English: the translations give them
+// in the page's language as they give the window's.
+const PageTexts = [
+  ["deal-label", "New board"], ["easy", "Easy"], ["normal", "Normal"], ["hard", "Hard"],
+  ["daily", "Board of the Day"], ["restart", "Restart"], ["undo", "Undo"], ["redo", "Redo"],
+  ["hint", "Hint"], ["help-button", "Help"],
+  ["number-label", "Board number"], ["number-go", "Go"],
+  ["board-text-summary", "Board text"], ["use-text", "Use this board"], ["copy-text", "Copy the board"],
+  ["board-file-text", "Open a board file"],
+  ["help-heading", "Keys"], ["help-close", "Close"],
+  ["ask-show", "Show"], ["ask-keep", "Keep playing"],
+];
+
 function chooseLanguage() {
   const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || "en"];
   for (const tag of wanted) {
@@ -83,6 +98,7 @@ function showTexts() {
   $("clock").setAttribute("aria-label", T("Time"));
   $("win-next").textContent = T("Next board");
   $("win-stay").textContent = T("Stay");
+  for (const [id, source] of PageTexts) $(id).textContent = T(source);
   // The memo's lines are broken for the window's width; the page lets its
   // paragraphs flow.
   const story = $("story");
@@ -131,16 +147,20 @@ function buildTable() {
 }
 
 // One cell as the game has it: its value, the record's step, the player's
-// step on it and whether its number is one the path can no longer take.
-function paintCell(td, col, row, values, recordSquares, mine) {
+// step on it, whether its number is one the path can no longer take, and
+// whether the last hint marked it (Hint: the hint's square or null).
+function paintCell(td, col, row, values, recordSquares, mine, hint) {
   const i = cellIndex(col, row);
   const value = values[i];
   const step = game.recordStep(col, row);
   const myStep = game.playerStepOf(col, row);
+  const hinted = hint !== null && hint[0] === col && hint[1] === row;
   td.firstChild.textContent = String(value);
   let name = String(value) + ", " + T("column %1, row %2", col + 1, row + 1);
   if (step > 0) name += T(", on the path, step %1 of %2", step, recordSquares);
   if (myStep > 0) name += T(", on your path, step %1 of %2", myStep, mine);
+  if (hinted) name += T(", marked by the hint");
+  td.classList.toggle("hinted", hinted);
   td.setAttribute("aria-label", name);
   td.classList.toggle("on-path", step > 0);
   td.classList.toggle("mine", myStep > 0);
@@ -156,8 +176,9 @@ function paintCells(squares) {
   const values = game.board();
   const recordSquares = game.recordSquares();
   const mine = game.playerSquares().length;
+  const hint = game.hintSquare();
   const tds = cells();
-  for (const [col, row] of squares) paintCell(tds[cellIndex(col, row)], col, row, values, recordSquares, mine);
+  for (const [col, row] of squares) paintCell(tds[cellIndex(col, row)], col, row, values, recordSquares, mine, hint);
 }
 
 // ---- The player's path as a line ----
@@ -178,13 +199,34 @@ function svgElement(name, attributes) {
   return element;
 }
 
+// The hint's square: a ring of its own colour and shape, a band with round
+// ends set in from the square's sides, round the number and clear of it.
+const HintInset = 0.1;   // from the square's sides, a fraction of its shorter side
+const HintWidth = 0.08;
+
+function drawHint(svg, frame, tds) {
+  const hint = game.hintSquare();
+  if (!hint) return;
+  const r = tds[cellIndex(...hint)].getBoundingClientRect();
+  const side = Math.min(r.width, r.height);
+  const inset = HintInset * side;
+  const box = { x: (r.left - frame.left + inset).toFixed(1), y: (r.top - frame.top + inset).toFixed(1),
+                width: (r.width - 2 * inset).toFixed(1), height: (r.height - 2 * inset).toFixed(1) };
+  const round = ((r.height - 2 * inset) / 2).toFixed(1);
+  const width = HintWidth * side;
+  svg.append(
+    svgElement("rect", { class: "hint-casing", ...box, rx: round, ry: round, "stroke-width": width + 2 * Casing }),
+    svgElement("rect", { class: "hint", ...box, rx: round, ry: round, "stroke-width": width }));
+}
+
 function drawPath() {
   const svg = $("board-path");
   svg.replaceChildren();
-  const squares = game.playerSquares();
-  if (squares.length < 2) return;
   const frame = $("board-frame").getBoundingClientRect();
   const tds = cells();
+  drawHint(svg, frame, tds);
+  const squares = game.playerSquares();
+  if (squares.length < 2) return;
   const centres = squares.map(([col, row]) => {
     const r = tds[cellIndex(col, row)].getBoundingClientRect();
     return [r.left - frame.left + r.width / 2, r.top - frame.top + r.height / 2, Math.min(r.width, r.height)];
@@ -240,6 +282,24 @@ function nextBoard() {
   if (allowed("newBoard")) randomBoard();
 }
 
+// Search while a game is under way: whether to show a longest path. Show
+// searches; Keep playing, Escape or a click elsewhere leave the game as it is.
+let askedFor = null; // the board the question is of
+function askSolution(message) {
+  $("ask-text").textContent = messageText(message);
+  askedFor = game.boardSerial();
+  const dialog = $("ask");
+  if (!dialog.open) dialog.showModal();
+  $("ask-keep").focus();
+}
+
+function answerSolution(show) {
+  const board = askedFor;
+  askedFor = null;
+  $("ask").close();
+  if (show && board === game.boardSerial()) apply(game.search(true));
+}
+
 function showList() {
   const list = $("result");
   list.textContent = "";
@@ -285,6 +345,7 @@ function apply(update) {
   if (update.request === "startSearch") startSearch();
   else if (update.request === "finishSearch") finishSearch();
   else if (update.request === "stopSearch") stopSearch();
+  else if (update.request === "askSolution") askSolution(update.notice);
   if (update.searchLength) startTarget();
   // Once the game knows the longest length, a search of it is not needed.
   if (game.longestSquares() > 0) stopTarget();
@@ -300,9 +361,20 @@ function allowed(name) { return !game.searching() || command(name).duringSearch;
 
 // The buttons and what they run.
 const Buttons = { search: "search", reset: "reset", random: "newBoard", print: "printGrid",
-                  "use-text": "pasteBoard", "board-file": "pasteBoard" };
+                  "use-text": "pasteBoard", "board-file": "pasteBoard",
+                  easy: "newEasy", normal: "newNormal", hard: "newHard", daily: "dailyBoard",
+                  restart: "restart", undo: "undo", redo: "redo", hint: "hint", "help-button": "help",
+                  "number-go": "boardNumber" };
 function showCommands() {
   for (const [id, name] of Object.entries(Buttons)) $(id).disabled = !allowed(name);
+}
+
+// Each button's help line from the command table, as its tooltip.
+function showButtonHelp() {
+  for (const [id, name] of Object.entries(Buttons)) {
+    const entry = command(name);
+    if (entry && !$(id).closest("label")) $(id).title = T(entry.help);
+  }
 }
 
 // A key of the keyboard as the command table writes it ("Ctrl+Shift+Z").
@@ -335,6 +407,15 @@ function moveCurrent(key, [col, row]) {
 const Actions = {
   search: () => apply(game.search()),
   finishOrClear: () => apply(game.escape()),
+  reset: () => apply(game.reset()),
+  newBoard: () => randomBoard(),
+  newEasy: () => gradedBoard("easy"),
+  newNormal: () => gradedBoard("normal"),
+  newHard: () => gradedBoard("hard"),
+  dailyBoard: () => dailyBoard(),
+  boardNumber: () => numberBoard(),
+  restart: () => apply(game.restart()),
+  hint: () => apply(game.hint()),
   printGrid: () => window.print(),
   pasteBoard: null,
   undo: () => {
@@ -369,7 +450,8 @@ function keyDown(event) {
 function buildHelp() {
   const list = $("help-keys");
   for (const entry of commandTable) {
-    if (!entry.onPage) continue;
+    // The keys the page has; a command without a key is on the page's bar.
+    if (!entry.onPage || entry.keys.length === 0) continue;
     const dt = document.createElement("dt");
     dt.textContent = entry.keys.join(", ");
     const dd = document.createElement("dd");
@@ -456,6 +538,13 @@ function showAddressProblem(text) {
   line.hidden = !text;
 }
 
+// The board a board number's text names, {values, number}, as the solver's
+// --seed reads it; null for a text that is no board number.
+function numberedBoard(text) {
+  const number = core.boardNumber(text);
+  return number === null ? null : { values: core.dealBoard(number), number };
+}
+
 // The board the address names, or the built-in one with what was wrong
 // with the address: {values, number, problem}.
 function boardFromAddress() {
@@ -463,12 +552,12 @@ function boardFromAddress() {
   const builtIn = (problem) => ({ values: core.builtInBoard(), number: null, problem });
   if (params.has("board")) {
     const text = params.get("board");
-    const number = core.boardNumber(text);
-    if (number === null) {
+    const board = numberedBoard(text);
+    if (board === null) {
       return builtIn(T("The address's board number must be a whole number from 0 to 4294967295, not %1",
                        core.quoted(text)));
     }
-    return { values: core.dealBoard(number), number, problem: "" };
+    return { ...board, problem: "" };
   }
   if (params.has("values")) {
     const read = core.readBoardText(params.get("values").split(",").join(" "));
@@ -484,16 +573,58 @@ function showBoardAddress() {
   addressLater();
 }
 
-// A new board on show, in place of the one before and its address.
-function showNewBoard(values, number) {
-  apply(game.newBoard(values, number));
+// A new board on show, in place of the one before and its address; Grade
+// the one it was dealt for, or null.
+function showNewBoard(values, number, grade = null) {
+  apply(game.newBoard(values, number, grade));
   showBoardAddress();
 }
 
-function randomBoard() {
+function randomNumber() {
   const draw = new Uint32Array(1);
   crypto.getRandomValues(draw);
-  showNewBoard(core.dealBoard(draw[0]), draw[0]);
+  return draw[0];
+}
+
+function randomBoard() {
+  const number = randomNumber();
+  showNewBoard(core.dealBoard(number), number);
+}
+
+// The first board of the grade from a random number on, graded by the core.
+function gradedBoard(grade) {
+  const number = core.numberOfGrade(grade, randomNumber());
+  showNewBoard(core.dealBoard(number), number, grade);
+}
+
+// The board of the day: the number the core makes of today's date, here.
+function dailyBoard() {
+  const today = new Date();
+  const number = core.dailyNumber(today.getFullYear(), today.getMonth() + 1, today.getDate());
+  showNewBoard(core.dealBoard(number), number);
+}
+
+// What is wrong with the board number typed, said beside the field.
+function showNumberProblem(text) {
+  const line = $("number-problem");
+  line.textContent = text;
+  line.hidden = !text;
+  $("number-input").setAttribute("aria-invalid", text ? "true" : "false");
+}
+
+// The board of the number typed in the field, as the address's ?board=
+// deals it; any other text is refused, the board left as it is.
+function numberBoard() {
+  const input = $("number-input");
+  const text = input.value;
+  const board = numberedBoard(text);
+  if (board === null) {
+    showNumberProblem(T("A board number is a whole number from 0 to 4294967295, not %1", core.quoted(text)));
+    input.focus();
+    return;
+  }
+  showNumberProblem("");
+  showNewBoard(board.values, board.number);
 }
 
 function sayProblem(text) {
@@ -616,6 +747,7 @@ async function start() {
     if (entry.onPage) for (const key of entry.keys) pageKeys.set(key, entry);
   }
   buildHelp();
+  showButtonHelp();
   startSearchWorker();
   const first = boardFromAddress();
   apply(game.startBoard(first.values, first.number));
@@ -630,10 +762,17 @@ async function start() {
     } catch (e) { /* the address stays as it came */ }
   }
 
-  $("search").addEventListener("click", Actions.search);
-  $("reset").addEventListener("click", () => apply(game.reset()));
-  $("random").addEventListener("click", randomBoard);
-  $("print").addEventListener("click", Actions.printGrid);
+  // The buttons run their commands, as the keys do.
+  for (const [id, name] of Object.entries(Buttons)) {
+    if (Actions[name] && id !== "number-go") $(id).addEventListener("click", () => { if (allowed(name)) Actions[name](); });
+  }
+  $("number-form").addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (allowed("boardNumber")) Actions.boardNumber();
+  });
+  $("number-input").addEventListener("input", () => showNumberProblem(""));
+  $("ask-show").addEventListener("click", () => answerSolution(true));
+  $("ask-keep").addEventListener("click", () => answerSolution(false));
   $("use-text").addEventListener("click", () => useText($("board-text").value));
   $("copy-text").addEventListener("click", () => {
     const text = core.boardText(game.board());

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The core in WebAssembly against the native solver, byte for byte: the same
 # boards (dealt by number, and read from board files with comments and odd
-# line ends), the same records and move counts.
+# line ends), the same records and move counts, and the same boards of a
+# grade.
 # Usage: core_test.sh SITE_DIR SOLVER
 set -eu
 site="$1"
@@ -36,4 +37,20 @@ compare "all sevens" "$work/sevens.txt"
 # Every value 0 to 25 in a row, and zeros.
 { seq 0 25; seq 0 25; seq 1 12; } >"$work/ramp.txt"
 compare "a ramp of values" "$work/ramp.txt"
+# A board of a grade: the first number from a start on whose board the
+# native solver grades so, the numbers past 4294967295 going on from 0.
+for grade in Easy Normal Hard; do
+    for from in 0 1000 4294967294; do
+        number="$from"
+        while [ "$("$solver" --jobs 1 --grade --random --seed "$number" | tail -n 1)" != "$grade" ]; do
+            number=$(( (number + 1) % 4294967296 ))
+        done
+        wasm="$(node "$here/solve.js" "$site" --number-of-grade "$grade" "$from")"
+        if [ "$wasm" = "$number" ]; then
+            echo "ok   the first $grade board from $from: $number"
+        else
+            echo "FAIL the first $grade board from $from: $wasm, not $number"; status=1
+        fi
+    done
+done
 exit "$status"

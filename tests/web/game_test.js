@@ -14,11 +14,13 @@ const DravoshCore = require(path.join(site, "dravosh.js"));
 
 DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).then((core) => {
   // A message in English: each of its source texts with its arguments, a
-  // count of squares said as "1 square" or "N squares".
+  // count of squares said as "1 square" or "N squares", a text of its own
+  // (a grade's name) as its source text.
   const fill = (text, args) => args.reduce((t, arg, i) => t.split("%" + (i + 1)).join(String(arg)), text);
   const squares = (n) => (n === 1 ? "1 square" : fill("%1 squares", [n]));
   const english = (message) => message.map((text) => fill(core.messageSource(text.id),
-    text.args.map((arg) => (arg.duration ? core.clockText(arg.value) : arg.squares ? squares(arg.value) : arg.value)))).join("");
+    text.args.map((arg) => (arg.text ? core.messageSource(arg.value) : arg.duration ? core.clockText(arg.value)
+                            : arg.squares ? squares(arg.value) : arg.value)))).join("");
   const boardOf = (board) => (board === "builtin" ? core.builtInBoard() : board);
 
   let failures = 0;
@@ -35,6 +37,11 @@ DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).th
         for (const record of records) game.searchRecord(number, record);
         return game.searchEnded(number, end);
       };
+      // Search as the player gives it: with a yes to its question, if asked.
+      const searchBegin = () => {
+        const update = game.search();
+        return update.request === "askSolution" ? game.search(true) : update;
+      };
       const run = {
         press: (c, r) => game.press(c, r),
         dragOver: (c, r) => game.dragOver(c, r),
@@ -47,10 +54,15 @@ DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).th
         redo: () => game.redo(),
         reset: () => game.reset(),
         newBoard: (board) => game.newBoard(boardOf(board), null),
+        deal: (number, grade = null) => game.newBoard(core.dealBoard(number), number, grade),
         lengthFound: (n, offset = 0) => game.lengthFound(game.boardSerial() + offset, n),
-        search: () => { game.search(); return reports(); },
-        searchBegin: () => game.search(),
+        search: () => { searchBegin(); return reports(); },
+        searchBegin,
         searchReports: reports,
+        searchAsk: () => game.search(),
+        restart: () => game.restart(),
+        hint: () => game.hint(),
+        playOn: () => game.playOn(),
       };
       const notices = [];
       let last = null;
@@ -70,6 +82,13 @@ DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).th
       if ("notices" in expect) check("notices", notices, expect.notices);
       if ("refused" in expect) check("refused", last && last.refused, expect.refused);
       if ("current" in expect) check("current", last && last.current, expect.current);
+      if ("request" in expect) check("request", last && last.request, expect.request);
+      if ("searching" in expect) check("searching", game.searching(), expect.searching);
+      if ("hint" in expect) check("hint", game.hintSquare(), expect.hint);
+      if ("hintsUsed" in expect) check("hintsUsed", game.hintsUsed(), expect.hintsUsed);
+      if ("numberText" in expect) check("numberText", english(game.numberText()), expect.numberText);
+      if ("grade" in expect) check("grade", game.grade(), expect.grade);
+      if ("over" in expect) check("over", game.over(), expect.over);
     } catch (e) {
       problems.push(String(e));
     }
@@ -119,13 +138,36 @@ DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).th
     game.activate(5, 5);
     expectThat("a click after playOn", game.playerSquares(), [[5, 5]]);
     // A search shows the solution: a path traced after it wins nothing.
-    game.search();
+    // With a path under way, Search asks first.
+    expectThat("Search's question", game.search().request, "askSolution");
+    expectThat("no search before the answer", game.searching(), false);
+    game.search(true);
     const number = game.searchNumber();
     game.searchEnded(number, core.search(game.board(), () => {}));
     expectThat("the solution seen", game.solutionSeen(), true);
     game.activate(0, 1);
     game.activate(0, 0);
     expectThat("a longest path after the solution", [game.activate(1, 0).won, game.over()], [false, true]);
+    game.delete();
+  }
+  {
+    // The board of the day: the date read as YYYYMMDD.
+    expectThat("the board of 4 January 2027", core.dailyNumber(2027, 1, 4), 20270104);
+    expectThat("the board of 31 December 1999", core.dailyNumber(1999, 12, 31), 19991231);
+    expectThat("the board of 9 September 2105", core.dailyNumber(2105, 9, 9), 21050909);
+    // A board dealt for a grade keeps it until the next board.
+    const game = new core.Game();
+    game.startBoard(core.builtInBoard(), null);
+    expectThat("the built-in board's grade", game.grade(), null);
+    game.newBoard(core.dealBoard(7), 7, "normal");
+    expectThat("a board dealt for a grade", [game.grade(), game.number()], ["normal", 7]);
+    game.newBoard(core.dealBoard(8), 8);
+    expectThat("a board dealt for none", [game.grade(), game.number()], [null, 8]);
+    game.undo();
+    expectThat("the graded board back", [game.grade(), game.number()], ["normal", 7]);
+    let refused = null;
+    try { game.newBoard(core.dealBoard(9), 9, "tricky"); } catch (e) { refused = "refused"; }
+    expectThat("a grade of another name", refused, "refused");
     game.delete();
   }
   if (bindings.length) {

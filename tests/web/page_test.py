@@ -93,6 +93,67 @@ def dealt(number):
     return board
 
 
+def reach(rows, path):
+    """The most squares a path can come to from its end, its own counted,
+    found by walking every way on: a step to a square beside the end whose
+    number is not on the path yet."""
+    used = {rows[row][col] for col, row in path}
+    best = len(path)
+
+    def walk(col, row, squares):
+        nonlocal best
+        best = max(best, squares)
+        for dcol, drow in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+            c, r = col + dcol, row + drow
+            if 0 <= c < 8 and 0 <= r < 8 and rows[r][c] not in used:
+                used.add(rows[r][c])
+                walk(c, r, squares + 1)
+                used.discard(rows[r][c])
+
+    walk(*path[-1], len(path))
+    return best
+
+
+def longest(rows):
+    """The squares of the board's longest path."""
+    return max(reach(rows, [(col, row)]) for col in range(8) for row in range(8))
+
+
+def hint_squares(rows, path):
+    """Where the hint may point: with no path, the squares a longest path
+    starts on, column by column, each top to bottom; with one, the squares
+    beside its end, up, right, down, left, from which it still comes to as
+    many squares as it can."""
+    if not path:
+        most = longest(rows)
+        return [(col, row) for col in range(8) for row in range(8) if reach(rows, [(col, row)]) == most]
+    most, (col, row) = reach(rows, path), path[-1]
+    on_path = {rows[r][c] for c, r in path}
+    squares = [(col + dc, row + dr) for dc, dr in ((0, -1), (1, 0), (0, 1), (-1, 0))]
+    return [(c, r) for c, r in squares
+            if 0 <= c < 8 and 0 <= r < 8 and rows[r][c] not in on_path and reach(rows, path + [(c, r)]) == most]
+
+
+def board_of_the_day(zone):
+    """Today's board number where the clock is in the time zone: the date
+    read as YYYYMMDD."""
+    import datetime
+    import zoneinfo
+    return int(datetime.datetime.now(zoneinfo.ZoneInfo(zone)).strftime("%Y%m%d"))
+
+
+def solver_board(*args):
+    """The board dravoshpaths-solve deals and prints first, rows of columns."""
+    out = subprocess.run([SOLVER, *args, "--final", "--jobs", "1"], capture_output=True, text=True, check=True).stdout
+    return [[int(v) for v in line.split()] for line in out.splitlines()[:8]]
+
+
+def solver_grade(number):
+    out = subprocess.run([SOLVER, "--grade", "--random", "--seed", str(number), "--jobs", "1"],
+                         capture_output=True, text=True, check=True).stdout
+    return out.splitlines()[-1]
+
+
 def address_board(url):
     """The ?board= of an address, or None."""
     values = urllib.parse.parse_qs(urllib.parse.urlsplit(url).query, keep_blank_values=True).get("board")
@@ -141,11 +202,11 @@ def start_browser(profile, language="en"):
 
 
 @contextlib.contextmanager
-def site_in_browser(profile_prefix, language="en"):
+def site_in_browser(profile_prefix, language="en", site=SITE):
     """The site served on a loopback port and a browser with a profile of its
     own; gives the browser and the site's address, and afterwards quits the
     browser, stops the server and removes the profile."""
-    server = serve(SITE)
+    server = serve(site)
     profile = tempfile.mkdtemp(prefix=profile_prefix)
     try:
         driver = start_browser(profile, language)
@@ -252,9 +313,9 @@ return worst;
 # and the path found as it lights up.
 LOOK = {
     "light": {"paper": (255, 255, 255), "record": (31, 95, 191), "tint": (200, 224, 255),
-              "trace": (0, 80, 180), "used": (235, 235, 235), "flash": (255, 255, 0)},
+              "trace": (0, 80, 180), "used": (235, 235, 235), "flash": (255, 255, 0), "hint": (163, 0, 109)},
     "dark": {"paper": (18, 18, 18), "record": (127, 176, 255), "tint": (30, 58, 102),
-             "trace": (142, 193, 255), "used": (38, 38, 38), "flash": (255, 255, 0)},
+             "trace": (142, 193, 255), "used": (38, 38, 38), "flash": (255, 255, 0), "hint": (255, 138, 216)},
 }
 
 
@@ -327,9 +388,14 @@ const cells = [...document.querySelectorAll('#board td')].map(td => ({
   cell: box(td.getBoundingClientRect()), number: box(td.firstElementChild.getBoundingClientRect()),
   classes: [...td.classList]}));
 const ring = document.querySelector('#board-path .ring');
+const hint = document.querySelector('#board-path .hint');
 const frame = document.getElementById('board-frame').getBoundingClientRect();
-return {cells, ring: ring ? {x: frame.left + Number(ring.getAttribute('cx')), y: frame.top + Number(ring.getAttribute('cy')),
-                             r: Number(ring.getAttribute('r')), width: Number(ring.getAttribute('stroke-width'))} : null};
+const at = (e, name) => Number(e.getAttribute(name));
+return {cells, ring: ring ? {x: frame.left + at(ring, 'cx'), y: frame.top + at(ring, 'cy'),
+                             r: at(ring, 'r'), width: at(ring, 'stroke-width')} : null,
+        hint: hint ? {box: [frame.left + at(hint, 'x'), frame.top + at(hint, 'y'),
+                            frame.left + at(hint, 'x') + at(hint, 'width'), frame.top + at(hint, 'y') + at(hint, 'height')],
+                      width: at(hint, 'stroke-width')} : null};
 """
 
 # Notes, in the page, each time the board lights up and the colour of the
@@ -481,12 +547,13 @@ class PageTest(unittest.TestCase):
         self.assertIsNotNone(won, self.panel())
         return won.group(1)
 
-    def assert_board_looks(self, picture, scheme, path, where):
+    def assert_board_looks(self, picture, scheme, path, where, hint=None):
         """What the screenshot shows of the board: the player's path (its
         squares in order) as one line from centre to centre with the start's
         disc and the end's ring, its squares tinted, the record's squares as
-        they are, the squares that can no longer be entered dimmed, and every
-        number readable against what is under it."""
+        they are, the squares that can no longer be entered dimmed, the
+        hint's square (or None) in a ring of its own colour and no other,
+        and every number readable against what is under it."""
         look = LOOK[scheme]
         shape = self.driver.execute_script(GEOMETRY)
         cells = shape["cells"]
@@ -584,6 +651,34 @@ class PageTest(unittest.TestCase):
             if square != (path[0] if path else None):
                 self.assertFalse(any(near(colour, look["trace"]) for colour in counts),
                                  f"{where}: the line shows through the number of {square}")
+            self.assertFalse(any(near(colour, look["hint"]) for colour in counts),
+                             f"{where}: the hint's ring shows through the number of {square}")
+
+        # The hint's ring: round the hinted square's number, on each of its
+        # four sides, in its colour, which stands out at least 3:1 from the
+        # square's own; on no other square.
+        hinted = lambda x, y: any(near(picture.at(x + dx, y + dy), look["hint"], 16)
+                                  for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+        mark = shape["hint"]
+        self.assertEqual(mark is not None, hint is not None, f"{where}: the hint's ring")
+        for i, c in enumerate(cells):
+            square, (left, top, right, bottom) = (i % 8, i // 8), c["cell"]
+            x, y = (left + right) / 2, (top + bottom) / 2
+            if square == hint:
+                l, t, r, b = mark["box"]
+                sides = [(x, t), (x, b), (l, y), (r, y)]
+                self.assertTrue(all(hinted(*p) for p in sides),
+                                f"{where}: the hint's ring on {square}: {[picture.at(*p) for p in sides]}")
+                self.assertTrue(left < l < c["number"][0] and c["number"][2] < r < right and
+                                top < t < c["number"][1] and c["number"][3] < b < bottom,
+                                f"{where}: the hint's ring {mark['box']} round the number {c['number']} in {c['cell']}")
+                self.assertGreaterEqual(contrast(look["hint"], picture.at(left + 3, top + 3)), 3,
+                                        f"{where}: the hint's ring on {picture.at(left + 3, top + 3)}")
+            else:
+                inset = (bottom - top) * 0.1
+                sides = [(x, top + inset), (x, bottom - inset), (left + inset, y), (right - inset, y)]
+                self.assertFalse(any(near(picture.at(*p), look["hint"]) for p in sides),
+                                 f"{where}: a hint's ring on {square}")
 
     # ---- tests ----
 
@@ -728,6 +823,8 @@ class PageTest(unittest.TestCase):
         self.cell(1, 0).click()  # 8
         self.cell(1, 1).click()  # 2
         self.click_button("Search")
+        # With a path under way, Search asks first.
+        self.driver.find_element(By.ID, "ask-show").click()
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.wait_for(lambda d: self.panel() == "Search found 20 squares; yours has 2")
         self.assertEqual(self.notices()[-1], "Search finished: the longest path has 20 squares; yours has 2")
@@ -1009,6 +1106,324 @@ class PageTest(unittest.TestCase):
                 actions.send_keys(key)
         actions.perform()
 
+    # ---- the command bar ----
+
+    def touch_tap(self, element):
+        x, y = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];", element)
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def focus_outline(self):
+        """The focused element's outline: its style, width and colour."""
+        return self.driver.execute_script(
+            "const s = getComputedStyle(document.activeElement);"
+            "return [document.activeElement.id, s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor]")
+
+    def assert_graded_board(self, grade):
+        """The board on show is a numbered one dealt for the grade: its
+        number and grade beside it, the solver's board of that number, which
+        the solver grades so; the address names it."""
+        said = re.fullmatch(r"Board (\d+) · " + grade, self.board_number())
+        self.assertIsNotNone(said, self.board_number())
+        number = int(said.group(1))
+        self.assertEqual(self.board_shown(), dealt(number))
+        self.assertEqual(solver_grade(number), grade)
+        self.assertEqual(self.notices()[-1], "New board")
+        self.wait_for(lambda d: address_board(d.current_url) == str(number))
+        return number
+
+    def test_the_command_bar_deals_boards_of_each_grade(self):
+        self.set_look("light")
+        self.open()
+        bar = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#command-bar button")]
+        self.assertEqual(bar, ["Easy", "Normal", "Hard", "Board of the Day", "Restart", "Undo", "Redo", "Hint", "Help"])
+        self.assertEqual(self.driver.find_element(By.ID, "deal-label").text, "New board")
+        # Easy by the mouse.
+        self.click_button("Easy")
+        self.assert_graded_board("Easy")
+        # Normal by the keyboard: Tab from Easy, its focus in sight, Space.
+        self.keys(Keys.TAB)
+        identity, style, width, colour = self.focus_outline()
+        self.assertEqual(identity, "normal")
+        self.assertEqual(style, "solid")
+        self.assertGreaterEqual(width, 2)
+        self.assertEqual(colour, "rgb(160, 64, 0)")
+        self.keys(Keys.SPACE)
+        self.assert_graded_board("Normal")
+        # Hard by a touch, twice: two boards, each the first Hard one from
+        # its own random start.
+        numbers = []
+        for _ in range(2):
+            self.touch_tap(self.driver.find_element(By.ID, "hard"))
+            numbers.append(self.assert_graded_board("Hard"))
+        self.assertNotEqual(numbers[0], numbers[1])
+        # A path on a graded board, then undo of the path and of the board:
+        # the one before, with its grade.
+        self.cell(0, 0).click()
+        self.keys("z", Keys.CONTROL)
+        self.keys("z", Keys.CONTROL)
+        self.assertEqual(self.board_number(), f"Board {numbers[0]} · Hard")
+        self.assertEqual(self.board_shown(), dealt(numbers[0]))
+        # The buttons are large enough for a finger.
+        for button in self.driver.find_elements(By.CSS_SELECTOR, "#command-bar button, #number-go"):
+            self.assertGreaterEqual(button.size["height"], 44, button.text)
+            self.assertGreaterEqual(button.size["width"], 44, button.text)
+
+    def test_the_board_of_the_day_is_todays_date_where_the_player_is(self):
+        self.open()
+        shown = []
+        for zone in ("Pacific/Kiritimati", "Pacific/Pago_Pago"):
+            with self.subTest(zone=zone):
+                self.driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": zone})
+                before = board_of_the_day(zone)
+                self.click_button("Board of the Day")
+                after = board_of_the_day(zone)
+                number = int(self.board_number().removeprefix("Board "))
+                self.assertIn(number, (before, after))
+                self.assertEqual(self.board_shown(), solver_board("--random", "--seed", str(number)))
+                self.wait_for(lambda d: address_board(d.current_url) == str(number))
+                shown.append(number)
+        self.driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": ""})
+        # Fourteen hours ahead of Greenwich and eleven behind: never the same day.
+        self.assertNotEqual(shown[0], shown[1])
+
+    def test_restart_undo_and_redo_buttons(self):
+        self.open()
+        self.cell(1, 0).click()  # 8
+        self.cell(1, 1).click()  # 2
+        self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+        self.click_button("Undo")
+        self.assertEqual(self.panel(), "Your path: 1 of 20 squares")
+        self.assertEqual(set(self.path_labels()), {(1, 0)})
+        self.click_button("Redo")
+        self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+        self.assertEqual(set(self.path_labels()), {(1, 0), (1, 1)})
+        self.assertNotEqual(self.clock(), "")
+        # Restart: the same board, no path, the clock at nothing.
+        self.click_button("Restart")
+        self.assertEqual(self.notices()[-1], "The board starts again")
+        self.assertEqual(self.panel(), "Longest path: 20 squares. Click a square to start your path")
+        self.assertEqual(self.board_shown(), BUILT_IN)
+        self.assertEqual(self.path_labels(), {})
+        self.assertEqual(self.clock(), "")
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#board-path .line').length"), 0)
+        # Undo brings the game before it back.
+        self.click_button("Undo")
+        self.assertEqual(self.notices()[-1], "The board before is back")
+        self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+        self.assertEqual(set(self.path_labels()), {(1, 0), (1, 1)})
+
+    def test_help_button_shows_the_keys(self):
+        self.open()
+        self.click_button("Help")
+        self.assertTrue(self.driver.execute_script("return document.getElementById('help').open"))
+        help_text = self.driver.find_element(By.ID, "help").text
+        self.assertIn("Hint: how far your path can go, then where to step next", help_text)
+        self.assertIn("Show the rules and the keys", help_text)
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#help-keys dt')].filter(dt => !dt.textContent.trim()).length"), 0)
+        self.driver.find_element(By.ID, "help-close").click()
+        self.assertFalse(self.driver.execute_script("return document.getElementById('help').open"))
+
+    # ---- the board number ----
+
+    def number_problem(self):
+        line = self.driver.find_element(By.ID, "number-problem")
+        return line.text if line.is_displayed() else None
+
+    def enter_number(self, text, key=None):
+        field = self.driver.find_element(By.ID, "number-input")
+        field.clear()
+        field.send_keys(text)
+        if key:
+            field.send_keys(key)
+        else:
+            self.click_button("Go")
+
+    def test_the_board_number_field_deals_the_solvers_board(self):
+        self.open()
+        label = self.driver.find_element(By.ID, "number-label")
+        self.assertEqual(label.text, "Board number")
+        self.assertEqual(label.get_attribute("for"), "number-input")
+        self.enter_number("42")
+        self.assertEqual(self.board_number(), "Board 42")
+        self.assertEqual(self.board_shown(), solver_board("--random", "--seed", "42"))
+        self.assertEqual(self.notices()[-1], "New board")
+        self.assertIsNone(self.number_problem())
+        self.wait_for(lambda d: address_board(d.current_url) == "42")
+        # Enter in the field, leading zeros, the largest number.
+        for text, number in (("007", 7), ("4294967295", 4294967295), ("0", 0)):
+            with self.subTest(text=text):
+                self.enter_number(text, Keys.RETURN)
+                self.assertEqual(self.board_number(), f"Board {number}")
+                self.assertEqual(self.board_shown(), solver_board("--random", "--seed", text))
+                self.assertIsNone(self.number_problem())
+        self.enter_number("42")
+        board = self.board_shown()
+        self.cell(1, 0).click()
+        panel = self.panel()
+        # Anything else is refused, beside the field, and the board stays.
+        for text in ("-1", "4294967296", "abc", "", " 42", "4 2", "1.5", "+5", "99999999999999999999"):
+            with self.subTest(text=text):
+                self.enter_number(text)
+                self.assertEqual(self.number_problem(),
+                                 f"A board number is a whole number from 0 to 4294967295, not '{text}'")
+                problem = self.driver.find_element(By.ID, "number-problem")
+                self.assertEqual(problem.get_attribute("role"), "alert")
+                self.assertEqual(self.driver.find_element(By.ID, "number-input").get_attribute("aria-invalid"), "true")
+                self.assertEqual(self.board_number(), "Board 42")
+                self.assertEqual(self.board_shown(), board)
+                self.assertEqual(self.panel(), panel)
+                ratio, where = self.driver.execute_script(CONTRAST)
+                self.assertGreaterEqual(ratio, 4.5, where)
+        self.assertEqual(address_board(self.driver.current_url), "42")
+        # Typing again takes the word back.
+        self.driver.find_element(By.ID, "number-input").send_keys("1")
+        self.assertIsNone(self.number_problem())
+
+    # ---- hints ----
+
+    def test_a_ladder_of_hints_marks_its_square(self):
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme=scheme):
+                self.set_look(scheme)
+                self.open("?values=" + values_of(BLOCK_BOARD))
+                most = longest(BLOCK_BOARD)
+                # With no path: where a longest path starts, marked.
+                self.keys("h")
+                start = hint_squares(BLOCK_BOARD, [])[0]
+                said = f"A longest path starts at column {start[0] + 1}, row {start[1] + 1}"
+                self.assertEqual(self.notices()[-1], said)
+                self.assertEqual(self.panel(), said)
+                self.assertTrue(self.cell(*start).get_attribute("aria-label").endswith(", marked by the hint"))
+                self.assert_board_looks(self.screenshot(f"page-hint-start-{scheme}.png"), scheme, [], "the start's hint",
+                                        hint=start)
+                # A path of 2 and 3: the mark goes; how far it can still go.
+                path = [(0, 0), (1, 0)]
+                for square in path:
+                    self.cell(*square).click()
+                self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#board-path .hint').length"), 0)
+                self.keys("h")
+                can = reach(BLOCK_BOARD, path)
+                self.assertEqual(self.notices()[-1], f"Your path can still reach {most} squares" if can == most
+                                 else f"From here your path can reach at most {can} of {most} squares")
+                # Then the square to step to, by the Hint button.
+                self.click_button("Hint")
+                step = hint_squares(BLOCK_BOARD, path)[0]
+                said = f"Step to column {step[0] + 1}, row {step[1] + 1}"
+                self.assertEqual(self.notices()[-1], said)
+                self.assertEqual(self.panel(), said)
+                labels = self.driver.execute_script(
+                    "return [...document.querySelectorAll('#board td')].map(td => td.getAttribute('aria-label'))")
+                self.assertEqual([i for i, label in enumerate(labels) if label.endswith(", marked by the hint")],
+                                 [step[1] * 8 + step[0]])
+                # The path, the hint's ring and the squares dimmed, as the
+                # screen shows them.
+                picture = self.screenshot(f"page-hint-{scheme}.png")
+                self.assert_board_looks(picture, scheme, path, f"{scheme} hint", hint=step)
+                used = {(i % 8, i // 8) for i, c in enumerate(self.driver.execute_script(GEOMETRY)["cells"])
+                        if "used" in c["classes"]}
+                self.assertEqual(used, {(3, 3), (4, 4)})
+                ratio, where = self.driver.execute_script(CONTRAST)
+                self.assertGreaterEqual(ratio, 4.5, f"{scheme}: {where}")
+
+    def test_hints_on_the_built_in_board_and_at_the_win(self):
+        self.open()
+        path = [(1, 0), (1, 1)]  # 8, 2
+        for square in path:
+            self.cell(*square).click()
+        most, can = longest(BUILT_IN), reach(BUILT_IN, path)
+        self.assertEqual(most, 20)
+        self.assertLess(can, most)
+        self.keys("h")
+        self.assertEqual(self.notices()[-1], f"From here your path can reach at most {can} of {most} squares")
+        self.keys("h")
+        step = hint_squares(BUILT_IN, path)[0]
+        self.assertEqual(self.notices()[-1], f"Step to column {step[0] + 1}, row {step[1] + 1}")
+        # A path that can go no further: no square marked.
+        self.keys(Keys.ESCAPE)
+        for square in [(1, 0), (0, 0)]:  # 8, 6: the 6 below is on the path
+            self.cell(*square).click()
+        self.assertEqual(hint_squares(BUILT_IN, [(1, 0), (0, 0)]), [])
+        self.keys("h")
+        self.keys("h")
+        self.assertEqual(self.notices()[-1], "Your path cannot go on from here")
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#board-path .hint').length"), 0)
+        # In a text field H is a letter, not a hint.
+        field = self.driver.find_element(By.ID, "number-input")
+        field.send_keys("h")
+        self.assertEqual(field.get_attribute("value"), "h")
+        self.assertEqual(self.notices()[-1], "Your path cannot go on from here")
+        # The win counts the hints.
+        self.open("?values=" + values_of(WIN_BOARD))
+        self.click_button("Hint")
+        start = hint_squares(WIN_BOARD, [])[0]
+        self.assertEqual(self.notices()[-1], f"A longest path starts at column {start[0] + 1}, row {start[1] + 1}")
+        self.assertEqual(start, (0, 0))
+        for square in [(0, 0), (1, 0), (2, 0)]:  # 2, 3, 1
+            self.cell(*square).click()
+        self.assertRegex(self.panel(), r"^You found a longest path: 3 squares in \d+:\d\d with 1 hint$")
+        self.assertTrue(self.win_open())
+
+    # ---- Search's question ----
+
+    def ask_open(self):
+        return self.driver.execute_script("return document.getElementById('ask').open")
+
+    def test_search_asks_first_while_a_game_is_under_way(self):
+        self.open()
+        self.cell(1, 0).click()  # 8
+        self.cell(1, 1).click()  # 2
+        for answer in ("Keep playing", "Escape"):
+            with self.subTest(answer=answer):
+                self.click_button("Search")
+                self.assertTrue(self.ask_open())
+                self.assertEqual(self.driver.find_element(By.ID, "ask-text").text, "Show a longest path? Your path stays.")
+                self.assertEqual(self.notices()[-1], "Show a longest path? Your path stays.")
+                self.assertEqual([b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#ask button")],
+                                 ["Show", "Keep playing"])
+                self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "ask-keep")
+                if answer == "Escape":
+                    self.keys(Keys.ESCAPE)
+                else:
+                    self.driver.find_element(By.ID, "ask-keep").click()
+                self.assertFalse(self.ask_open())
+                # No search: two seconds on, no record, the path as it was.
+                self.driver.execute_script("return new Promise(done => setTimeout(done, 2000))")
+                self.assertEqual(self.driver.execute_script("return window.seen.lists"), [])
+                self.assertEqual(self.panel(), "Your path: 2 of 20 squares")
+                self.assertEqual(set(self.path_labels()), {(1, 0), (1, 1)})
+                self.assertFalse(self.driver.find_element(By.ID, "search").get_attribute("disabled"))
+        # With no path, Search asks nothing.
+        self.keys(Keys.ESCAPE)
+        self.click_button("Search")
+        self.assertFalse(self.ask_open())
+        self.wait_for(lambda d: d.execute_script("return window.seen.lists.length") >= 1)
+
+    def test_yes_to_the_question_shows_the_search_and_the_path_wins_nothing(self):
+        self.open("?values=" + values_of(WIN_BOARD))
+        self.cell(0, 1).click()  # 1
+        self.cell(0, 0).click()  # 2
+        self.click_button("Search")
+        self.driver.find_element(By.ID, "ask-show").click()
+        self.assertFalse(self.ask_open())
+        self.wait_for(lambda d: self.panel() == "Search found 3 squares; yours has 2")
+        self.assertEqual(self.notices()[-1], "Search finished: the longest path has 3 squares; yours has 2")
+        # The records as the solver sets them on the same board.
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write("\n".join(" ".join(map(str, row)) for row in WIN_BOARD) + "\n")
+        try:
+            records = solver_records(SOLVER, f.name)
+        finally:
+            os.unlink(f.name)
+        self.assertEqual(self.driver.execute_script("return window.seen.lists"), records)
+        self.assertEqual(set(self.path_labels()), {(0, 1), (0, 0)})
+        # The path finished after it: the game ends, after seeing the solution.
+        self.cell(1, 0).click()  # 3
+        self.assertEqual(self.panel(), "You traced a longest path of 3 squares, but after seeing the solution")
+        self.assertFalse(self.win_open())
+
     # ---- the win and the clock ----
 
     def test_a_win_says_its_time_and_offers_the_next_board(self):
@@ -1246,6 +1661,42 @@ class LanguageTest(unittest.TestCase):
             ARTEFACTS.mkdir(parents=True, exist_ok=True)
             shot = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
             (ARTEFACTS / "page-desktop-ar.png").write_bytes(base64.b64decode(shot["data"]))
+
+
+class PageTextsTest(unittest.TestCase):
+    # The page's own words, in English, where the page shows them.
+    TEXTS = {"deal-label": "New board", "easy": "Easy", "normal": "Normal", "hard": "Hard",
+             "daily": "Board of the Day", "restart": "Restart", "undo": "Undo", "redo": "Redo", "hint": "Hint",
+             "help-button": "Help", "number-label": "Board number", "number-go": "Go",
+             "board-text-summary": "Board text", "use-text": "Use this board", "copy-text": "Copy the board",
+             "board-file-text": "Open a board file", "help-heading": "Keys", "help-close": "Close",
+             "ask-show": "Show", "ask-keep": "Keep playing"}
+
+    def test_the_page_words_go_through_the_translations(self):
+        # The site with German texts that show they were looked up: each of
+        # the page's words as "«word»".
+        site = Path(tempfile.mkdtemp(prefix="dravosh-site-"))
+        try:
+            shutil.copytree(SITE, site, dirs_exist_ok=True)
+            texts = json.loads((site / "texts.json").read_text(encoding="utf-8"))
+            marked = {**{source: f"«{source}»" for source in self.TEXTS.values()},
+                      "A board number is a whole number from 0 to 4294967295, not %1": "«%1»",
+                      ", marked by the hint": " «marked»"}
+            texts["languages"].setdefault("de", {}).update(marked)
+            (site / "texts.json").write_text(json.dumps(texts, ensure_ascii=False), encoding="utf-8")
+            with site_in_browser("dravosh-web-de-", "de", site) as (driver, base):
+                driver.get(base)
+                WebDriverWait(driver, WAIT).until(
+                    lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
+                for element, source in self.TEXTS.items():
+                    self.assertEqual(driver.find_element(By.ID, element).get_attribute("textContent"), f"«{source}»")
+                driver.find_element(By.ID, "number-input").send_keys("x", Keys.RETURN)
+                self.assertEqual(driver.find_element(By.ID, "number-problem").text, "«'x'»")
+                driver.find_element(By.ID, "hint").click()
+                WebDriverWait(driver, WAIT).until(lambda d: d.execute_script(
+                    "return [...document.querySelectorAll('#board td')].some(td => td.getAttribute('aria-label').endsWith(' «marked»'))"))
+        finally:
+            shutil.rmtree(site, ignore_errors=True)
 
 
 class SizeTest(unittest.TestCase):

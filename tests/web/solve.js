@@ -1,7 +1,9 @@
 // The command-line solver's output, made by the core in WebAssembly: the
 // page's module under node, printing as dravoshpaths-solve prints for
 // "--random --seed N" or a board file, so the two can be compared byte for
-// byte. Usage: node solve.js SITE_DIR (--seed N | FILE)
+// byte; or the first board number from FROM on whose board has the grade
+// (Easy, Normal or Hard), as the page deals a graded board.
+// Usage: node solve.js SITE_DIR (--seed N | FILE | --number-of-grade GRADE FROM)
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -9,6 +11,10 @@ const path = require("path");
 const site = path.resolve(process.argv[2]);
 const DravoshCore = require(path.join(site, "dravosh.js"));
 DravoshCore({ wasmBinary: fs.readFileSync(path.join(site, "dravosh.wasm")) }).then((core) => {
+  if (process.argv[3] === "--number-of-grade") {
+    process.stdout.write(`${core.numberOfGrade(process.argv[4].toLowerCase(), Number(process.argv[5]))}\n`);
+    return;
+  }
   let out = "";
   let values;
   if (process.argv[3] === "--seed") {
