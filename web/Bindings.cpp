@@ -13,6 +13,7 @@
 #include "BoardText.h"
 #include "Commands.h"
 #include "Game.h"
+#include "GameProgress.h"
 #include "GameMessage.h"
 #include "LengthSearch.h"
 #include "PathSearch.h"
@@ -398,28 +399,14 @@ val NumberOf(const std::string& Text)
 }
 
 // The first board number from From on (after 4294967295 comes 0) whose board
-// has the grade named Grade: its longest paths counted as far as the grade
-// needs (CountLongestPaths with GradeCountCap, then GradeFromCount).
-double NumberOfGrade(const std::string& Grade, double From)
+// has the grade named Grade (NumberOfGrade).
+double NumberOfGradeNamed(const std::string& Grade, double From)
 {
-    const TGrade wanted = GradeOf(Grade);
-    uint32_t number = static_cast<uint32_t>(From);
-    for (;;) {
-        if (GradeFromCount(CountLongestPaths(DealtBoard(number), GradeCountCap)) == wanted)
-            return static_cast<double>(number);
-        ++number;
-    }
+    return static_cast<double>(NumberOfGrade(GradeOf(Grade), static_cast<uint32_t>(From)));
 }
 
-// The number of the board of the day, the date read as YYYYMMDD (4 January
-// 2027: 20270104); Month and Day from 1.
-double DailyNumber(int Year, int Month, int Day)
-{
-    if (Year < 0 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > 31)
-        throw std::out_of_range("No day is " + std::to_string(Year) + "-" + std::to_string(Month) + "-" +
-                                std::to_string(Day));
-    return static_cast<double>(Year) * 10000 + Month * 100 + Day;
-}
+// The number of the board of the day (DailyBoardNumber); Month and Day from 1.
+double DailyNumber(int Year, int Month, int Day) { return static_cast<double>(DailyBoardNumber(Year, Month, Day)); }
 
 // A word from outside (the address's) in quotes, fit for a one-line message.
 std::string QuotedWord(const std::string& Text) { return Quoted(Text); }
@@ -482,7 +469,7 @@ EMSCRIPTEN_BINDINGS(dravosh)
     emscripten::function("messageSource", &SourceOf);
     emscripten::function("clockText", &ClockTextOf);
     emscripten::function("commands", &CommandTable);
-    emscripten::function("numberOfGrade", &NumberOfGrade);
+    emscripten::function("numberOfGrade", &NumberOfGradeNamed);
     emscripten::function("dailyNumber", &DailyNumber);
     emscripten::class_<TWebGame>("Game")
         .constructor<>()
