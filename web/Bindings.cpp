@@ -224,6 +224,7 @@ const char* RequestName(TGame::TRequest Request)
     case TGame::TRequest::StartSearch: return "startSearch";
     case TGame::TRequest::FinishSearch: return "finishSearch";
     case TGame::TRequest::StopSearch: return "stopSearch";
+    case TGame::TRequest::AskSolution: return "askSolution";
     }
     throw std::logic_error("A request without a name");
 }
