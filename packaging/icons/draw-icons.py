@@ -8,9 +8,15 @@ as it is, the icon of the Windows program) into this file's folder (standard
 library only):
 
     packaging/icons/draw-icons.py
+
+With a size and a file name, it draws only that size into that file: the
+web page's icons (scripts/package-web) are drawn so at their own sizes:
+
+    packaging/icons/draw-icons.py 512 build/web/site/icon-512.png
 """
 import os
 import struct
+import sys
 import zlib
 
 FRAME = (0x2E, 0x34, 0x40, 255)
@@ -41,10 +47,17 @@ LAYOUT = {
     256: (8, 6, 27, 4),
 }
 
+# The web page's icons, drawn only when asked for (not installed with the
+# program nor put in its Windows icon).
+WEB_LAYOUT = {
+    192: (8, 6, 19, 4),
+    512: (8, 12, 54, 8),
+}
+
 
 def draw(size):
     """The icon as rectangles (x0, y0, x1, y1, colour), painted in order."""
-    n, frame, cell, line = LAYOUT[size]
+    n, frame, cell, line = LAYOUT[size] if size in LAYOUT else WEB_LAYOUT[size]
     assert 2 * frame + n * cell + (n - 1) * line == size
     rects = [(0, 0, size, size, FRAME)]
 
@@ -127,6 +140,9 @@ def write_ico(name, pngs):
 
 
 def main():
+    if len(sys.argv) == 3:
+        write_png(sys.argv[2], int(sys.argv[1]))
+        return
     here = os.path.dirname(os.path.abspath(__file__))
     pngs = []
     for size in LAYOUT:
