@@ -102,6 +102,9 @@ class ProgressTest(page.PageTest):
         self.assertIsNotNone(won, self.panel())
         self.wait_for(lambda d: self.win_open())
         self.driver.find_element(By.ID, "win-stay").click()
+        # The path found has lit up and is back in its tint.
+        self.wait_for(lambda d: not d.execute_script(
+            "return document.getElementById('board').classList.contains('flash')"))
         return won.group(1)
 
     def statistics(self):
@@ -246,6 +249,16 @@ class ProgressTest(page.PageTest):
         self.assertEqual(read["bars"], 2)
         self.assertEqual((read["run"], read["longest"]), ("0", "0"))
         self.screenshot("progress-statistics.png")
+        self.close_statistics()
+        # On a phone, dark: within the screen's width, every text readable.
+        self.set_look("dark", width=390, height=844, mobile=True)
+        self.statistics()
+        right = self.driver.execute_script(
+            "return document.getElementById('statistics-dialog').getBoundingClientRect().right")
+        self.assertLessEqual(right, 390)
+        ratio, where = self.driver.execute_script(page.CONTRAST)
+        self.assertGreaterEqual(ratio, 4.5, where)
+        self.screenshot("progress-statistics-phone-dark.png")
         self.close_statistics()
 
         # The statistics stay with the page: a reload, and they are there.
