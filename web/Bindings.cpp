@@ -19,6 +19,7 @@
 #include "PathSearch.h"
 #include "RecordText.h"
 #include "SafeText.h"
+#include "SavedGame.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -288,6 +289,10 @@ val UpdateOf(const TGame::TUpdate& Update)
 // object, each getter what the page draws.
 class TWebGame {
 public:
+    // The game itself, for the bindings of the player's progress (at the end).
+    TGame& Core() { return Game; }
+    const TGame& Core() const { return Game; }
+
     val Press(int Col, int Row) { return UpdateOf(Game.Press({Col, Row})); }
     val DragOver(int Col, int Row) { return UpdateOf(Game.DragOver({Col, Row})); }
     val Release() { return UpdateOf(Game.Release()); }
@@ -519,4 +524,134 @@ EMSCRIPTEN_BINDINGS(dravosh)
         .function("hintSquare", &TWebGame::HintSquare)
         .function("hintsUsed", &TWebGame::HintsUsed)
         .function("grade", &TWebGame::Grade);
+}
+
+// ---- The player's progress ----
+// The game kept as text from one visit to the next, the statistics of the
+// wins with their text, and the board of the day. The texts, their checks,
+// the day's number and what a win adds to the statistics are the core's
+// (SavedGame.h, GameProgress.h); the page only keeps the texts.
+
+namespace {
+
+// The game as it stands, as its kept text (SavedGameText).
+std::string SavedGameTextOf(const TWebGame& Game) { return SavedGameText(Game.Core().Kept()); }
+
+// What a kept text holds: {ok, why}, and for a kept game its board,
+// {values, number} (number null for a board without one).
+val ReadSavedGameText(const std::string& Text)
+{
+    std::string why;
+    const std::optional<TSavedGame> saved = ReadSavedGame(Text, why);
+    val result = val::object();
+    result.set("ok", saved.has_value());
+    result.set("why", why);
+    if (saved) {
+        result.set("values", ValuesOf(saved->Board));
+        result.set("number", saved->Number ? val(static_cast<double>(*saved->Number)) : val::null());
+    }
+    return result;
+}
+
+// The game that Text keeps back in Game (ReadSavedGame, then Restore):
+// {ok, why, update}; a text that keeps no game changes nothing, and why
+// says what is wrong with it.
+val RestoreGame(TWebGame& Game, const std::string& Text)
+{
+    std::string why;
+    val result = val::object();
+    bool ok = false;
+    try {
+        if (const std::optional<TSavedGame> saved = ReadSavedGame(Text, why)) {
+            result.set("update", UpdateOf(Game.Core().Restore(*saved)));
+            ok = true;
+        }
+    } catch (const std::invalid_argument& e) {
+        // Restore's own check, before it changes anything.
+        why = e.what();
+    }
+    result.set("ok", ok);
+    result.set("why", why);
+    return result;
+}
+
+// The statistics as the page holds them: the core's TStats, changed only by
+// RecordWin and read only from StatsText.
+class TWebStats {
+public:
+    TWebStats() = default;
+    explicit TWebStats(TStats AStats) : Stats(std::move(AStats)) {}
+
+    // A win (RecordWin): the board's number or null, its time and hints,
+    // whether it was the board of the day, and today as a DayNumber.
+    void RecordWin(const val& Number, double Ms, int32_t Hints, bool Daily, double Today)
+    {
+        ::RecordWin(Stats, NumberArg(Number), static_cast<int64_t>(Ms), Hints, Daily, static_cast<int64_t>(Today));
+    }
+    std::string Text() const { return StatsText(Stats); }
+    int32_t Solved() const { return Stats.Solved; }
+    int32_t DailyRun(double Today) const { return CurrentDailyRun(Stats, static_cast<int64_t>(Today)); }
+    int32_t LongestDailyRun() const { return Stats.LongestDailyRun; }
+    // The last times in milliseconds, the oldest first.
+    val LastTimes() const
+    {
+        val times = val::array();
+        for (const int64_t ms : Stats.LastTimes)
+            times.call<void>("push", static_cast<double>(ms));
+        return times;
+    }
+    // The best game of each numbered board, in the order of their numbers:
+    // [{number, ms, hints}].
+    val Bests() const
+    {
+        val bests = val::array();
+        for (const auto& [number, best] : Stats.Bests) {
+            val entry = val::object();
+            entry.set("number", static_cast<double>(number));
+            entry.set("ms", static_cast<double>(best.Ms));
+            entry.set("hints", best.Hints);
+            bests.call<void>("push", entry);
+        }
+        return bests;
+    }
+
+    // The statistics a text keeps (ReadStats): {ok, why, stats}, stats a
+    // new Stats, or null when the text keeps none.
+    static val Read(const std::string& Text)
+    {
+        std::string why;
+        std::optional<TStats> stats = ReadStats(Text, why);
+        val result = val::object();
+        result.set("ok", stats.has_value());
+        result.set("why", why);
+        result.set("stats", stats ? val(TWebStats(std::move(*stats))) : val::null());
+        return result;
+    }
+
+private:
+    TStats Stats;
+};
+
+// A day of the calendar from the page (year, month from 1, day from 1), as
+// the core counts it (DayNumber).
+double DayNumberOf(int Year, int Month, int Day) { return static_cast<double>(DayNumber({Year, Month, Day})); }
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(dravosh_progress)
+{
+    emscripten::function("savedGameText", &SavedGameTextOf);
+    emscripten::function("readSavedGame", &ReadSavedGameText);
+    emscripten::function("restoreGame", &RestoreGame);
+    emscripten::function("dayNumber", &DayNumberOf);
+    emscripten::class_<TWebStats>("Stats")
+        .constructor<>()
+        .function("recordWin", &TWebStats::RecordWin)
+        .function("text", &TWebStats::Text)
+        .function("solved", &TWebStats::Solved)
+        .function("dailyRun", &TWebStats::DailyRun)
+        .function("longestDailyRun", &TWebStats::LongestDailyRun)
+        .function("lastTimes", &TWebStats::LastTimes)
+        .function("bests", &TWebStats::Bests)
+        .class_function("read", &TWebStats::Read);
 }

@@ -351,6 +351,7 @@ function apply(update) {
   if (game.longestSquares() > 0) stopTarget();
   showCommands();
   if (update.won) showWin();
+  Progress.applied(update);
 }
 
 // ---- Commands ----
@@ -750,7 +751,9 @@ async function start() {
   showButtonHelp();
   startSearchWorker();
   const first = boardFromAddress();
-  apply(game.startBoard(first.values, first.number));
+  // The game kept from the last visit comes back, unless the address names
+  // another board (progress.js).
+  if (!Progress.begin(first)) apply(game.startBoard(first.values, first.number));
   if (first.problem) {
     showAddressProblem(first.problem);
     // The address names the board on show: the built-in one, named by none.

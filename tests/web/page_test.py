@@ -446,7 +446,20 @@ class PageTest(unittest.TestCase):
 
     # ---- helpers ----
 
-    def open(self, query="", target=True):
+    def forget_kept(self):
+        """Nothing kept from before (the page keeps its game and statistics
+        in the browser's storage): the page is left first, as it keeps its
+        game on the way out, and then the site's storage is cleared."""
+        self.driver.get("about:blank")
+        parts = urllib.parse.urlsplit(self.base)
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                    {"origin": f"{parts.scheme}://{parts.netloc}", "storageTypes": "local_storage"})
+
+    def open(self, query="", target=True, fresh=True):
+        """The page at the site's address with Query; Fresh: with nothing
+        kept from the test before."""
+        if fresh:
+            self.forget_kept()
         self.driver.get(self.base + query)
         self.wait_for(lambda d: d.execute_script("return document.body.dataset.ready === 'true'"))
         if target:
@@ -1137,7 +1150,7 @@ class PageTest(unittest.TestCase):
         self.set_look("light")
         self.open()
         bar = [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#command-bar button")]
-        self.assertEqual(bar, ["Easy", "Normal", "Hard", "Board of the Day", "Restart", "Undo", "Redo", "Hint", "Help"])
+        self.assertEqual(bar, ["Easy", "Normal", "Hard", "Board of the Day", "Restart", "Undo", "Redo", "Hint", "Statistics", "Help"])
         self.assertEqual(self.driver.find_element(By.ID, "deal-label").text, "New board")
         # Easy by the mouse.
         self.click_button("Easy")
