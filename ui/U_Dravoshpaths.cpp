@@ -10,6 +10,7 @@
 #include "GameText.h"
 #include "MemoDrop.h"
 #include "ParallelSearch.h"
+#include "RecordText.h"
 #include "TPrinter.h"
 #include "TScreenCentre.h"
 
@@ -336,9 +337,11 @@ void TForm1::Apply(const TGame::TUpdate& Update)
         StringGrid1->SetCurrentCell(Update.Current->X, Update.Current->Y);
     if (Update.ListChanged) {
         // The lines in one go: screen readers hear of one change of the list.
+        // The header in the window's language; the lines of squares are
+        // numbers, and the copied list keeps the solver's English header.
         QStringList lines;
         for (const std::string& line : Game.ListLines())
-            lines << QString::fromStdString(line);
+            lines << (line == RecordHeader ? tr("Longest path: (Column, Row), Value") : QString::fromStdString(line));
         ListBox1->clear();
         ListBox1->addItems(lines);
     }

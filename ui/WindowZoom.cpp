@@ -5,8 +5,10 @@
 
 #include "Translations.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -14,6 +16,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -111,8 +114,13 @@ void TForm1::ApplyZoom()
     const auto px = [scale](int Pixels) { return Scaled(Pixels, scale); };
 
     // The fonts first: the controls' sizes do not follow them.
-    centralWidget()->setStyleSheet(ScaledStyle(FAreaStyle, scale));
-    ListBox1->setStyleSheet(ScaledStyle(FListStyle, scale));
+    // (Each only when its sizes change: a style sheet set again, though the
+    // same, polishes every control under it anew.)
+    for (const auto& [control, style] : {std::pair{centralWidget(), FAreaStyle}, std::pair{static_cast<QWidget*>(ListBox1), FListStyle}}) {
+        const QString scaled = ScaledStyle(style, scale);
+        if (control->styleSheet() != scaled)
+            control->setStyleSheet(scaled);
+    }
     for (const TPlace& place : FPlaces) {
         const QRect& r = place.Geometry;
         place.Control->setGeometry(px(r.x()), px(r.y()), px(r.width()), px(r.height()));
@@ -141,6 +149,15 @@ void TForm1::ApplyZoom()
 
     // Right to left, the controls stand mirrored.
     MirrorFixedControls(*centralWidget(), px(FClientSize.width()));
+    // The window's least size as the parts are now, not as they were: the
+    // status bar lays out its panels anew first. (Before the window is
+    // shown there is none yet; laid out now, its controls would be polished
+    // before they are shown, in the palette of the moment for good.)
+    if (isVisible() && layout()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->invalidate();
+        layout()->activate();
+    }
     resize(px(FClientSize.width()),
            menuBar()->sizeHint().height() + px(FClientSize.height() - FStatusHeight) + px(FStatusHeight));
 }
