@@ -24,7 +24,6 @@ TBoardNumberDialog::TBoardNumberDialog(QWidget* Parent)
     FEdit->setMaxLength(40);
     layout->addWidget(FEdit);
     FRefusal->setObjectName(QStringLiteral("BoardNumberRefusal"));
-    FRefusal->setWordWrap(true);
     FRefusal->hide();
     layout->addWidget(FRefusal);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -42,6 +41,7 @@ void TBoardNumberDialog::accept()
     if (!number) {
         FRefusal->setText(tr("Give a whole number from 0 to 4294967295."));
         FRefusal->show();
+        adjustSize(); // room for it, its line whole
         // Screen readers hear the refusal with the line it is about.
         FEdit->setAccessibleDescription(FRefusal->text());
         FEdit->selectAll();

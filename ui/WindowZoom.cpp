@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -160,4 +161,14 @@ void TForm1::ApplyZoom()
     }
     resize(px(FClientSize.width()),
            menuBar()->sizeHint().height() + px(FClientSize.height() - FStatusHeight) + px(FStatusHeight));
+    // Grown past the edge of the screen, it moves back onto it as far as
+    // it fits.
+    if (isVisible() && screen()) {
+        const QRect room = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+        const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+        if (QPoint(x, y) != frame.topLeft())
+            move(x, y);
+    }
 }
