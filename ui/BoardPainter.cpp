@@ -70,8 +70,10 @@ void PaintBoardCell(TCanvas& Canvas, const TGame& Game, TPoint Square, TRect Rec
     if (State.OnScreen && Game.HintSquare() == Square) {
         const double leg = Canvas.Scaled(HintCorner);
         const QPointF corner(Rect.Right, Rect.Bottom);
+        const QColor square = Canvas.Brush.Color; // behind the number
         Canvas.Brush.Color = clHint;
         Canvas.Polygon(QPolygonF{corner, corner - QPointF(leg, 0), corner - QPointF(0, leg)});
+        Canvas.Brush.Color = square;
     }
 
     // A number the path cannot take again, in grey.

@@ -21,6 +21,10 @@
 
 namespace {
 
+// The menu bar's height at 100 %: what the window's font needs, the same
+// whatever fonts the system has, so that the window keeps its size.
+constexpr int MenuBarHeight = 18;
+
 // Where the step is kept.
 const char* const ZoomKey = "Window/Zoom";
 
@@ -145,6 +149,7 @@ void TForm1::ApplyZoom()
     for (const TWidth& panel : FPanelWidths)
         panel.Control->setFixedWidth(px(panel.Width));
     menuBar()->setFont(font);
+    menuBar()->setFixedHeight(px(MenuBarHeight));
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         menu->setFont(font);
 
@@ -160,7 +165,7 @@ void TForm1::ApplyZoom()
         layout()->activate();
     }
     resize(px(FClientSize.width()),
-           menuBar()->sizeHint().height() + px(FClientSize.height() - FStatusHeight) + px(FStatusHeight));
+           px(MenuBarHeight) + px(FClientSize.height() - FStatusHeight) + px(FStatusHeight));
     // Grown past the edge of the screen, it moves back onto it as far as
     // it fits.
     if (isVisible() && screen()) {

@@ -272,6 +272,16 @@ TEST_F(MenuTest, HintsClimbTheirLadderAndMarkTheSquareTheyName)
     EXPECT_EQ(Text("PlayPanel"), "A longest path starts at column 5, row 5");
     EXPECT_EQ(hintCorner(4, 4), hint);
     EXPECT_EQ(hintCorner(4, 7), White);
+    // Round the number, the square's own white: the mark keeps clear of it.
+    {
+        const QImage grid = Grid()->grab().toImage();
+        int marked = 0;
+        for (int x = 0; x < 14; ++x)
+            for (int y = 0; y < 14; ++y)
+                marked += grid.pixelColor(ScreenGrid.CellStart(4) + x, ScreenGrid.CellStart(4) + y) == hint;
+        EXPECT_EQ(marked, 0) << "the mark reaches the number";
+        EXPECT_EQ(grid.pixelColor(ScreenGrid.CellStart(4) + 1, ScreenGrid.CellStart(4) + 12), White);
+    }
 
     ClickCell(0, 0);
     EXPECT_EQ(hintCorner(4, 4), White) << "the mark stays after the path changed";
