@@ -166,13 +166,13 @@ private:
     // ---- The window's size ----
     // Each control's place at 100 %, and the window's own sizes there.
     struct TPlace {
-        QWidget* Control;
+        QWidget* Control = nullptr;
         QRect Geometry;
     };
     std::vector<TPlace> FPlaces;
     struct TWidth {
-        QWidget* Control;
-        int Width;
+        QWidget* Control = nullptr;
+        int Width = 0;
     };
     std::vector<TWidth> FPanelWidths;
     QSize FClientSize;  // the area below the menu bar, status bar included

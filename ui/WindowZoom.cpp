@@ -17,6 +17,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -71,10 +72,12 @@ const std::vector<int>& TForm1::ZoomSteps()
 void TForm1::TakePlaces()
 {
     FClientSize = size();
-    for (QWidget* control : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        FPlaces.push_back({control, control->geometry()});
-    for (QWidget* panel : std::initializer_list<QWidget*>{PlayPanel, BoardPanel, ClockPanel})
-        FPanelWidths.push_back({panel, panel->minimumWidth()});
+    const QList<QWidget*> controls = centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::transform(controls.begin(), controls.end(), std::back_inserter(FPlaces),
+                   [](QWidget* Control) { return TPlace{Control, Control->geometry()}; });
+    const std::initializer_list<QWidget*> panels = {PlayPanel, BoardPanel, ClockPanel};
+    std::transform(panels.begin(), panels.end(), std::back_inserter(FPanelWidths),
+                   [](QWidget* Panel) { return TWidth{Panel, Panel->minimumWidth()}; });
     FGridCell = StringGrid1->DefaultColWidth();
     FAreaStyle = centralWidget()->styleSheet();
     FListStyle = ListBox1->styleSheet();
