@@ -9,15 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QCoreApplication>
+
 #include <optional>
 
 TBoardNumberDialog::TBoardNumberDialog(QWidget* Parent)
     : QDialog(Parent), FEdit(new QLineEdit(this)), FRefusal(new QLabel(this)) // owned by the dialog
 {
     setObjectName(QStringLiteral("BoardNumberDialog"));
-    setWindowTitle(tr("Board Number"));
+    setWindowTitle(QCoreApplication::translate("TForm1", "Board Number"));
     auto* layout = new QVBoxLayout(this); // owned by the dialog
-    auto* label = new QLabel(tr("&Number of the board (0 to 4294967295):"), this);
+    auto* label = new QLabel(QCoreApplication::translate("TForm1", "&Number of the board (0 to 4294967295):"), this);
     label->setBuddy(FEdit);
     layout->addWidget(label);
     FEdit->setObjectName(QStringLiteral("BoardNumberEdit"));
@@ -39,7 +41,7 @@ void TBoardNumberDialog::accept()
     // Blanks around the number are no part of it.
     const std::optional<std::uint32_t> number = ParseBoardNumber(FEdit->text().trimmed().toStdString());
     if (!number) {
-        FRefusal->setText(tr("Give a whole number from 0 to 4294967295."));
+        FRefusal->setText(QCoreApplication::translate("TForm1", "Give a whole number from 0 to 4294967295."));
         FRefusal->show();
         adjustSize(); // room for it, its line whole
         // Screen readers hear the refusal with the line it is about.
