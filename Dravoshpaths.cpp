@@ -420,8 +420,10 @@ int main(int argc, char** argv)
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
     // The window and Qt's dialogs in the user's language.
     InstallTranslations(Application, QStringLiteral(DRAVOSH_TRANSLATIONS_BESIDE_PROGRAM));
+    // The settings' place (the window's size is kept there).
+    TApplication::setOrganizationName(QStringLiteral("Dravosh Paths"));
+    // (Right to left, the window mirrors its controls itself.)
     TForm1 Form1;
-    MirrorFixedControls(*Form1.centralWidget(), Form1.width());
     if (boardFile)
         Form1.SetStartBoardFile(QByteArray::fromStdString(*boardFile));
     if (seed)

@@ -31,6 +31,10 @@ inline const TColor clPathTint{200, 224, 255};
 inline const TColor clUsed{235, 235, 235};
 inline const TColor clUsedText{96, 96, 96};
 inline const TColor clUsedTextOnSilver{68, 68, 68};
+// The dark orange of the corner that marks the square a hint names, apart
+// from the path's blue and the refusal's red, clear of the number: 5.9:1 on
+// white, 3.2:1 on silver, 4.3:1 on the path's tint.
+inline const TColor clHint{170, 70, 0};
 // The red that marks a refused square for a moment.
 inline const TColor clRefused{200, 0, 0};
 // The light the path found flashes in once, behind its black numbers.

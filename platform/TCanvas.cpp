@@ -68,6 +68,17 @@ void TCanvas::Polyline(const QPolygonF& Points)
     painter.restore();
 }
 
+void TCanvas::Polygon(const QPolygonF& Points)
+{
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Brush.Color));
+    painter.drawPolygon(Points);
+    painter.restore();
+}
+
 void TCanvas::Circle(QPointF Centre, double Radius, bool Filled)
 {
     QPainter& painter = Painter();

@@ -82,6 +82,8 @@ public:
     // A smoothed circle round Centre: filled with the brush colour, or its
     // outline drawn with the pen.
     void Circle(QPointF Centre, double Radius, bool Filled);
+    // A smoothed polygon through the points, filled with the brush colour.
+    void Polygon(const QPolygonF& Points);
     // Writes the text with its top-left corner at (X, Y), on the brush colour.
     void TextOut(int X, int Y, const QString& Text);
     // The height of the box TextOut fills behind the text.

@@ -244,7 +244,15 @@ TGridLayout TStringGrid::ScreenLayout() const
     layout.Height = height();
     layout.ColWidth = FDefaultColWidth;
     layout.RowHeight = FDefaultRowHeight;
+    layout.FontHeight = -ScaledPixels(-layout.FontHeight, FScreenScale);
+    layout.PixelScale = FScreenScale;
     return layout;
+}
+
+void TStringGrid::SetScreenScale(double Scale)
+{
+    FScreenScale = Scale;
+    update();
 }
 
 TRect TStringGrid::CellRect(int Col, int Row) const { return ScreenLayout().CellRect(Col, Row); }

@@ -102,8 +102,13 @@ public:
     void SetWidth(int Width) { resize(Width, height()); }
     void SetHeight(int Height) { resize(width(), Height); }
 
-    // The grid's sizes on the screen.
+    // The grid's sizes on the screen: its cells as DefaultColWidth and
+    // DefaultRowHeight say, and its lines, frame, text offset and font
+    // ScreenScale times those of a grid at its own size (1: the grid's own
+    // one-pixel lines and 11-pixel numbers).
     TGridLayout ScreenLayout() const;
+    double ScreenScale() const { return FScreenScale; }
+    void SetScreenScale(double Scale);
 
     TDrawCellEvent OnDrawCell;
     // Draws over the whole grid once its cells, its lines and the focus
@@ -176,6 +181,7 @@ private:
     int FRowCount = BoardSize;
     int FDefaultColWidth = 64;
     int FDefaultRowHeight = 24;
+    double FScreenScale = 1;
     TCellTexts* FCells = nullptr;
     int FCol = 0;
     int FRow = 0;

@@ -22,6 +22,7 @@ constexpr double StartRadius = 8;  // the disc at the start
 constexpr double EndRadius = 8.5;  // the ring at the end, to the middle of its stroke
 constexpr int EndWidth = 2;        // the ring's stroke
 constexpr double NumberRim = 1.25; // the rim round each digit that the line leaves clear
+constexpr int HintCorner = 11;     // the legs of the hint's corner
 
 QString NumberText(const TGame& Game, TPoint Square)
 {
@@ -61,6 +62,18 @@ void PaintBoardCell(TCanvas& Canvas, const TGame& Game, TPoint Square, TRect Rec
         const int inset = Canvas.Scaled(2);
         Canvas.Line(Rect.Left + inset, Rect.Top + inset, Rect.Right - inset, Rect.Bottom - inset);
         Canvas.Line(Rect.Left + inset, Rect.Bottom - inset, Rect.Right - inset, Rect.Top + inset);
+    }
+
+    // The square a hint names, on the screen: a triangle in its bottom
+    // right corner, clear of the number at the top left and of the line
+    // through the middle.
+    if (State.OnScreen && Game.HintSquare() == Square) {
+        const double leg = Canvas.Scaled(HintCorner);
+        const QPointF corner(Rect.Right, Rect.Bottom);
+        const QColor square = Canvas.Brush.Color; // behind the number
+        Canvas.Brush.Color = clHint;
+        Canvas.Polygon(QPolygonF{corner, corner - QPointF(leg, 0), corner - QPointF(0, leg)});
+        Canvas.Brush.Color = square;
     }
 
     // A number the path cannot take again, in grey.

@@ -5,14 +5,18 @@
 #include "BoardPainter.h"
 #include "BoardFile.h"
 #include "BoardSources.h"
+#include "CommandKeys.h"
 #include "Console.h"
 #include "GameText.h"
 #include "MemoDrop.h"
 #include "ParallelSearch.h"
+#include "RecordText.h"
 #include "TPrinter.h"
 #include "TScreenCentre.h"
 
 #include <QPainter>
+
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -36,17 +40,6 @@
 #include <utility>
 
 namespace {
-
-// The keys of a command, as the command table has them.
-QList<QKeySequence> KeysOf(const TCommandInfo& Info)
-{
-    QList<QKeySequence> keys;
-    for (const char* key : Info.Keys)
-        keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText);
-    return keys;
-}
-
-QList<QKeySequence> KeysOf(TCommand Command) { return KeysOf(CommandInfo(Command)); }
 
 // How many threads a search runs on: one for each core.
 int SearchJobs()
@@ -99,13 +92,7 @@ public:
     bool Finishing = false;
 
 private:
-    void SetCommandsEnabled(bool Enabled)
-    {
-        FForm.SearchBtn->setEnabled(Enabled);
-        FForm.ResetBtn->setEnabled(Enabled);
-        FForm.NewBtn->setEnabled(Enabled);
-        FForm.SetBoardTransferEnabled(Enabled);
-    }
+    void SetCommandsEnabled(bool Enabled) { FForm.SetCommandsEnabled(Enabled); }
     TForm1& FForm;
     const TScreenCursor FHourglass;
 };
@@ -144,12 +131,10 @@ TForm1::TForm1(QWidget* Parent)
         StringGrid1->Invalidate();
     });
     StatusBar1->addWidget(StatusPanel, 1);
-    // The status bar stands outside the client area, whose style sheet gives
-    // the controls the window's font; it takes the same font, not the
-    // system's (a style sheet of its own would cut it off the palette).
-    QFont statusFont(QStringLiteral("MS Sans Serif"));
-    statusFont.setPixelSize(11);
-    StatusBar1->setFont(statusFont);
+    // The status bar and the menu bar stand outside the client area, whose
+    // style sheet gives the controls the window's font; they take the same
+    // font, not the system's (a style sheet of their own would cut them off
+    // the palette), at the window's size (ApplyZoom).
     // The grid shows the game's numbers.
     StringGrid1->SetCells(&Game);
     StringGrid1->OnDrawCell = [this](TCanvas& Canvas, int ACol, int ARow, TRect Rect, TGridDrawState State) {
@@ -201,15 +186,12 @@ TForm1::TForm1(QWidget* Parent)
     ResetBtn->setShortcut(KeysOf(TCommand::Reset).front());
     NewBtn->setShortcut(KeysOf(TCommand::NewBoard).front());
     PrintBtn->setShortcut(KeysOf(TCommand::PrintGrid).front());
-    auto* quit = new QShortcut(this); // owned by the window
-    quit->setKeys(KeysOf(TCommand::Quit));
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
-    // Escape finishes a search, or clears the player's path; undo and redo
-    // the path's changes (in the memo the keys are its own); F1 helps.
+    // Escape finishes a search, or clears the player's path; the other
+    // commands' keys are those of their menu items.
     AddCommandKeys(TCommand::FinishOrClear, [this](QObject*) { Apply(Game.Escape()); });
-    FMemoOwnKeys << AddCommandKeys(TCommand::Undo, [this](QObject*) { Apply(Game.Undo()); })
-                 << AddCommandKeys(TCommand::Redo, [this](QObject*) { Apply(Game.Redo()); });
-    AddCommandKeys(TCommand::Help, [this](QObject*) { HelpClick(); });
+    AddMenus();
+    // The layout at the size it was last shown at.
+    TakePlaces();
 
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
@@ -247,6 +229,15 @@ bool TForm1::event(QEvent* Event)
     if ((Event->type() == QEvent::WindowActivate || shown) && !FActivated) {
         FActivated = true;
         TApplication::Instance().Run([this] { FormActivate(this); });
+    }
+    // While a box of the window asks something, the keys are the box's: a
+    // click on the window (which a window manager would answer so) passes
+    // them back to it.
+    if (Event->type() == QEvent::WindowActivate) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->parentWidget() && modal->parentWidget()->window() == this)
+            QMetaObject::invokeMethod(
+                modal, [modal] { modal->activateWindow(); }, Qt::QueuedConnection);
     }
     return QMainWindow::event(Event);
 }
@@ -346,9 +337,11 @@ void TForm1::Apply(const TGame::TUpdate& Update)
         StringGrid1->SetCurrentCell(Update.Current->X, Update.Current->Y);
     if (Update.ListChanged) {
         // The lines in one go: screen readers hear of one change of the list.
+        // The header in the window's language; the lines of squares are
+        // numbers, and the copied list keeps the solver's English header.
         QStringList lines;
         for (const std::string& line : Game.ListLines())
-            lines << QString::fromStdString(line);
+            lines << (line == RecordHeader ? tr("Longest path: (Column, Row), Value") : QString::fromStdString(line));
         ListBox1->clear();
         ListBox1->addItems(lines);
     }
@@ -367,8 +360,11 @@ void TForm1::Apply(const TGame::TUpdate& Update)
             FWinBox->close();
         FFlash = false;
     }
-    if (Update.Won)
+    if (Update.Won) {
+        ++FGamesWon;
+        FBestMs = std::min(FBestMs.value_or(Game.ElapsedMs()), Game.ElapsedMs());
         ShowWin();
+    }
 }
 
 void TForm1::ShowWin()
@@ -411,11 +407,16 @@ void TForm1::AskSolution()
 {
     // Asked beside the window, which goes on answering meanwhile; a yes
     // searches the board then on show, if no search has started since.
-    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), GameText({{TMessageId::AskSolution, {}}}),
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Show Solution"), GameText({{TMessageId::AskSolution, {}}}),
                                 QMessageBox::Yes | QMessageBox::No, this); // owned by the window until it closes
     box->setObjectName(QStringLiteral("AskSolutionBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    // The answers say what they do; Escape and Enter keep playing.
+    box->button(QMessageBox::Yes)->setText(tr("Show the solution"));
+    box->button(QMessageBox::No)->setText(tr("Keep playing"));
     box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
     box->setModal(true);
     const unsigned board = Game.BoardSerial();
     connect(box, &QMessageBox::finished, this, [this, board](int Answer) {
@@ -423,6 +424,8 @@ void TForm1::AskSolution()
             TApplication::Instance().Run([this] { Apply(Game.Search(true)); });
     });
     box->open();
+    // The keys go to the question at once, with a window manager or without.
+    box->activateWindow();
 }
 
 void TForm1::RecordFound(unsigned Search, const TSearchRecord& Record)
@@ -465,9 +468,10 @@ void TForm1::NewBtnClick(QObject*)
     ShowNewBoard(DealtBoard(number), number);
 }
 
-void TForm1::ShowNewBoard(const TBoardValues& Values, std::optional<std::uint32_t> Number)
+void TForm1::ShowNewBoard(const TBoardValues& Values, std::optional<std::uint32_t> Number,
+                          std::optional<TGrade> Grade)
 {
-    Apply(Game.NewBoard(Values, Number));
+    Apply(Game.NewBoard(Values, Number, Grade));
 }
 
 void TForm1::PrintBtnClick(QObject*)
@@ -481,7 +485,8 @@ void TForm1::PrintBtnClick(QObject*)
 
 void TForm1::PaintSheet(QPainter& Painter, int PageWidth) const
 {
-    StringGrid1->PaintTo(Painter, 10, 10, SheetLayout(PageWidth, StringGrid1->DefaultColWidth()));
+    // The sheet is the same at every size of the window.
+    StringGrid1->PaintTo(Painter, 10, 10, SheetLayout(PageWidth, FGridCell));
 }
 
 void TForm1::HelpClick()
@@ -496,7 +501,8 @@ void TForm1::HelpClick()
     const auto lines = [](bool BoardKeys) {
         QString text;
         for (const TCommandInfo& info : Commands()) {
-            if (info.BoardKey != BoardKeys)
+            // Those without a key are in the menus alone.
+            if (info.BoardKey != BoardKeys || info.Keys.empty())
                 continue;
             QStringList keys;
             for (const QKeySequence& key : KeysOf(info))
@@ -526,12 +532,7 @@ void TForm1::SetStartSeed(std::uint32_t Seed) { FStartSeed = Seed; }
 
 void TForm1::AddBoardTransfer()
 {
-    QAction* paste = AddCommandKeys(TCommand::PasteBoard, [this](QObject* Sender) { PasteBoard(Sender); });
-    QAction* copy = AddCommandKeys(TCommand::CopyBoard, [this](QObject* Sender) { CopyBoard(Sender); });
-    QAction* save = AddCommandKeys(TCommand::SaveSheet, [this](QObject* Sender) { SaveSheetClick(Sender); });
-    FBoardTransfer = {paste, copy, save};
-    // Copy and paste in the memo are its own, for its text.
-    FMemoOwnKeys << paste << copy;
+    // (Copy, paste and saving the sheet are menu items, AddMenus.)
     setAcceptDrops(true);
     Memo1->installEventFilter(this);
     // The memo takes dropped text as it is; a dropped board file is the
@@ -540,10 +541,13 @@ void TForm1::AddBoardTransfer()
         *Memo1, [this] { return !Searching(); }, [this](const QByteArray& File) { OpenDroppedFile(File); });
 }
 
-void TForm1::SetBoardTransferEnabled(bool Enabled)
+void TForm1::SetCommandsEnabled(bool Enabled)
 {
-    for (QAction* action : FBoardTransfer)
-        action->setEnabled(Enabled);
+    SearchBtn->setEnabled(Enabled);
+    ResetBtn->setEnabled(Enabled);
+    NewBtn->setEnabled(Enabled);
+    for (const auto& [command, action] : FMenuCommands)
+        action->setEnabled(Enabled || CommandInfo(command).DuringSearch);
 }
 
 void TForm1::SetStartBoardFile(const QByteArray& FileName) { FStartBoardFile = FileName; }
@@ -602,6 +606,10 @@ void TForm1::WriteSheetPdf(const QString& FileName)
 
 bool TForm1::IsMemoOwnKey(const QKeyEvent& Key) const
 {
+    // A key that types text is the memo's (H, the hint's key, too).
+    const Qt::KeyboardModifiers typing = Key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (typing == Qt::NoModifier && !Key.text().isEmpty() && Key.text().at(0).isPrint())
+        return true;
     const QKeySequence key(Key.keyCombination());
     return std::any_of(FMemoOwnKeys.begin(), FMemoOwnKeys.end(),
                        [&](const QAction* Action) { return Action->shortcuts().contains(key); });

@@ -27,9 +27,11 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 class QAction;
+class QMenu;
 class QLabel;
 class QTimer;
 class QCloseEvent;
@@ -67,6 +69,20 @@ public:
 
     // F1: the rules and the keys.
     void HelpClick();
+    // The program's name, version and what it is.
+    void AboutClick();
+
+    // ---- The window's size ----
+    // The steps the window's layout is shown at, in per cent of its own size
+    // (every control, the board's squares, the fonts, the status bar); the
+    // step is kept for the next start.
+    static const std::vector<int>& ZoomSteps();
+    int Zoom() const { return FZoom; }
+    // Shows the layout at Percent, one of ZoomSteps(), and keeps it.
+    void SetZoom(int Percent);
+    void ZoomIn();
+    void ZoomOut();
+    // ---- End of the window's size ----
 
     // ---- Boards in and out ----
     // A board file, the clipboard in the board text form of the solver, and
@@ -118,6 +134,57 @@ private:
     // window while its action is enabled; it is given the action as its
     // sender.
     QAction* AddCommandKeys(TCommand Command, std::function<void(QObject* Sender)> Run);
+
+    // ---- The menus ----
+    void AddMenus();
+    // A menu item for Command, with the table's keys, which run it anywhere
+    // in the window while the item is enabled; it is given the item as its
+    // sender.
+    QAction* AddMenuCommand(QMenu& Menu, TCommand Command, const QString& Text,
+                            std::function<void(QObject* Sender)> Run);
+    // A menu item for the command of a button, which has the key itself:
+    // the item shows the key and clicks the button.
+    QAction* AddButtonCommand(QMenu& Menu, TCommand Command, const QString& Text, QAbstractButton& Button);
+    // The menu items by command: during a search those that may not run
+    // then are disabled, as the buttons are.
+    std::vector<std::pair<TCommand, QAction*>> FMenuCommands;
+    void SetCommandsEnabled(bool Enabled);
+    // Deals a random board of that grade.
+    void DealGraded(TGrade Grade);
+    // The board of today's date, numbered YYYYMMDD.
+    void DailyBoardClick();
+    // Asks for a board's number and shows that board.
+    void BoardNumberClick();
+    // Asks for a board file and opens it.
+    void OpenBoardClick();
+    // What this window has seen of the player's games since it opened.
+    void StatisticsClick();
+    int FGamesWon = 0;
+    std::optional<std::int64_t> FBestMs;
+    // ---- End of the menus ----
+
+    // ---- The window's size ----
+    // Each control's place at 100 %, and the window's own sizes there.
+    struct TPlace {
+        QWidget* Control = nullptr;
+        QRect Geometry;
+    };
+    std::vector<TPlace> FPlaces;
+    struct TWidth {
+        QWidget* Control = nullptr;
+        int Width = 0;
+    };
+    std::vector<TWidth> FPanelWidths;
+    QSize FClientSize;  // the area below the menu bar, status bar included
+    int FGridCell = 0;  // the board's squares
+    QString FAreaStyle; // the style sheets of the area and of the list
+    QString FListStyle;
+    int FStatusHeight = 0;
+    int FZoom = 100;
+    // Takes each place at 100 %, then shows the layout at the size kept.
+    void TakePlaces();
+    void ApplyZoom();
+    // ---- End of the window's size ----
     // The commands whose keys in the memo are its own, for its text: copy
     // and paste, undo and redo.
     QList<QAction*> FMemoOwnKeys;
@@ -136,7 +203,8 @@ private:
     void SearchEnded(unsigned Search, const TSearchThread::TEnd& End);
     void LengthFound(unsigned Board, const TSearchThread::TEnd& End);
     // A board from outside the game (a deal, a file, a paste, a drop) shown.
-    void ShowNewBoard(const TBoardValues& Values, std::optional<std::uint32_t> Number = std::nullopt);
+    void ShowNewBoard(const TBoardValues& Values, std::optional<std::uint32_t> Number = std::nullopt,
+                      std::optional<TGrade> Grade = std::nullopt);
     // A square refused, marked on the board for a moment.
     TPoint FRefusedSquare{-1, -1};
     QTimer* FRefusedMark;
@@ -162,14 +230,12 @@ private:
     TAnnouncer* FAnnouncer;
     // Boards in and out.
     void AddBoardTransfer();
-    void SetBoardTransferEnabled(bool Enabled);
     // Shows the start board file's board, if one was given and it can be
     // read; whether it did.
     bool OpenStartBoardFile();
     // A board file dropped on the window or the memo, opened once the drop
     // is over.
     void OpenDroppedFile(const QByteArray& FileName);
-    QList<QAction*> FBoardTransfer;
     QByteArray FStartBoardFile;
     std::optional<std::uint32_t> FStartSeed;
     TSheetFolder FSheetFolder;

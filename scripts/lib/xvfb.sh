@@ -5,7 +5,8 @@
 #   xvfb_start DIR   starts `Xvfb -screen 0 1280x1024x24 -nolisten tcp` on a
 #                    display number the server picks itself (-displayfd), with
 #                    its log in DIR/xvfb.log; returns once it accepts
-#                    connections and exports DISPLAY.
+#                    connections and exports DISPLAY. DRAVOSH_XVFB_SCREEN
+#                    gives the screen another size (WIDTHxHEIGHTxDEPTH).
 #   xvfb_stop DIR    stops it.
 source "$(dirname "${BASH_SOURCE[0]}")/service.sh"
 
@@ -18,7 +19,7 @@ xvfb_start() {
     rm -f "$pipe" && mkfifo "$pipe" || return 1
     # -noreset: the server stays as it is when its last client leaves, so the
     # next client does not meet it in the middle of a reset.
-    service_launch "$dir" xvfb sh -c 'exec "$@" 3>"$0"' "$pipe" "$xvfb" -displayfd 3 -screen 0 1280x1024x24 \
+    service_launch "$dir" xvfb sh -c 'exec "$@" 3>"$0"' "$pipe" "$xvfb" -displayfd 3 -screen 0 "${DRAVOSH_XVFB_SCREEN:-1280x1024x24}" \
         -nolisten tcp -noreset
     read -r -t "$DRAVOSH_SERVICE_START_TIMEOUT" number <"$pipe"
     rm -f "$pipe"

@@ -192,11 +192,12 @@ private:
             break;
         case TAction::ClickAnywhere: {
             // Anywhere in the window but on the list box, whose selection
-            // would hide what it shows.
+            // would hide what it shows, and on the menu bar, whose menus
+            // lead to other windows.
             QPoint at;
             do {
                 at = QPoint(std::uniform_int_distribution<int>(0, ClientWidth - 1)(FRandom),
-                            std::uniform_int_distribution<int>(0, ClientHeight - 1)(FRandom));
+                            std::uniform_int_distribution<int>(AreaTop, ClientHeight - 1)(FRandom));
             } while (List.adjusted(-2, -2, 2, 2).contains(at));
             error = Click("(" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")", at);
             break;
@@ -241,7 +242,11 @@ private:
     void NoteBoxes()
     {
         const std::vector<TXWindow> boxes = MessageBoxes();
-        FBoxesSeen.insert(boxes.begin(), boxes.end());
+        // Search asks first while a path is traced: that question is no
+        // message.
+        for (const TXWindow box : boxes)
+            if (X.Title(box) != "Show Solution")
+                FBoxesSeen.insert(box);
         if (boxes.size() > 1)
             ADD_FAILURE() << boxes.size() << " message boxes at once\n" << History();
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -203,4 +204,52 @@ TEST_F(ScreenReaderTest, TheWindowAnswersAtOnceAllThroughASearch)
     EXPECT_GE(requests, 20) << "too few questions to tell";
     EXPECT_LE(slowest, 200) << "an answer took " << slowest << " ms";
     EXPECT_EQ(records, static_cast<int>(BuiltInRecordCount)) << "each record's list was seen while it showed";
+}
+
+// Search while a path is traced asks first: a screen reader reads the
+// question and both answers, each saying what it does.
+TEST_F(ScreenReaderTest, SearchsQuestionIsReadWithBothAnswers)
+{
+    TProcessResult focus;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            focus = Client({"focus"});
+            return focus.Out == "1 1 6\n";
+        },
+        20000))
+        << focus.Out << focus.Err;
+    // Space on the focused square: a path of one square.
+    const TProcessResult typed = RunProcess("xdotool", {"key", "space"});
+    ASSERT_EQ(typed.Status, 0) << typed.Err;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Client({"board"}).Out.find("on your path") != std::string::npos; },
+                                10000))
+        << Client({"board"}).Out;
+    const TProcessResult pressed = Client({"press", "Search"});
+    ASSERT_EQ(pressed.Status, 0) << pressed.Err;
+
+    // The question's box, its text and its two buttons, as the client reads them.
+    std::vector<std::string> objects;
+    const auto has = [&objects](const std::string& Role, const std::string& Part) {
+        return std::any_of(objects.begin(), objects.end(), [&](const std::string& Line) {
+            return Line.rfind(Role + "\t", 0) == 0 && Line.find(Part) != std::string::npos;
+        });
+    };
+    const bool asked = QTest::qWaitFor(
+        [&] {
+            objects = LinesOf(Client({"window"}).Out);
+            return has("push_button", "Show the solution");
+        },
+        10000);
+    std::string all;
+    for (const std::string& line : objects)
+        all += line + "\n";
+    ASSERT_TRUE(asked) << all;
+    EXPECT_TRUE(has("push_button", "Keep playing")) << all;
+    EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](const std::string& Line) {
+        return Line.find("Show a longest path? Your path stays.") != std::string::npos;
+    })) << "the question is not read:\n" << all;
+    EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](const std::string& Line) {
+        return (Line.rfind("dialog\t", 0) == 0 || Line.rfind("alert\t", 0) == 0) &&
+               Line.find("Show Solution") != std::string::npos;
+    })) << "the box is not named:\n" << all;
 }

@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -306,10 +307,13 @@ QImage TXSession::GrabRect(const QRect& OnScreen) const
 }
 
 TXProgram::TXProgram(const std::string& Program, const TXLaunch& Launch)
-    : FProcess(Program, Launch.Args, [&Launch] {
+    : FProcess(Program, Launch.Args, [this, &Launch] {
           TProcessOptions options;
           // A real window on this X server, whatever the caller's platform.
           options.SetEnv.emplace_back("QT_QPA_PLATFORM", "xcb");
+          if (std::none_of(Launch.SetEnv.begin(), Launch.SetEnv.end(),
+                           [](const auto& Variable) { return Variable.first == "XDG_CONFIG_HOME"; }))
+              options.SetEnv.emplace_back("XDG_CONFIG_HOME", FSettings.path().toStdString());
           options.SetEnv.insert(options.SetEnv.end(), Launch.SetEnv.begin(), Launch.SetEnv.end());
           options.UnsetEnv = Launch.UnsetEnv;
           options.StdoutFile = Launch.LogFile;

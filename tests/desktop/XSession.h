@@ -52,6 +52,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -142,5 +143,9 @@ public:
     TChildProcess& Process() { return FProcess; }
 
 private:
+    // Unless the launch names one (XDG_CONFIG_HOME), the program keeps its
+    // settings in a folder of its own, which goes with it: no run changes
+    // what the next one starts with.
+    QTemporaryDir FSettings;
     TChildProcess FProcess;
 };

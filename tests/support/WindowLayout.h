@@ -10,16 +10,27 @@
 #include <QRect>
 
 namespace Layout {
+// The menu bar at the top of the client area, in the window's font (11
+// pixels of Liberation Sans, the tests' fonts), and the area below it, where
+// the controls stand in the places they have had since before the window had
+// a menu bar: the client area is the menu bar's height taller.
+constexpr int MenuBarHeight = 18;
+constexpr int AreaTop = MenuBarHeight;
+constexpr int AreaHeight = 453; // the status bar included
 constexpr int ClientWidth = 649;
-constexpr int ClientHeight = 453;
-constexpr QRect Grid(240, 8, ScreenGridSide, ScreenGridSide);
+constexpr int ClientHeight = MenuBarHeight + AreaHeight;
+constexpr QRect MenuBar(0, 0, ClientWidth, MenuBarHeight);
+// A rectangle at (X, Y) of the area below the menu bar, in the client area.
+constexpr QRect InArea(int X, int Y, int Width, int Height) { return QRect(X, AreaTop + Y, Width, Height); }
+constexpr QRect Grid = InArea(240, 8, ScreenGridSide, ScreenGridSide);
 // The memo, a one-pixel border around its yellow inside.
-constexpr QRect Memo(8, 8, 217, 393);
-constexpr QRect List(456, 8, 185, 385);
-constexpr QRect StatusBar(0, 434, ClientWidth, 19);
+constexpr QRect Memo = InArea(8, 8, 217, 393);
+constexpr QRect List = InArea(456, 8, 185, 385);
+constexpr QRect StatusBar = InArea(0, 434, ClientWidth, 19);
 constexpr int ListItemHeight = 13;
 constexpr int ButtonLeft = 304, ButtonWidth = 99, ButtonHeight = 25;
-constexpr int SearchTop = 240, ResetTop = 280, RandomTop = 320, PrintTop = 360;
+constexpr int SearchTop = AreaTop + 240, ResetTop = AreaTop + 280, RandomTop = AreaTop + 320,
+              PrintTop = AreaTop + 360;
 
 // The grid's cells, inside its frame.
 constexpr int Cols = 8;
@@ -47,7 +58,7 @@ constexpr QRect StatusBarText(0, StatusBar.top() + 2, 600, 16);
 inline QPoint ButtonMiddle(int Top) { return QPoint(ButtonLeft + ButtonWidth / 2, Top + ButtonHeight / 2); }
 // Below the grid, above Search, clear of every control: a click here gives
 // the window the keys without playing a cell.
-constexpr QPoint ClearSpot(300, 226);
+constexpr QPoint ClearSpot(300, AreaTop + 226);
 
 // A control of the window: its name, its place and, for a button, its caption.
 struct TPlacement {

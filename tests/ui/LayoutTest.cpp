@@ -32,10 +32,20 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
 {
     EXPECT_EQ(Form.windowTitle(), WindowCaption);
     EXPECT_EQ(Form.size(), QSize(Layout::ClientWidth, Layout::ClientHeight));
+    // The menu bar at the top, the controls' area below it, as large as the
+    // whole client area was before the window had a menu bar.
+    QWidget* menuBar = Control<QWidget>("MenuBar1");
+    ASSERT_NE(menuBar, nullptr);
+    EXPECT_EQ(InClientArea(Form, *menuBar), Layout::MenuBar);
+    EXPECT_EQ(menuBar->height(), 18);
+    EXPECT_EQ(Form.centralWidget()->geometry(), QRect(0, 18, 649, 434));
     for (const TPlacement& p : Controls) {
         QWidget* control = Control<QWidget>(p.Name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(InClientArea(Form, *control), p.Geometry) << p.Name;
+        EXPECT_EQ(QRect(control->mapTo(Form.centralWidget(), QPoint(0, 0)), control->size()),
+                  p.Geometry.translated(0, -Layout::MenuBarHeight))
+            << p.Name;
         EXPECT_TRUE(control->isVisible()) << p.Name;
         if (p.Caption) {
             EXPECT_EQ(static_cast<QPushButton*>(control)->text(), p.Caption);
