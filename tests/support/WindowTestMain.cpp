@@ -2,6 +2,7 @@
 // inside the program's application object, on the offscreen platform, so
 // that they need no display.
 #include "TApplication.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
+    const TTestSettings settings;
     return RUN_ALL_TESTS();
 }
