@@ -105,8 +105,8 @@ public:
     void WriteSheetPdf(const QString& FileName);
     // ---- End of boards in and out ----
 
-public slots:
-    // The statistics kept, in a window over this one (StatisticsWindow.h).
+    // The statistics kept, in a window over this one (StatisticsWindow.h);
+    // a slot for the command that shows them.
     void ShowStatistics();
 
 protected:
