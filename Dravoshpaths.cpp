@@ -415,8 +415,10 @@ int main(int argc, char** argv)
     if (QGuiApplication::screens().isEmpty())
         TStartupMessages::Fail();
     // Also the class in the window's WM_CLASS on X, which the desktop entry's
-    // StartupWMClass names.
+    // StartupWMClass names; with the organization, where the user's settings
+    // are kept (GameStore.h).
     TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
+    TApplication::setOrganizationName(QStringLiteral("Dravosh Paths"));
     TApplication::setDesktopFileName(QStringLiteral(DRAVOSH_APP_ID));
     // The window and Qt's dialogs in the user's language.
     InstallTranslations(Application, QStringLiteral(DRAVOSH_TRANSLATIONS_BESIDE_PROGRAM));

@@ -11,6 +11,7 @@
 #include "MemoDrop.h"
 #include "ParallelSearch.h"
 #include "RecordText.h"
+#include "StatisticsWindow.h"
 #include "TPrinter.h"
 #include "TScreenCentre.h"
 
@@ -97,9 +98,16 @@ private:
     const TScreenCursor FHourglass;
 };
 
-TForm1::TForm1(QWidget* Parent)
+TForm1::TForm1(QWidget* Parent, TGame::TNow Now)
     : QMainWindow(Parent), FRefusedMark(new QTimer(this)), PlayPanel(new QLabel(this)), BoardPanel(new QLabel(this)),
-      ClockPanel(new QLabel(this)), FClockTick(new QTimer(this)), FFlashOff(new QTimer(this)), FAnnouncer(new TAnnouncer(*this)), FSearch(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Normal)),
+      ClockPanel(new QLabel(this)), FClockTick(new QTimer(this)), FFlashOff(new QTimer(this)), FAnnouncer(new TAnnouncer(*this)),
+      Game(std::move(Now)),
+      // A kept value ignored is said once the window is up (as a start
+      // board file that cannot be read).
+      FStore([this](const std::string& Line) {
+          QMetaObject::invokeMethod(this, [Line] { TGameStore::SayNow(Line); }, Qt::QueuedConnection);
+      }),
+      FSearch(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Normal)),
       FLength(new TSearchOnWindow(*this, TSearchOnWindow::TPriority::Background)) // all owned by the window
 {
     setupUi(this);
@@ -195,6 +203,8 @@ TForm1::TForm1(QWidget* Parent)
 
     // Centred on the screen when first shown (poScreenCenter).
     new TScreenCentre(*this);
+    // The game is kept also when the program ends without a close.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { KeepGame(); });
 }
 
 void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
@@ -253,20 +263,33 @@ void TForm1::closeEvent(QCloseEvent* Event)
 {
     // A search is abandoned: the window closes at once.
     Apply(Game.AbandonSearch());
+    KeepGame();
     Event->accept();
 }
+
+void TForm1::KeepGame()
+{
+    // Once the window has shown a board.
+    if (FActivated)
+        FStore.KeepGame(Game.Kept());
+}
+
+void TForm1::ShowStatistics() { OpenStatisticsWindow(FStore, *this); }
 
 void TForm1::FormActivate(QObject*)
 {
     FRandom.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     // The built-in board, unless the program was started with a numbered
-    // board or a board file that can be read; each is shown once.
+    // board or a board file that can be read, or, started with neither, a
+    // game was kept at the last close; each is shown once.
+    const bool startFile = !FStartBoardFile.isEmpty();
     if (FStartSeed) {
         const std::uint32_t seed = *std::exchange(FStartSeed, std::nullopt);
         Apply(Game.StartBoard(DealtBoard(seed), seed));
     } else if (!OpenStartBoardFile()) {
-        Apply(Game.StartBoard(DefaultBoard));
+        const std::optional<TSavedGame> kept = startFile ? std::nullopt : FStore.KeptGame();
+        Apply(kept ? Game.Restore(*kept) : Game.StartBoard(DefaultBoard));
     }
 }
 
@@ -361,8 +384,9 @@ void TForm1::Apply(const TGame::TUpdate& Update)
         FFlash = false;
     }
     if (Update.Won) {
-        ++FGamesWon;
-        FBestMs = std::min(FBestMs.value_or(Game.ElapsedMs()), Game.ElapsedMs());
+        // A win without a shown solution counts in the statistics at once.
+        if (!Game.SolutionSeen())
+            FStore.RecordWin(Game.Number(), Game.ElapsedMs(), Game.HintsUsed());
         ShowWin();
     }
 }
@@ -379,8 +403,13 @@ void TForm1::ShowWin()
     // goes on answering meanwhile.
     if (FWinBox)
         FWinBox->close();
-    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), GameText(Game.Panel()),
-                                QMessageBox::NoButton, this); // owned by the window until it closes
+    QString text = GameText(Game.Panel());
+    if (const std::optional<std::uint32_t> number = Game.Number())
+        if (const std::optional<std::int64_t> best = FStore.BestMs(*number))
+            text += QLatin1Char('\n') + tr("Best time for board %1: %2")
+                                            .arg(QString::number(*number), QString::fromStdString(ClockText(*best)));
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::NoButton,
+                                this); // owned by the window until it closes
     box->setObjectName(QStringLiteral("WinBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* next = box->addButton(tr("Next board"), QMessageBox::AcceptRole);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game.h"
+#include "GameStore.h"
 #include "SearchOnWindow.h"
 #include "SheetExport.h"
 #include "TAnnouncer.h"
@@ -45,14 +46,16 @@ class QPainter;
 class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* Parent = nullptr);
+    // Now: the game's clock (TGame), the steady clock unless a test gives its own.
+    explicit TForm1(QWidget* Parent = nullptr, TGame::TNow Now = nullptr);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
     // Runs once, when the window first becomes active: seeds the random
     // generator and shows the start board: the numbered or the file's board
-    // given before, else the built-in one.
+    // given before, else the game kept at the last close (GameStore.h), else
+    // the built-in board.
     void FormActivate(QObject* Sender);
 
     // Starts the search of the board on show beside the window; each record
@@ -118,6 +121,10 @@ public:
     void WriteSheetPdf(const QString& FileName);
     // ---- End of boards in and out ----
 
+    // The statistics kept, in a window over this one (StatisticsWindow.h);
+    // a slot for the command that shows them.
+    void ShowStatistics();
+
 protected:
     bool event(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -157,10 +164,6 @@ private:
     void BoardNumberClick();
     // Asks for a board file and opens it.
     void OpenBoardClick();
-    // What this window has seen of the player's games since it opened.
-    void StatisticsClick();
-    int FGamesWon = 0;
-    std::optional<std::int64_t> FBestMs;
     // ---- End of the menus ----
 
     // ---- The window's size ----
@@ -243,6 +246,10 @@ private:
     // The game: the board on show, its record, the player's path; what the
     // grid shows, Search reads and printing paints.
     TGame Game;
+    // The game kept for the next start and the statistics, in the user's
+    // settings; the game is kept when the window closes or the program ends.
+    TGameStore FStore;
+    void KeepGame();
     std::mt19937 FRandom;
     bool FActivated = false;
 

@@ -6,11 +6,11 @@
 #include "BoardFile.h"
 #include "BoardNumberDialog.h"
 #include "CommandKeys.h"
+#include "GameProgress.h"
 #include "GameText.h"
 #include "LengthSearch.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
@@ -57,7 +57,7 @@ void TForm1::AddMenus()
     // It prints at once, on the default printer: no ellipsis.
     AddButtonCommand(*game, TCommand::PrintGrid, tr("Print &Grid"), *PrintBtn);
     game->addSeparator();
-    AddMenuCommand(*game, TCommand::Statistics, tr("Stat&istics…"), [this](QObject*) { StatisticsClick(); });
+    AddMenuCommand(*game, TCommand::Statistics, tr("Stat&istics…"), [this](QObject*) { ShowStatistics(); });
     game->addSeparator();
     AddMenuCommand(*game, TCommand::Quit, tr("&Quit"), [this](QObject*) { close(); });
 
@@ -101,24 +101,16 @@ QAction* TForm1::AddButtonCommand(QMenu& Menu, TCommand Command, const QString& 
 
 void TForm1::DealGraded(TGrade Grade)
 {
-    // Random numbers until one deals a board of that grade: about one in
-    // three does, and each takes a moment to grade.
-    for (;;) {
-        const auto number = static_cast<std::uint32_t>(FRandom());
-        const TBoardValues board = DealtBoard(number);
-        if (GradeFromCount(CountLongestPaths(board, GradeCountCap)) == Grade) {
-            ShowNewBoard(board, number, Grade);
-            return;
-        }
-    }
+    // The first board of that grade from a random number on: about one in
+    // three is, and each takes a moment to grade.
+    const std::uint32_t number = NumberOfGrade(Grade, static_cast<std::uint32_t>(FRandom()));
+    ShowNewBoard(DealtBoard(number), number, Grade);
 }
 
 void TForm1::DailyBoardClick()
 {
-    // The number of today's local date, as YYYYMMDD: the same board for
-    // everyone on the same day.
-    const QDate today = QDate::currentDate();
-    const auto number = static_cast<std::uint32_t>(today.year() * 10000 + today.month() * 100 + today.day());
+    // Today's board: the same one for everyone on the same day.
+    const std::uint32_t number = DailyBoardNumber(Today());
     ShowNewBoard(DealtBoard(number), number);
 }
 
@@ -135,20 +127,6 @@ void TForm1::OpenBoardClick()
                                                       tr("Board files (*.txt);;All files (*)"));
     if (!file.isEmpty())
         OpenBoardFile(QFile::encodeName(file));
-}
-
-void TForm1::StatisticsClick()
-{
-    QString text;
-    if (FGamesWon == 0) {
-        text = tr("No board solved yet since the window opened.");
-    } else {
-        text = tr("Boards solved since the window opened: %1").arg(FGamesWon) + QLatin1Char('\n') +
-               tr("Best time: %1").arg(QString::fromStdString(ClockText(FBestMs.value_or(0))));
-    }
-    QMessageBox box(QMessageBox::Information, tr("Statistics"), text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("StatisticsBox"));
-    box.exec();
 }
 
 void TForm1::AboutClick()

@@ -3,6 +3,7 @@
 // DBUS_SESSION_BUS_ADDRESS names, where the AT-SPI bus launcher runs (the
 // test services xvfb and atspi). Without either the run fails.
 #include "TApplication.h"
+#include "TestSettings.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     TApplication application(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
+    const TTestSettings settings;
 
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
         std::cerr << "accessibility tests: the window's accessibility did not come on with the bus at "

@@ -2,6 +2,7 @@
 // application object on the X server that DISPLAY names (offscreen where no
 // server is named, as when CTest lists the tests).
 #include "TApplication.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
-    TApplication::setApplicationName(QStringLiteral("Dravosh Paths"));
+    const TTestSettings settings;
     return RUN_ALL_TESTS();
 }

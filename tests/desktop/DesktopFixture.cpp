@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -78,6 +79,12 @@ std::string DesktopTest::Artefact(const std::string& Name) { return ArtefactsDir
 bool DesktopTest::StartProgram(const std::string& LogName, TXLaunch Launch, const std::string& Program)
 {
     Launch.LogFile = Artefact(LogName);
+    const auto named = [](const auto& Setting) { return Setting.first == "XDG_CONFIG_HOME"; };
+    if (std::none_of(Launch.SetEnv.begin(), Launch.SetEnv.end(), named)) {
+        FProgram.reset();
+        FSettings.emplace();
+        Launch.SetEnv.emplace_back("XDG_CONFIG_HOME", FSettings->path().toStdString());
+    }
     FProgram.emplace(Program, Launch);
     if (!FProgram->Started()) {
         ADD_FAILURE() << Program << " could not be started";

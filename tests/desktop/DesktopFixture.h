@@ -11,6 +11,7 @@
 #include "XSession.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ protected:
     // until its window is on the screen with every cell's number drawn.
     // False, with a failure recorded, when there is no such window. Program
     // is what is started: the program itself, or a shell that execs it.
+    // Unless Launch names XDG_CONFIG_HOME, the program's settings are in a
+    // fresh folder of each start's own: no game kept before comes back.
     bool StartProgram(const std::string& LogName, TXLaunch Launch = {}, const std::string& Program = ProgramPath());
     // Every cell white or silver with its number: the board is drawn.
     bool BoardDrawn();
@@ -74,6 +77,8 @@ protected:
     std::string TakeFocusOffTheBoard();
 
     TXSession X;
+    // The settings of the program's last start, when they are its own.
+    std::optional<QTemporaryDir> FSettings;
     std::optional<TXProgram> FProgram;
     TXWindow FWindow = 0;
     QImage FLastShot;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,9 @@ void WindowTest::SetUp()
             Then();
         });
     };
+    // No game kept by a test before: the window starts with the built-in
+    // board.
+    QSettings().clear();
     Form.show();
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
