@@ -114,17 +114,19 @@ TForm1::TForm1(QWidget* Parent, TGame::TNow Now)
     // At the left of the status bar, what the player's path comes to; the
     // credit keeps the rest.
     PlayPanel->setObjectName(QStringLiteral("PlayPanel"));
-    PlayPanel->setFixedWidth(225);
+    // The panels are as wide as their texts, at least so wide; the credit
+    // beside them gives way.
+    PlayPanel->setMinimumWidth(225);
     StatusBar1->addWidget(PlayPanel);
     // Beside it the random board's number, which deals it again.
     BoardPanel->setObjectName(QStringLiteral("BoardPanel"));
-    BoardPanel->setFixedWidth(95);
+    BoardPanel->setMinimumWidth(95);
     StatusBar1->addWidget(BoardPanel);
     // The clock: screen readers hear its name, not each second; the win
     // says the time.
     ClockPanel->setObjectName(QStringLiteral("ClockPanel"));
     ClockPanel->setAccessibleName(tr("Time"));
-    ClockPanel->setFixedWidth(40);
+    ClockPanel->setMinimumWidth(40);
     StatusBar1->addWidget(ClockPanel);
     FClockTick->setInterval(500);
     connect(FClockTick, &QTimer::timeout, this, [this] {

@@ -150,7 +150,7 @@ void TForm1::ApplyZoom()
     StatusBar1->setFont(font);
     StatusBar1->setFixedHeight(px(FStatusHeight));
     for (const TWidth& panel : FPanelWidths)
-        panel.Control->setFixedWidth(px(panel.Width));
+        panel.Control->setMinimumWidth(px(panel.Width));
     menuBar()->setFont(font);
     menuBar()->setFixedHeight(px(MenuBarHeight));
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())

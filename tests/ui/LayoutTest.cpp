@@ -219,3 +219,25 @@ TEST_F(WindowTest, ResizingMovesOnlyTheStatusBar)
         EXPECT_EQ(InClientArea(Form, *Control<QWidget>(p.Name)), p.Geometry) << p.Name;
     EXPECT_EQ(InClientArea(Form, *Control<QStatusBar>("StatusBar1")), QRect(0, 581, 800, 19));
 }
+
+// The play panel shows its text whole, however long (the invitation to the
+// first move is the longest in English), and so does the board's number
+// with its grade; the credit gives way (it elides what does not fit) and
+// keeps its whole text.
+TEST_F(WindowTest, TheStatusBarsPanelsShowTheirTextsWhole)
+{
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return Control<QLabel>("PlayPanel")->text() ==
+                   QStringLiteral("Longest path: 20 squares. Click a square to start your path");
+        },
+        20000));
+    HandlePendingEvents();
+    for (const char* name : {"PlayPanel", "BoardPanel"}) {
+        QLabel* panel = Control<QLabel>(name);
+        const int needed = QFontMetrics(panel->font()).horizontalAdvance(panel->text());
+        EXPECT_GE(panel->contentsRect().width(), needed) << name << ": " << panel->text().toStdString();
+    }
+    EXPECT_EQ(Form.size(), QSize(Layout::ClientWidth, Layout::ClientHeight)) << "the window keeps its size";
+    EXPECT_EQ(Control<QLabel>("StatusPanel")->text(), StatusText);
+}
