@@ -8,6 +8,8 @@
 #include "PlainPathCount.h"
 #include "PlainSearch.h"
 
+#include "TextChanges.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -516,27 +518,9 @@ INSTANTIATE_TEST_SUITE_P(
 // is refused in one line, or read as statistics that write back the same.
 TEST(StatsTextTest, TextsChangedAtRandomAreRefusedOrReadWhole)
 {
-    std::mt19937 random(20270104);
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = SomeStatsText;
-        const int changes = 1 + static_cast<int>(random() % 4);
-        for (int i = 0; i < changes && !text.empty(); ++i) {
-            const std::size_t at = random() % text.size();
-            switch (random() % 3) {
-            case 0: text[at] = static_cast<char>(random() % 256); break;
-            case 1: text.erase(at, 1 + random() % 8); break;
-            default: text.insert(at, 1, "0123456789 \n-x"[random() % 14]); break;
-            }
-        }
-        std::string why;
-        const std::optional<TStats> read = ReadStats(text, why);
-        if (read) {
-            EXPECT_EQ(StatsText(*read), text);
-        } else {
-            EXPECT_FALSE(why.empty()) << text;
-            EXPECT_EQ(why.find('\n'), std::string::npos) << why;
-        }
-    }
+    ExpectTextsChangedAtRandomRefusedOrReadWhole(
+        SomeStatsText, "0123456789 \n-x", 20270104, [](const std::string& Text, std::string& Why) { return ReadStats(Text, Why); },
+        [](const TStats& Read) { return StatsText(Read); });
 }
 
 } // namespace

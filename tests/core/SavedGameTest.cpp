@@ -10,6 +10,10 @@
 
 #include "BoardCells.h"
 
+#include "BoardTexts.h"
+
+#include "TextChanges.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,15 +47,7 @@ TSavedGame BuiltInGame()
     return game;
 }
 
-const std::string BuiltInGameText = "dravoshpaths-game 1\n"
-                                    "row 6 8 18 15 24 20 2 20\n"
-                                    "row 6 2 15 2 17 15 3 7\n"
-                                    "row 0 11 18 16 20 15 1 11\n"
-                                    "row 6 2 6 13 4 17 20 16\n"
-                                    "row 5 12 7 2 3 5 18 23\n"
-                                    "row 7 13 3 2 2 11 4 23\n"
-                                    "row 16 23 10 2 4 12 5 10\n"
-                                    "row 17 12 10 1 13 12 6 20\n"
+const std::string BuiltInGameText = BuiltInKeptGameStart +
                                     "number none\n"
                                     "clock 61000\n"
                                     "hints 2\n"
@@ -278,27 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
 // is refused in one line, or read as a game that writes back the same.
 TEST(SavedGameTest, TextsChangedAtRandomAreRefusedOrReadWhole)
 {
-    std::mt19937 random(20822);
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = BuiltInGameText;
-        const int changes = 1 + static_cast<int>(random() % 4);
-        for (int i = 0; i < changes && !text.empty(); ++i) {
-            const std::size_t at = random() % text.size();
-            switch (random() % 3) {
-            case 0: text[at] = static_cast<char>(random() % 256); break;
-            case 1: text.erase(at, 1 + random() % 8); break;
-            default: text.insert(at, 1, "012345678 ,\n-x"[random() % 14]); break;
-            }
-        }
-        std::string why;
-        const std::optional<TSavedGame> read = ReadSavedGame(text, why);
-        if (read) {
-            EXPECT_EQ(SavedGameText(*read), text);
-        } else {
-            EXPECT_FALSE(why.empty()) << text;
-            EXPECT_EQ(why.find('\n'), std::string::npos) << why;
-        }
-    }
+    ExpectTextsChangedAtRandomRefusedOrReadWhole(
+        BuiltInGameText, "012345678 ,\n-x", 20822, [](const std::string& Text, std::string& Why) { return ReadSavedGame(Text, Why); },
+        [](const TSavedGame& Read) { return SavedGameText(Read); });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // such text ignored with one line that says why.
 #include "GameStore.h"
 
+#include "BoardTexts.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -19,15 +21,7 @@ namespace {
 
 // A game of the built-in board with three squares traced one by one, as
 // the text keeps it, and the same game as values.
-const std::string ThreeSquaresText = "dravoshpaths-game 1\n"
-                                     "row 6 8 18 15 24 20 2 20\n"
-                                     "row 6 2 15 2 17 15 3 7\n"
-                                     "row 0 11 18 16 20 15 1 11\n"
-                                     "row 6 2 6 13 4 17 20 16\n"
-                                     "row 5 12 7 2 3 5 18 23\n"
-                                     "row 7 13 3 2 2 11 4 23\n"
-                                     "row 16 23 10 2 4 12 5 10\n"
-                                     "row 17 12 10 1 13 12 6 20\n"
+const std::string ThreeSquaresText = BuiltInKeptGameStart +
                                      "number none\n"
                                      "clock 42000\n"
                                      "hints 2\n"

@@ -66,15 +66,7 @@ std::string Board7Kept(std::size_t Squares, bool Over)
 }
 
 // The built-in board kept with (1,1), (2,1) and (2,2) traced.
-const std::string BuiltInKept = "dravoshpaths-game 1\n"
-                                "row 6 8 18 15 24 20 2 20\n"
-                                "row 6 2 15 2 17 15 3 7\n"
-                                "row 0 11 18 16 20 15 1 11\n"
-                                "row 6 2 6 13 4 17 20 16\n"
-                                "row 5 12 7 2 3 5 18 23\n"
-                                "row 7 13 3 2 2 11 4 23\n"
-                                "row 16 23 10 2 4 12 5 10\n"
-                                "row 17 12 10 1 13 12 6 20\n"
+const std::string BuiltInKept = BuiltInKeptGameStart +
                                 "number none\nclock 5000\nhints 0\nseen 0\nover 0\nchanges 3\n"
                                 "change 0 removed added 1,1\nchange 1 removed added 2,1\nchange 2 removed added 2,2\n"
                                 "at 3\n";
