@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>لوحة جديدة</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>سهلة</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>متوسطة</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>صعبة</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>لوحة اليوم</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>البدء من جديد</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>تلميح</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>رقم اللوحة</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>انتقال</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>نص اللوحة</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>استخدام هذه اللوحة</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>نسخ اللوحة</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>فتح ملف لوحة</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>المفاتيح</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>متابعة اللعب</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصاءات</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>اللوحات المحلولة</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>السلسلة اليومية الحالية</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>أطول سلسلة يومية</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>أفضل الأوقات</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>التلميحات</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>لا شيء بعد</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>أوقات الحل الأخيرة</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>الجولة</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>، عليه علامة التلميح</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>رقم اللوحة عدد صحيح من 0 إلى 4294967295، وليس %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>يجب أن يكون رقم اللوحة في العنوان عددًا صحيحًا من 0 إلى 4294967295، وليس %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>القيم في العنوان لا تشكّل لوحة: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>اللوحة التالية</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>البقاء</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>، على المسار المعثور عليه، الخطوة %1 من %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>، على مسارك، الخطوة %1 من %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -20,7 +183,7 @@
     </message>
     <message>
         <source>The board of numbers, 8 columns by 8 rows; after a search each square says whether it lies on the longest path found</source>
-        <translation>لوحة الأرقام، 8 أعمدة في 8 صفوف؛ بعد البحث يخبرك كل مربع هل يقع على أطول مسار عُثر عليه</translation>
+        <translation>لوحة الأرقام، 8 أعمدة في 8 صفوف؛ بعد البحث يخبرك كل مربع ما إذا كان يقع على أطول مسار عُثر عليه</translation>
     </message>
     <message>
         <source>Search</source>
@@ -98,7 +261,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Longest path so far: %1 squares</source>
-        <translation>أطول مسار حتى الآن، عدد المربعات: %1</translation>
+        <translation>طول أطول مسار حتى الآن: %1</translation>
     </message>
     <message>
         <source>Result cleared</source>
@@ -150,7 +313,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>%1 is already on your path</source>
-        <translation>الرقم %1 موجود في مسارك</translation>
+        <translation>الرقم %1 موجود بالفعل في مسارك</translation>
     </message>
     <message>
         <source>Not next to the end of your path</source>
@@ -182,7 +345,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Find the longest path through the board: it moves one square at a time, horizontally or vertically, never diagonally, and never visits two squares holding the same number.</source>
-        <translation>اعثر على أطول مسار عبر اللوحة: يتقدم المسار مربعًا واحدًا في كل خطوة، أفقيًا أو رأسيًا، ولا يسير قطريًا أبدًا، ولا يمرّ أبدًا بمربعين فيهما الرقم نفسه.</translation>
+        <translation>اعثر على أطول مسار عبر اللوحة: يتقدم المسار مربعًا واحدًا في كل خطوة، أفقيًا أو عموديًا، ولا يسير قطريًا أبدًا، ولا يمرّ أبدًا بمربعين فيهما الرقم نفسه.</translation>
     </message>
     <message>
         <source>Search: find the longest path, each new record on show for a second</source>
@@ -405,6 +568,225 @@ who want to try it by hand.</source>
         <source>About the program</source>
         <translation>حول البرنامج</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>أطول مسار: (العمود، الصف)، القيمة</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>أفضل وقت للوحة %1: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>عرض الحل</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>عرض الحل</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>متابعة اللعب</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;اللعبة</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>لوحة &amp;جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>لوحة &amp;عشوائية</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;سهلة</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;متوسطة</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;صعبة</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>لوحة ال&amp;يوم</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>&amp;رقم اللوحة…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>ال&amp;بدء من جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>تل&amp;ميح</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>عرض ال&amp;حل</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>إعادة تعيي&amp;ن</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;فتح…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ن&amp;سخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ل&amp;صق</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>حفظ ال&amp;ورقة…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>&amp;طباعة اللوحة</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>&amp;الإحصاءات…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>ت&amp;كبير</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ت&amp;صغير</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>الحجم ال&amp;أصلي</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>ال&amp;قواعد والمفاتيح</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>&amp;حول Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>فتح لوحة</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>ملفات اللوحات (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>حول Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>لغز: ارسم على لوحة من الأرقام أطول مسار لا يمرّ بالرقم نفسه مرتين، ومعه بحث يعثر على هذا المسار.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>رقم اللوحة</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;رقم اللوحة (من 0 إلى 4294967295):</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>أدخل عددًا صحيحًا من 0 إلى 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصاءات</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>اللوحات المحلولة: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>السلسلة الحالية من الأيام التي حُلّت فيها لوحة اليوم: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>أطول سلسلة من الأيام التي حُلّت فيها لوحة اليوم: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>أفضل الأوقات حسب اللوحة</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>أفضل وقت</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>التلميحات</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>أوقات الحل الأخيرة</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>أوقات الحل الأخيرة على هيئة أعمدة</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>يضم الجدول المجاور للأعمدة الأوقات نفسها</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>الحل</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>، على المسار، الخطوة %1 من %2</translation>
+        <translation>، على المسار المعثور عليه، الخطوة %1 من %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>Neues Brett</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>Brett des Tages</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Brettnummer</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>Brett als Text</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>Dieses Brett verwenden</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>Brett kopieren</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Eine Brettdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>Gelöste Bretter</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>Aktuelle Tagesserie</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>Längste Tagesserie</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Noch keine</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Letzte Lösungszeiten</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>, vom Tipp markiert</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>Eine Brettnummer ist eine ganze Zahl von 0 bis 4294967295, nicht %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>Die Brettnummer in der Adresse muss eine ganze Zahl von 0 bis 4294967295 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>Die Werte in der Adresse ergeben kein Brett: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Nächstes Brett</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, auf dem gefundenen Weg, Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, auf Ihrem Weg, Schritt %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -174,7 +337,7 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
-        <translation>Ihr Weg: %1, %2 hinzugefügt</translation>
+        <translation>Ihr Weg: %1, die %2 hinzugefügt</translation>
     </message>
     <message>
         <source>Dravosh Paths: how to play</source>
@@ -405,6 +568,225 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
         <source>About the program</source>
         <translation>Über das Programm</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>Längster Weg: (Spalte, Zeile), Wert</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>Bestzeit für Brett %1: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>&amp;Neues Brett</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>&amp;Zufallsbrett</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>Brett des &amp;Tages</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>Brettnu&amp;mmer…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>&amp;Von vorn beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Ti&amp;pp</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>Blatt &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>Brett &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>Stat&amp;istik…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>&amp;Regeln und Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>Ü&amp;ber Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Brett öffnen</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>Brettdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>Über Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>Ein Rätsel: Legen Sie auf einem Zahlenbrett den längsten Weg, der nie zweimal auf dieselbe Zahl tritt. Dazu eine Suche, die ihn findet.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>Brettnummer</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;Nummer des Bretts (0 bis 4294967295):</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>Geben Sie eine ganze Zahl von 0 bis 4294967295 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>Gelöste Bretter: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>Aktuelle Serie von Tagen mit gelöstem Brett des Tages: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>Längste Serie von Tagen mit gelöstem Brett des Tages: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>Bestzeiten nach Brett</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Letzte Lösungszeiten</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>Letzte Lösungszeiten als Balken</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>Die Tabelle neben den Balken enthält dieselben Zeiten</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ Die Schaltfläche „Suchen“ findet den längsten Weg auf jedem Brett. „Bret
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>, auf dem Weg, Schritt %1 von %2</translation>
+        <translation>, auf dem gefundenen Weg, Schritt %1 von %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

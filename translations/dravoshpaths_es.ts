@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>Tablero nuevo</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>Tablero del día</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Volver a empezar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número de tablero</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>Tablero como texto</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>Usar este tablero</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>Copiar el tablero</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Abrir un archivo de tablero</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Seguir jugando</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>Tableros resueltos</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>Racha diaria actual</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>Racha diaria más larga</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Todavía ninguno</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Últimos tiempos de resolución</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>, marcada por la pista</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>Un número de tablero es un número entero de 0 a 4294967295, no %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>El número de tablero de la dirección debe ser un número entero de 0 a 4294967295, no %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>Los valores de la dirección no forman un tablero: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Siguiente tablero</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Quedarse</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, en el camino encontrado, paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, en tu camino, paso %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -405,6 +568,225 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
         <source>About the program</source>
         <translation>Acerca del programa</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>Camino más largo: (columna, fila), valor</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>Mejor tiempo del tablero %1: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar la solución</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Mostrar la solución</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Seguir jugando</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>Tablero &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>Tablero al &amp;azar</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>Tablero de&amp;l día</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>Tablero por nú&amp;mero…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>&amp;Volver a empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Pis&amp;ta</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>Mostrar la s&amp;olución</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>Guardar la &amp;hoja…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>&amp;Estadísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Agrandar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño original</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>&amp;Reglas y teclas</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>&amp;Acerca de Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Abrir un tablero</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>Archivos de tablero (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>Acerca de Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>Un pasatiempo: traza por un tablero de números el camino más largo que nunca pisa dos veces el mismo número, y una búsqueda que lo encuentra.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>Número de tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;Número del tablero (de 0 a 4294967295):</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>Escribe un número entero de 0 a 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>Tableros resueltos: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>Racha actual de días con el tablero del día resuelto: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>Racha más larga de días con el tablero del día resuelto: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>Mejores tiempos por tablero</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Últimos tiempos de resolución</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>Últimos tiempos de resolución en barras</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>La tabla junto a las barras tiene los mismos tiempos</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ El botón Buscar encuentra el camino más largo de cualquier tablero. El botón 
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>, en el camino, paso %1 de %2</translation>
+        <translation>, en el camino encontrado, paso %1 de %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

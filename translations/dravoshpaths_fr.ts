@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>Grille du jour</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numéro de grille</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>Grille en texte</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>Utiliser cette grille</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>Copier la grille</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Ouvrir un fichier de grille</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continuer à jouer</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>Grilles résolues</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>Série quotidienne actuelle</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>Plus longue série quotidienne</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Derniers temps de résolution</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>, signalée par l’indice</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>Un numéro de grille est un nombre entier de 0 à 4294967295, pas %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>Le numéro de grille de l’adresse doit être un nombre entier de 0 à 4294967295, pas %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>Les valeurs de l’adresse ne forment pas une grille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Grille suivante</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, sur le chemin trouvé, étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, sur votre chemin, étape %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -150,11 +313,11 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
     </message>
     <message>
         <source>%1 is already on your path</source>
-        <translation>%1 est déjà sur votre chemin</translation>
+        <translation>Le %1 est déjà sur votre chemin</translation>
     </message>
     <message>
         <source>Not next to the end of your path</source>
-        <translation>Pas à côté du bout de votre chemin</translation>
+        <translation>Case non voisine du bout de votre chemin</translation>
     </message>
     <message>
         <source>Your path: %1 of %2</source>
@@ -174,7 +337,7 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
-        <translation>Votre chemin&#xa0;: %1, %2 ajouté</translation>
+        <translation>Votre chemin&#xa0;: %1, ajout du %2</translation>
     </message>
     <message>
         <source>Dravosh Paths: how to play</source>
@@ -405,6 +568,225 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
         <source>About the program</source>
         <translation>À propos du programme</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>Plus long chemin&#xa0;: (colonne, ligne), valeur</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>Meilleur temps pour la grille %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Afficher la solution</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Afficher la solution</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continuer à jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>&amp;Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>Grille au &amp;hasard</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>Grille du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>&amp;Grille par numéro…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Réta&amp;blir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>Afficher la &amp;solution</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>Enregistrer la &amp;feuille…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>Im&amp;primer</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>S&amp;tatistiques…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille d’origine</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>&amp;Règles et touches</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>À &amp;propos de Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Ouvrir une grille</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>Fichiers de grille (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>À propos de Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>Un casse-tête&#xa0;: tracer dans une grille de nombres le plus long chemin qui ne passe jamais deux fois par le même nombre, et une recherche qui le trouve.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>Numéro de grille</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;Numéro de la grille (de 0 à 4294967295)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>Saisissez un nombre entier de 0 à 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>Grilles résolues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>Série actuelle de jours avec la grille du jour résolue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>Plus longue série de jours avec la grille du jour résolue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>Meilleurs temps par grille</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Derniers temps de résolution</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>Derniers temps de résolution en barres</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>Le tableau à côté des barres donne les mêmes temps</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ Le bouton Chercher trouve le plus long chemin de n’importe quelle grille. Le b
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>, sur le chemin, étape %1 sur %2</translation>
+        <translation>, sur le chemin trouvé, étape %1 sur %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

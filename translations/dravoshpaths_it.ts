@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>Nuova griglia</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>Griglia del giorno</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numero della griglia</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>Griglia come testo</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>Usa questa griglia</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>Copia la griglia</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Apre un file di griglia</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continua a giocare</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>Griglie risolte</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>Serie giornaliera attuale</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>Serie giornaliera più lunga</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Tempi migliori</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Ancora nessuno</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Ultimi tempi di risoluzione</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>, segnata dal suggerimento</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>Un numero di griglia è un numero intero da 0 a 4294967295, non %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>Il numero di griglia nell’indirizzo deve essere un numero intero da 0 a 4294967295, non %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>I valori nell’indirizzo non formano una griglia: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Griglia successiva</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Restare</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, sul percorso trovato, passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, sul tuo percorso, passo %1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -150,7 +313,7 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
     </message>
     <message>
         <source>%1 is already on your path</source>
-        <translation>Il %1 è già nel tuo percorso</translation>
+        <translation>Il numero %1 è già nel tuo percorso</translation>
     </message>
     <message>
         <source>Not next to the end of your path</source>
@@ -174,7 +337,7 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
-        <translation>Il tuo percorso: %1, aggiunto il %2</translation>
+        <translation>Il tuo percorso: %1, aggiunto il numero %2</translation>
     </message>
     <message>
         <source>Dravosh Paths: how to play</source>
@@ -405,6 +568,225 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
         <source>About the program</source>
         <translation>Informazioni sul programma</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>Percorso più lungo: (colonna, riga), valore</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>Miglior tempo per la griglia %1: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostra la soluzione</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Mostra la soluzione</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continua a giocare</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>&amp;Nuova griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>Griglia &amp;casuale</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>&amp;Griglia del giorno</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>Griglia per nu&amp;mero…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>&amp;Ricomincia</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Ann&amp;ulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ri&amp;pristina</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>Mostra la s&amp;oluzione</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>A&amp;zzera</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Apri…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>Salva il &amp;foglio…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>S&amp;tampa griglia</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>Statistic&amp;he…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Rimpicciolisci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Dimensioni originali</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>&amp;Regole e tasti</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>&amp;Informazioni su Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Apri una griglia</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>File di griglia (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>Informazioni su Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>Un rompicapo: traccia in una griglia di numeri il percorso più lungo che non passa mai due volte sullo stesso numero, e una ricerca che lo trova.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>Numero della griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;Numero della griglia (da 0 a 4294967295):</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>Inserisci un numero intero da 0 a 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>Griglie risolte: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>Serie attuale di giorni con la griglia del giorno risolta: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>Serie più lunga di giorni con la griglia del giorno risolta: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>Tempi migliori per griglia</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Miglior tempo</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Ultimi tempi di risoluzione</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>Ultimi tempi di risoluzione a barre</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>La tabella accanto alle barre riporta gli stessi tempi</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ Il pulsante Cerca trova il percorso più lungo in qualsiasi griglia. Il pulsante
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>, sul percorso, passo %1 di %2</translation>
+        <translation>, sul percorso trovato, passo %1 di %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>新しい盤面</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>かんたん</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>むずかしい</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>今日の盤面</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>最初からやり直す</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>盤面番号</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>盤面のテキスト</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>この盤面を使う</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>盤面をコピー</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>盤面ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー操作</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示する</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>プレイを続ける</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>解いた盤面</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>現在の連続日数</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>最長の連続日数</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>ベストタイム</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>まだありません</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>最近のクリアタイム</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>、ヒントで示されたマス</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>盤面番号は0～4294967295の整数です。%1は使えません</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>アドレスの盤面番号は0～4294967295の整数でなければなりません。%1は使えません</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>アドレスの値は盤面になりません：%1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>次の盤面</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>このまま</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>%1列目、%2行目</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>、見つかった道の%2マス中%1マス目</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>、あなたの道の%2マス中%1マス目</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -174,7 +337,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
-        <translation>あなたの道：%1、%2を追加</translation>
+        <translation>あなたの道：%1、数字%2を追加</translation>
     </message>
     <message>
         <source>Dravosh Paths: how to play</source>
@@ -405,6 +568,225 @@ who want to try it by hand.</source>
         <source>About the program</source>
         <translation>このプログラムについて</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>最長の道：（列、行）、値</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>盤面 %1 のベストタイム：%2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>解答を表示</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>解答を表示</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>プレイを続ける</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>新しい盤面(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>ランダム盤面(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>かんたん(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>ふつう(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>むずかしい(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>今日の盤面(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>盤面番号を指定(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>最初からやり直す(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>解答を表示(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>リセット(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>シートを保存(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>盤面を印刷(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>統計(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>元の大きさ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>ルールとキー操作(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>Dravosh Pathsについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>盤面を開く</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>盤面ファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>Dravosh Pathsについて</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>数字の盤面で、同じ数字を二度踏まない最長の道をたどるパズルと、その道を見つける探索です。</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>盤面番号</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>盤面の番号（0～4294967295）(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>0～4294967295の整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>解いた盤面：%1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>今日の盤面を続けて解いている日数：%1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>今日の盤面を続けて解いた最長の日数：%1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>盤面ごとのベストタイム</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>ベストタイム</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>最近のクリアタイム</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>最近のクリアタイムの棒グラフ</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>棒グラフの横の表に同じタイムがあります</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>、道の%2マス中%1マス目</translation>
+        <translation>、見つかった道の%2マス中%1マス目</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>Nowa plansza</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudna</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>Plansza dnia</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Zacznij od nowa</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Numer planszy</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Przejdź</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>Plansza jako tekst</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>Użyj tej planszy</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>Kopiuj planszę</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Otwórz plik planszy</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Graj dalej</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>Rozwiązane plansze</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>Obecna seria dni</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>Najdłuższa seria dni</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Najlepsze czasy</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Jeszcze brak</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Ostatnie czasy rozwiązań</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>, wskazane przez podpowiedź</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>Numer planszy to liczba całkowita od 0 do 4294967295, a nie %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>Numer planszy w adresie musi być liczbą całkowitą od 0 do 4294967295, a nie %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>Wartości w adresie nie tworzą planszy: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Następna plansza</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Zostań</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, na znalezionej ścieżce, krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, na twojej ścieżce, krok %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -90,7 +253,7 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
     </message>
     <message>
         <source>Search finished: the longest path has %1 squares</source>
-        <translation>Wyszukiwanie zakończone. Liczba pól najdłuższej ścieżki: %1</translation>
+        <translation>Wyszukiwanie zakończone. Długość najdłuższej ścieżki: %1</translation>
     </message>
     <message>
         <source>Search finished: no path found</source>
@@ -98,7 +261,7 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
     </message>
     <message>
         <source>Longest path so far: %1 squares</source>
-        <translation>Najdłuższa dotąd ścieżka, liczba pól: %1</translation>
+        <translation>Długość najdłuższej dotąd ścieżki: %1</translation>
     </message>
     <message>
         <source>Result cleared</source>
@@ -174,7 +337,7 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
-        <translation>Długość twojej ścieżki: %1, dodano %2</translation>
+        <translation>Długość twojej ścieżki: %1, dodano liczbę %2</translation>
     </message>
     <message>
         <source>Dravosh Paths: how to play</source>
@@ -405,6 +568,225 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
         <source>About the program</source>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>Najdłuższa ścieżka: (kolumna, wiersz), wartość</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>Najlepszy czas dla planszy nr %1: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Pokaż rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Pokaż rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Graj dalej</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>&amp;Nowa plansza</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>&amp;Losowa plansza</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Ł&amp;atwa</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>Ś&amp;rednia</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Trudna</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>Plansza dn&amp;ia</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>Plansza o nu&amp;merze…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>Z&amp;acznij od nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Podpowi&amp;edź</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>Pokaż &amp;rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>W&amp;yczyść</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otwórz…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>Zapisz ark&amp;usz…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>&amp;Drukuj planszę</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>&amp;Statystyki…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>&amp;Zasady i klawisze</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>&amp;O programie Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Otwórz planszę</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>Pliki plansz (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>O programie Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>Łamigłówka: wyznacz na planszy z liczbami najdłuższą ścieżkę, która nigdy nie trafia dwa razy na tę samą liczbę. Do tego wyszukiwanie, które ją znajduje.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>Numer planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;Numer planszy (od 0 do 4294967295):</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>Podaj liczbę całkowitą od 0 do 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>Rozwiązane plansze: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>Obecna seria dni z rozwiązaną planszą dnia: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>Najdłuższa seria dni z rozwiązaną planszą dnia: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>Najlepsze czasy według planszy</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Najlepszy czas</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Ostatnie czasy rozwiązań</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>Ostatnie czasy rozwiązań jako słupki</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>Tabela obok słupków zawiera te same czasy</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ Przycisk Szukaj znajduje najdłuższą ścieżkę na każdej planszy. Przycisk D
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>, na ścieżce, krok %1 z %2</translation>
+        <translation>, na znalezionej ścieżce, krok %1 z %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

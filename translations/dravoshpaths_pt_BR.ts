@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>Novo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>Tabuleiro do dia</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Número do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>Tabuleiro como texto</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>Usar este tabuleiro</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>Copiar o tabuleiro</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Abrir um arquivo de tabuleiro</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continuar jogando</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>Tabuleiros resolvidos</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>Sequência diária atual</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>Maior sequência diária</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Melhores tempos</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Nenhum ainda</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Últimos tempos de resolução</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>, marcada pela dica</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>Um número de tabuleiro é um número inteiro de 0 a 4294967295, não %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>O número de tabuleiro do endereço deve ser um número inteiro de 0 a 4294967295, não %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>Os valores do endereço não formam um tabuleiro: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Próximo tabuleiro</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ficar</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, no caminho encontrado, passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, no seu caminho, passo %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -102,7 +265,7 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
     </message>
     <message>
         <source>Result cleared</source>
-        <translation>Resultado limpo</translation>
+        <translation>Resultado apagado</translation>
     </message>
     <message>
         <source>New board</source>
@@ -174,7 +337,7 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
-        <translation>Seu caminho: %1, %2 adicionado</translation>
+        <translation>Seu caminho: %1, adicionado o %2</translation>
     </message>
     <message>
         <source>Dravosh Paths: how to play</source>
@@ -405,6 +568,225 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
         <source>About the program</source>
         <translation>Sobre o programa</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>Caminho mais longo: (coluna, linha), valor</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>Melhor tempo do tabuleiro %1: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Mostrar a solução</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Mostrar a solução</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continuar jogando</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>&amp;Novo tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>Tabuleiro &amp;aleatório</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>&amp;Tabuleiro do dia</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>Ta&amp;buleiro por número…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>&amp;Recomeçar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;fazer</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>D&amp;ica</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>&amp;Mostrar a solução</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>Sal&amp;var a folha…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>Im&amp;primir</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>&amp;Estatísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho original</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>&amp;Regras e teclas</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>&amp;Sobre o Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Abrir tabuleiro</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>Arquivos de tabuleiro (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>Sobre o Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>Um quebra-cabeça: trace num tabuleiro de números o caminho mais longo que nunca pisa duas vezes no mesmo número, e uma busca que o encontra.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>Número do tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;Número do tabuleiro (de 0 a 4294967295):</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>Digite um número inteiro de 0 a 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>Tabuleiros resolvidos: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>Sequência atual de dias com o tabuleiro do dia resolvido: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>Maior sequência de dias com o tabuleiro do dia resolvido: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>Melhores tempos por tabuleiro</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Últimos tempos de resolução</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>Últimos tempos de resolução em barras</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>A tabela ao lado das barras traz os mesmos tempos</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ O botão Buscar encontra o caminho mais longo de qualquer tabuleiro. O botão Im
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>, no caminho, passo %1 de %2</translation>
+        <translation>, no caminho encontrado, passo %1 de %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

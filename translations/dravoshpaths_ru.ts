@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>Новое поле</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкое</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Сложное</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>Поле дня</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Начать заново</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>Номер поля</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>Поле в виде текста</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>Взять это поле</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>Копировать поле</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>Открыть файл поля</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Продолжить игру</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>Решено полей</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>Текущая серия дней</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>Самая длинная серия дней</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Подсказки</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>Пока нет</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Время последних решений</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>, отмечена подсказкой</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>Номер поля — целое число от 0 до 4294967295, а не %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>Номер поля в адресе должен быть целым числом от 0 до 4294967295, а не %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>Значения в адресе не образуют поле: %1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>Следующее поле</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>, на найденном пути, шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>, на вашем пути, шаг %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -90,7 +253,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Search finished: the longest path has %1 squares</source>
-        <translation>Поиск завершён. Клеток в самом длинном пути: %1</translation>
+        <translation>Поиск завершён. Длина самого длинного пути: %1</translation>
     </message>
     <message>
         <source>Search finished: no path found</source>
@@ -98,7 +261,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Longest path so far: %1 squares</source>
-        <translation>Клеток в самом длинном пути пока что: %1</translation>
+        <translation>Длина самого длинного пути пока что: %1</translation>
     </message>
     <message>
         <source>Result cleared</source>
@@ -405,6 +568,225 @@ who want to try it by hand.</source>
         <source>About the program</source>
         <translation>О программе</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>Самый длинный путь: (столбец, строка), значение</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>Лучшее время для поля %1: %2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>Показать решение</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>Показать решение</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Продолжить игру</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>&amp;Новое поле</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>&amp;Случайное поле</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Лёгкое</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Обычное</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>Сло&amp;жное</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>Поле &amp;дня</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>Поле по но&amp;меру…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>Начать &amp;заново</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Подск&amp;азка</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>Показать ре&amp;шение</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>С&amp;бросить</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Отк&amp;рыть…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>Сохранить &amp;лист…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>Пе&amp;чать поля</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>&amp;Статистика…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Вы&amp;ход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>&amp;Правила и клавиши</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>&amp;О программе Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>Открыть поле</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>Файлы полей (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>О программе Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>Головоломка: проложите по полю из чисел самый длинный путь, который ни разу не проходит дважды одно и то же число, — и поиск, который его находит.</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>Номер поля</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>&amp;Номер поля (от 0 до 4294967295):</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>Введите целое число от 0 до 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>Решено полей: %1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>Текущая серия дней с решённым полем дня: %1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>Самая длинная серия дней с решённым полем дня: %1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>Лучшее время по полям</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Подсказки</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>Время последних решений</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>Время последних решений в виде столбцов</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>В таблице рядом со столбцами — то же время</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>, на пути, шаг %1 из %2</translation>
+        <translation>, на найденном пути, шаг %1 из %2</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>

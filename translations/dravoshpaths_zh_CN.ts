@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Page</name>
+    <message>
+        <source>New board</source>
+        <translation>新棋盘</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>Board of the Day</source>
+        <translation>每日棋盘</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Board number</source>
+        <translation>棋盘编号</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Board text</source>
+        <translation>棋盘文本</translation>
+    </message>
+    <message>
+        <source>Use this board</source>
+        <translation>使用此棋盘</translation>
+    </message>
+    <message>
+        <source>Copy the board</source>
+        <translation>复制棋盘</translation>
+    </message>
+    <message>
+        <source>Open a board file</source>
+        <translation>打开棋盘文件</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>继续游戏</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Boards solved</source>
+        <translation>已解出的棋盘</translation>
+    </message>
+    <message>
+        <source>Current daily run</source>
+        <translation>当前连续天数</translation>
+    </message>
+    <message>
+        <source>Longest daily run</source>
+        <translation>最长连续天数</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>最佳时间</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>None yet</source>
+        <translation>暂无</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>最近的解题时间</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>局次</translation>
+    </message>
+    <message>
+        <source>, marked by the hint</source>
+        <translation>，已由提示标出</translation>
+    </message>
+    <message>
+        <source>A board number is a whole number from 0 to 4294967295, not %1</source>
+        <translation>棋盘编号须为 0 到 4294967295 之间的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s board number must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>地址中的棋盘编号必须是 0 到 4294967295 之间的整数，而不是 %1</translation>
+    </message>
+    <message>
+        <source>The address&apos;s values are not a board: %1</source>
+        <translation>地址中的数值不构成棋盘：%1</translation>
+    </message>
+    <message>
+        <source>Next board</source>
+        <translation>下一个棋盘</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留下</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>, on the path, step %1 of %2</source>
+        <translation>，在找到的路径上，第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>, on your path, step %1 of %2</source>
+        <translation>，在你的路径上，第 %1 步，共 %2 步</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -150,11 +313,11 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>%1 is already on your path</source>
-        <translation>%1 已在你的路径上</translation>
+        <translation>数字 %1 已在你的路径上</translation>
     </message>
     <message>
         <source>Not next to the end of your path</source>
-        <translation>不与你的路径末端相邻</translation>
+        <translation>该方格不与路径末端相邻</translation>
     </message>
     <message>
         <source>Your path: %1 of %2</source>
@@ -174,7 +337,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>Your path: %1, %2 added</source>
-        <translation>你的路径：%1，已加入 %2</translation>
+        <translation>你的路径：%1，已加入数字 %2</translation>
     </message>
     <message>
         <source>Dravosh Paths: how to play</source>
@@ -405,6 +568,225 @@ who want to try it by hand.</source>
         <source>About the program</source>
         <translation>关于本程序</translation>
     </message>
+    <message>
+        <source>Longest path: (Column, Row), Value</source>
+        <translation>最长路径：（列，行），数值</translation>
+    </message>
+    <message>
+        <source>Best time for board %1: %2</source>
+        <translation>棋盘 %1 的最佳时间：%2</translation>
+    </message>
+    <message>
+        <source>Show Solution</source>
+        <translation>显示答案</translation>
+    </message>
+    <message>
+        <source>Show the solution</source>
+        <translation>显示答案</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>继续游戏</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Board</source>
+        <translation>新棋盘(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Random Board</source>
+        <translation>随机棋盘(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>简单(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>普通(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>困难(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Board of the &amp;Day</source>
+        <translation>每日棋盘(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number…</source>
+        <translation>指定棋盘编号(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Re&amp;start</source>
+        <translation>重新开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show So&amp;lution</source>
+        <translation>显示答案(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>重置(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>打开(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Save Sh&amp;eet…</source>
+        <translation>保存打印页(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Grid</source>
+        <translation>打印棋盘(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Stat&amp;istics…</source>
+        <translation>统计(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>原始大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Rules and Keys</source>
+        <translation>规则和按键(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;About Dravosh Paths</source>
+        <translation>关于 Dravosh Paths(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Open Board</source>
+        <translation>打开棋盘</translation>
+    </message>
+    <message>
+        <source>Board files (*.txt);;All files (*)</source>
+        <translation>棋盘文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>About Dravosh Paths</source>
+        <translation>关于 Dravosh Paths</translation>
+    </message>
+    <message>
+        <source>Dravosh Paths %1</source>
+        <translation>Dravosh Paths %1</translation>
+    </message>
+    <message>
+        <source>A puzzle: trace the longest path through a board of numbers that never steps on the same number twice, and a search that finds it.</source>
+        <translation>一个谜题：在数字棋盘上走出一条最长的路径，且同一个数字不能踩两次；另附一个能找出这条路径的搜索。</translation>
+    </message>
+    <message>
+        <source>Board Number</source>
+        <translation>棋盘编号</translation>
+    </message>
+    <message>
+        <source>&amp;Number of the board (0 to 4294967295):</source>
+        <translation>棋盘编号（0 到 4294967295）(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Give a whole number from 0 to 4294967295.</source>
+        <translation>请输入 0 到 4294967295 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Boards solved: %1</source>
+        <translation>已解出的棋盘：%1</translation>
+    </message>
+    <message>
+        <source>Current run of days with the board of the day solved: %1</source>
+        <translation>当前连续解出每日棋盘的天数：%1</translation>
+    </message>
+    <message>
+        <source>Longest run of days with the board of the day solved: %1</source>
+        <translation>最长连续解出每日棋盘的天数：%1</translation>
+    </message>
+    <message>
+        <source>Best times by board</source>
+        <translation>各棋盘的最佳时间</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最佳时间</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Last solve times</source>
+        <translation>最近的解题时间</translation>
+    </message>
+    <message>
+        <source>Last solve times as bars</source>
+        <translation>最近解题时间的柱状图</translation>
+    </message>
+    <message>
+        <source>The table beside the bars holds the same times</source>
+        <translation>柱状图旁边的表格列出了相同的时间</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>
@@ -414,7 +796,7 @@ who want to try it by hand.</source>
     </message>
     <message>
         <source>, on the path, step %1 of %2</source>
-        <translation>，在路径上，第 %1 步，共 %2 步</translation>
+        <translation>，在找到的路径上，第 %1 步，共 %2 步</translation>
     </message>
     <message>
         <source>, on your path, step %1 of %2</source>
