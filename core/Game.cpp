@@ -393,21 +393,10 @@ TGame::TUpdate TGame::Undo()
         ++FBoardSerial;
         FRecord = saved.Record;
         FListLines = std::move(saved.ListLines);
-        FPlayer = std::move(saved.Player);
         FLongest = saved.Longest;
         FLengthWanted = false;
-        FOver = saved.Over;
-        FSolutionSeen = saved.SolutionSeen;
-        FElapsed = saved.Elapsed;
-        FRunningSince.reset();
-        FHintsUsed = saved.HintsUsed;
-        FHintStep = 0;
-        FHintSquare.reset();
         FGrade = saved.Grade;
-        if (!FPlayer.Empty() && !FOver)
-            StartClock();
-        FRefusal = {};
-        FNote.clear();
+        TakeUp(std::move(saved.Player), saved.Elapsed, saved.HintsUsed, saved.Over, saved.SolutionSeen);
         FDrag = TDrag{};
         TUpdate update;
         update.Cells = EverySquare();
@@ -448,6 +437,18 @@ void TGame::StartGame()
     FHintsUsed = 0;
     FHintStep = 0;
     FHintSquare.reset();
+}
+
+void TGame::TakeUp(TPlayerPath Player, int64_t Elapsed, int32_t Hints, bool Over, bool SolutionSeen)
+{
+    StartGame();
+    FPlayer = std::move(Player);
+    FElapsed = Elapsed;
+    FHintsUsed = Hints;
+    FOver = Over;
+    FSolutionSeen = SolutionSeen;
+    if (!FPlayer.Empty() && !FOver)
+        StartClock();
 }
 
 void TGame::ClearResult()
@@ -595,16 +596,11 @@ TGame::TUpdate TGame::Restore(const TSavedGame& Saved)
     if (!player.Restore(Saved.Board, Saved.Changes, Saved.At))
         throw std::invalid_argument("The kept path does not fit its board");
     TUpdate update = ShowBoard(Saved.Board, Saved.Number);
-    FPlayer = std::move(player);
-    FElapsed = Saved.ElapsedMs;
-    FHintsUsed = Saved.HintsUsed;
-    FSolutionSeen = Saved.SolutionSeen;
-    FOver = Saved.Over && FPlayer.Size() >= 2;
+    const bool over = Saved.Over && player.Size() >= 2;
+    TakeUp(std::move(player), Saved.ElapsedMs, Saved.HintsUsed, over, Saved.SolutionSeen);
     // A game kept over was won: its path was as long as the longest.
     if (FOver)
         FLongest = FPlayer.Size();
-    if (!FPlayer.Empty() && !FOver)
-        StartClock();
     return update;
 }
 
@@ -627,7 +623,6 @@ TGame::TUpdate TGame::Hint()
     const TLooks looks = Looks();
     const std::vector<TPoint>& path = FPlayer.Squares();
     const TPathHint hint = FHinter(FBoard, path);
-    const int32_t longest = FLongest > 0 ? FLongest : FHinter(FBoard, {}).Squares;
     TMessage said;
     const int stepBefore = FHintStep;
     FHintSquare.reset();
@@ -639,7 +634,9 @@ TGame::TUpdate TGame::Hint()
         said = Say(TMessageId::HintStartAt, {NumberArg(FHintSquare->X + 1), NumberArg(FHintSquare->Y + 1)});
         FHintStep = 2;
     } else if (FHintStep == 0) {
-        // First how far the path can still go.
+        // First how far the path can still go, against the longest length
+        // (asked here when its own search has not told it yet).
+        const int32_t longest = FLongest > 0 ? FLongest : FHinter(FBoard, {}).Squares;
         said = hint.Squares >= longest ? Say(TMessageId::HintCanReach, {SquaresArg(longest)})
                                        : Say(TMessageId::HintAtMost, {NumberArg(hint.Squares), SquaresArg(longest)});
         FHintStep = 1;

@@ -238,6 +238,10 @@ private:
     void AnotherBoard(std::optional<uint32_t> Number, std::optional<TGrade> Grade = std::nullopt);
     // No path, no note, the clock at nothing: a game begins.
     void StartGame();
+    // A game taken up again as it was left (Undo of a board, a kept game):
+    // its path with its history, its clock, running again while the game is
+    // under way, its hints, whether it is over and its solution seen.
+    void TakeUp(TPlayerPath Player, int64_t Elapsed, int32_t Hints, bool Over, bool SolutionSeen);
     // The record and the list go, and a game begins.
     void ClearResult();
     // What the game of one board is, kept so that Undo can bring it back.

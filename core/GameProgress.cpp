@@ -29,7 +29,6 @@ void CheckDate(const TDate& Date)
 // The last day that a date can be, as a day number: 31 December 9999.
 int64_t LastDayNumber() { return DayNumber({LastYear, 12, 31}); }
 
-constexpr int32_t MaxCount = std::numeric_limits<int32_t>::max();
 
 } // namespace
 
@@ -101,7 +100,7 @@ void RecordWin(TStats& Stats, std::optional<uint32_t> Number, int64_t Ms, int32_
 {
     const int64_t ms = std::clamp<int64_t>(Ms, 0, MaxClockMs);
     const int32_t hints = std::max(Hints, 0);
-    if (Stats.Solved < MaxCount)
+    if (Stats.Solved < MaxKeptCount)
         ++Stats.Solved;
     Stats.LastTimes.push_back(ms);
     if (Stats.LastTimes.size() > KeptTimes)
@@ -115,11 +114,16 @@ void RecordWin(TStats& Stats, std::optional<uint32_t> Number, int64_t Ms, int32_
     if (!DailyBoard || Today <= 0 || Today > LastDayNumber() || Today == Stats.LastDailyDay)
         return;
     if (Stats.LastDailyDay > 0 && Today - 1 == Stats.LastDailyDay)
-        Stats.DailyRun = std::min(Stats.DailyRun, MaxCount - 1) + 1;
+        Stats.DailyRun = std::min(Stats.DailyRun, MaxKeptCount - 1) + 1;
     else
         Stats.DailyRun = 1;
     Stats.LastDailyDay = Today;
     Stats.LongestDailyRun = std::max(Stats.LongestDailyRun, Stats.DailyRun);
+}
+
+void RecordWinOn(TStats& Stats, std::optional<uint32_t> Number, int64_t Ms, int32_t Hints, const TDate& Date)
+{
+    RecordWin(Stats, Number, Ms, Hints, Number && *Number == DailyBoardNumber(Date), DayNumber(Date));
 }
 
 int32_t CurrentDailyRun(const TStats& Stats, int64_t Today)
@@ -156,7 +160,7 @@ std::optional<TStats> ReadStats(const std::string& Text, std::string& Why)
     try {
         TKeptText text(Text, StatsHeader, {"solved", "times", "daily", "bests", "best"});
         TStats stats;
-        stats.Solved = static_cast<int32_t>(text.Number(text.Line("solved", 1)[0], MaxCount));
+        stats.Solved = static_cast<int32_t>(text.Number(text.Line("solved", 1)[0], MaxKeptCount));
 
         const std::vector<std::string> times = text.Line("times");
         if (times.empty())
@@ -171,8 +175,8 @@ std::optional<TStats> ReadStats(const std::string& Text, std::string& Why)
 
         const std::vector<std::string> daily = text.Line("daily", 3);
         stats.LastDailyDay = static_cast<int64_t>(text.Number(daily[0], static_cast<uint64_t>(LastDayNumber())));
-        stats.DailyRun = static_cast<int32_t>(text.Number(daily[1], MaxCount));
-        stats.LongestDailyRun = static_cast<int32_t>(text.Number(daily[2], MaxCount));
+        stats.DailyRun = static_cast<int32_t>(text.Number(daily[1], MaxKeptCount));
+        stats.LongestDailyRun = static_cast<int32_t>(text.Number(daily[2], MaxKeptCount));
         if ((stats.LastDailyDay > 0) != (stats.DailyRun > 0))
             text.Fail(stats.LastDailyDay > 0 ? "a last day of the board of the day, but no run"
                                              : "a run of days, but no last day");
@@ -188,7 +192,7 @@ std::optional<TStats> ReadStats(const std::string& Text, std::string& Why)
             const std::vector<std::string> best = text.Line("best", 3);
             const auto number = static_cast<uint32_t>(text.Number(best[0], std::numeric_limits<uint32_t>::max()));
             const TBest game{static_cast<int64_t>(text.Number(best[1], MaxClockMs)),
-                             static_cast<int32_t>(text.Number(best[2], MaxCount))};
+                             static_cast<int32_t>(text.Number(best[2], MaxKeptCount))};
             if (!stats.Bests.empty() && number == stats.Bests.rbegin()->first)
                 text.Fail("board " + std::to_string(number) + " has a second best");
             if (!stats.Bests.empty() && number < stats.Bests.rbegin()->first)

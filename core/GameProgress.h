@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -106,6 +107,13 @@ struct TStats {
 // hints below 0 as 0; Solved stops at its largest value.
 void RecordWin(TStats& Stats, std::optional<uint32_t> Number, int64_t Ms, int32_t Hints, bool DailyBoard,
                int64_t Today);
+
+// The same for a win on Date: it is the board of the day when the board's
+// number is Date's (DailyBoardNumber), and it counts for that day.
+void RecordWinOn(TStats& Stats, std::optional<uint32_t> Number, int64_t Ms, int32_t Hints, const TDate& Date);
+
+// The largest count the kept texts hold (boards solved, hints, runs).
+inline constexpr int32_t MaxKeptCount = std::numeric_limits<int32_t>::max();
 
 // The run of days still going on, on day Today: the board of the day was
 // solved today or yesterday; else 0.

@@ -16,7 +16,6 @@ const std::string GameHeader = "dravoshpaths-game 1";
 // The most squares a path can have: each value once.
 constexpr std::size_t MaxPathSquares = ValueCount;
 
-constexpr uint64_t MaxCount = std::numeric_limits<int32_t>::max();
 
 std::string SquareText(TPoint Square) { return std::to_string(Square.X + 1) + "," + std::to_string(Square.Y + 1); }
 
@@ -111,10 +110,10 @@ std::optional<TSavedGame> ReadSavedGame(const std::string& Text, std::string& Wh
                 text.Fail("the board is not board " + number);
         }
         game.ElapsedMs = static_cast<int64_t>(text.Number(text.Line("clock", 1)[0], MaxClockMs));
-        game.HintsUsed = static_cast<int32_t>(text.Number(text.Line("hints", 1)[0], MaxCount));
+        game.HintsUsed = static_cast<int32_t>(text.Number(text.Line("hints", 1)[0], MaxKeptCount));
         game.SolutionSeen = text.Flag(text.Line("seen", 1)[0]);
         game.Over = text.Flag(text.Line("over", 1)[0]);
-        const uint64_t changes = text.Number(text.Line("changes", 1)[0], MaxCount);
+        const uint64_t changes = text.Number(text.Line("changes", 1)[0], MaxKeptCount);
         for (uint64_t i = 0; i < changes; ++i)
             game.Changes.push_back(ReadChange(text, text.Line("change")));
         game.At = static_cast<std::size_t>(text.Number(text.Line("at", 1)[0], changes));

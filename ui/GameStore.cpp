@@ -108,17 +108,10 @@ void TGameStore::KeepStats(const TStats& Stats) { Write(StatsKey, StatsText(Stat
 void TGameStore::RecordWin(std::optional<uint32_t> Number, int64_t Ms, int32_t Hints)
 {
     TStats stats = Stats();
-    int64_t today = 0;
-    bool daily = false;
-    try {
-        const TDate date = FToday();
-        today = DayNumber(date);
-        daily = Number && *Number == DailyBoardNumber(date);
-    } catch (const std::runtime_error&) {
-        // The system cannot say what day it is: the win counts for no day.
-    } catch (const std::invalid_argument&) {
-    }
-    ::RecordWin(stats, Number, Ms, Hints, daily, today);
+    if (const std::optional<TDate> date = TodayKnown())
+        RecordWinOn(stats, Number, Ms, Hints, *date);
+    else // the win counts for no day
+        ::RecordWin(stats, Number, Ms, Hints, false, 0);
     KeepStats(stats);
 }
 
@@ -133,11 +126,18 @@ std::optional<int64_t> TGameStore::BestMs(uint32_t Number)
 
 int64_t TGameStore::TodayNumber() const
 {
+    const std::optional<TDate> date = TodayKnown();
+    return date ? DayNumber(*date) : 0;
+}
+
+std::optional<TDate> TGameStore::TodayKnown() const
+{
     try {
-        return DayNumber(FToday());
+        const TDate date = FToday();
+        if (ValidDate(date))
+            return date;
     } catch (const std::runtime_error&) {
-        return 0;
-    } catch (const std::invalid_argument&) {
-        return 0;
+        // The system cannot say what day it is.
     }
+    return std::nullopt;
 }

@@ -52,6 +52,8 @@ public:
 
     // Today's DayNumber; 0 when the system cannot say what day it is.
     int64_t TodayNumber() const;
+    // Today, if the system can say what day it is.
+    std::optional<TDate> TodayKnown() const;
 
     // Line on standard error, at once, where the user sees it.
     static void SayNow(const std::string& Line);

@@ -222,13 +222,18 @@ void TForm1::OnClick(QAbstractButton* Button, void (TForm1::*Handler)(QObject*))
 QAction* TForm1::AddCommandKeys(TCommand Command, std::function<void(QObject* Sender)> Run)
 {
     auto* action = new QAction(this); // owned by the window
-    action->setShortcuts(KeysOf(Command));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [action, Run = std::move(Run)] {
-        TApplication::Instance().Run([&] { Run(action); });
-    });
+    RunOnKeys(*action, Command, std::move(Run));
     addAction(action);
     return action;
+}
+
+void TForm1::RunOnKeys(QAction& Action, TCommand Command, std::function<void(QObject* Sender)> Run)
+{
+    Action.setShortcuts(KeysOf(Command));
+    Action.setShortcutContext(Qt::WindowShortcut);
+    connect(&Action, &QAction::triggered, this, [action = &Action, Run = std::move(Run)] {
+        TApplication::Instance().Run([&] { Run(action); });
+    });
 }
 
 bool TForm1::event(QEvent* Event)

@@ -141,6 +141,9 @@ private:
     // window while its action is enabled; it is given the action as its
     // sender.
     QAction* AddCommandKeys(TCommand Command, std::function<void(QObject* Sender)> Run);
+    // Action runs Run, given the action as its sender, on the command's keys
+    // anywhere in the window (while it is enabled) and when triggered.
+    void RunOnKeys(QAction& Action, TCommand Command, std::function<void(QObject* Sender)> Run);
 
     // ---- The menus ----
     void AddMenus();

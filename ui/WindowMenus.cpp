@@ -77,11 +77,7 @@ QAction* TForm1::AddMenuCommand(QMenu& Menu, TCommand Command, const QString& Te
                                 std::function<void(QObject* Sender)> Run)
 {
     QAction* action = Menu.addAction(Text);
-    action->setShortcuts(KeysOf(Command));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [action, Run = std::move(Run)] {
-        TApplication::Instance().Run([&] { Run(action); });
-    });
+    RunOnKeys(*action, Command, std::move(Run));
     FMenuCommands.emplace_back(Command, action);
     return action;
 }

@@ -29,9 +29,6 @@ constexpr int MenuBarHeight = 18;
 // Where the step is kept.
 const char* const ZoomKey = "Window/Zoom";
 
-// A length of the layout at 100 % at Scale.
-int Scaled(int Pixels, double Scale) { return ScaledPixels(Pixels, Scale); }
-
 // A style sheet with each of its lengths in pixels at Scale.
 QString ScaledStyle(const QString& Style, double Scale)
 {
@@ -41,7 +38,7 @@ QString ScaledStyle(const QString& Style, double Scale)
     for (auto it = length.globalMatch(Style); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         scaled += Style.mid(from, m.capturedStart() - from);
-        scaled += QString::number(Scaled(m.captured(1).toInt(), Scale)) + QStringLiteral("px");
+        scaled += QString::number(ScaledPixels(m.captured(1).toInt(), Scale)) + QStringLiteral("px");
         from = m.capturedEnd();
     }
     return scaled + Style.mid(from);
@@ -51,7 +48,7 @@ QString ScaledStyle(const QString& Style, double Scale)
 QFont WindowFont(double Scale)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(Scaled(11, Scale));
+    font.setPixelSize(ScaledPixels(11, Scale));
     return font;
 }
 
@@ -119,7 +116,7 @@ void TForm1::ZoomOut()
 void TForm1::ApplyZoom()
 {
     const double scale = FZoom / 100.0;
-    const auto px = [scale](int Pixels) { return Scaled(Pixels, scale); };
+    const auto px = [scale](int Pixels) { return ScaledPixels(Pixels, scale); };
 
     // The fonts first: the controls' sizes do not follow them.
     // (Each only when its sizes change: a style sheet set again, though the
