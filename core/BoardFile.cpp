@@ -33,17 +33,21 @@ std::wstring WideName(const std::string& Name)
 }
 #endif
 
-// The messages of a read that failed with the error number Error, and of a
-// file too large for a board file; Where names the input.
+// The message of a read that failed with the error number Error; Where
+// names the input.
 std::string ReadFault(const std::string& Where, int Error = errno)
 {
     return Where + ": cannot read: " + std::strerror(Error);
 }
 
-std::string TooLarge(const std::string& Where)
+} // namespace
+
+std::string BoardFileTooLarge(const std::string& Where)
 {
     return Where + ": larger than " + std::to_string(MaxBoardFileBytes >> 20) + " MiB, too large for a board file";
 }
+
+namespace {
 
 std::FILE* OpenForReading(const std::string& Name)
 {
@@ -225,10 +229,10 @@ TBoardValues ReadBoardFileWhole(const std::string& Name, const std::string& Wher
         throw EBoardFileError(Where + ": not a regular file but " + std::string(KindOf(before)) +
                               ", which is not read as a board");
     if (static_cast<std::uint64_t>(before.st_size) > MaxBoardFileBytes)
-        throw EBoardFileError(TooLarge(Where));
+        throw EBoardFileError(BoardFileTooLarge(Where));
     const std::string text = ReadAll(file.Get(), MaxBoardFileBytes, Where);
     if (text.size() > MaxBoardFileBytes)
-        throw EBoardFileError(TooLarge(Where));
+        throw EBoardFileError(BoardFileTooLarge(Where));
     // One version of the file: the same size and time of change after the
     // reading as before it, and the same bytes when read once more (a change
     // within the clock's tick keeps the time). A file whose size the system

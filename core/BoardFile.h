@@ -19,6 +19,10 @@ constexpr std::size_t MaxShownFileNameBytes = 1024;
 // is read in a few hundredths of a second.
 constexpr std::uint64_t MaxBoardFileBytes = std::uint64_t{16} << 20;
 
+// What is said of a board file larger than that, Where naming it: "Where:
+// larger than 16 MiB, too large for a board file".
+std::string BoardFileTooLarge(const std::string& Where);
+
 // An input that cannot be opened or read, or that is not a board. The
 // message is one line: where, a colon, then what is wrong, as in
 // "board.txt: cannot open: No such file or directory" or

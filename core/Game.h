@@ -105,6 +105,8 @@ public:
     // stops at the win.
     int64_t ElapsedMs() const;
     bool ClockRunning() const { return FRunningSince.has_value(); }
+    // Whether the faces show the clock: once the game has begun.
+    bool ClockShown() const { return ClockRunning() || ElapsedMs() > 0 || Over(); }
     // The hints asked for in this game, and the square the last one marked.
     int32_t HintsUsed() const { return FHintsUsed; }
     std::optional<TPoint> HintSquare() const { return FHintSquare; }

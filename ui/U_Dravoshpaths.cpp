@@ -377,8 +377,7 @@ void TForm1::Apply(const TGame::TUpdate& Update)
     }
     BoardPanel->setText(GameText(Game.NumberText()));
     PlayPanel->setText(GameText(Game.Panel()));
-    const bool started = Game.ClockRunning() || Game.ElapsedMs() > 0;
-    ClockPanel->setText(started ? QString::fromStdString(ClockText(Game.ElapsedMs())) : QString());
+    ClockPanel->setText(Game.ClockShown() ? QString::fromStdString(ClockText(Game.ElapsedMs())) : QString());
     if (Game.ClockRunning() && !FClockTick->isActive())
         FClockTick->start();
     if (!Update.Notice.empty())

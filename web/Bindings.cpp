@@ -99,6 +99,12 @@ std::optional<uint32_t> NumberArg(const val& Number)
     return static_cast<uint32_t>(Number.as<double>());
 }
 
+// A board's number for the page: a number, or null for none.
+val NumberOrNull(const std::optional<uint32_t>& Number)
+{
+    return Number ? val(static_cast<double>(*Number)) : val::null();
+}
+
 // ---- Records ----
 
 // A record as the page carries it: {maxDepth, path}, with the record's
@@ -337,11 +343,7 @@ public:
     val LengthFound(unsigned BoardSerial, int32_t Squares) { return UpdateOf(Game.LengthFound(BoardSerial, Squares)); }
 
     val Board() const { return ValuesOf(Game.Board()); }
-    val Number() const
-    {
-        const std::optional<uint32_t> number = Game.Number();
-        return number ? val(static_cast<double>(*number)) : val::null();
-    }
+    val Number() const { return NumberOrNull(Game.Number()); }
     unsigned BoardSerial() const { return Game.BoardSerial(); }
     unsigned SearchNumber() const { return Game.SearchNumber(); }
     std::string Phase() const { return PhaseName(Game.Phase()); }
@@ -362,7 +364,7 @@ public:
     bool ClockRunning() const { return Game.ClockRunning(); }
     // Whether the clock is on show: from the player's first step on the
     // board, running or stopped, and at a win however quick.
-    bool ClockShown() const { return Game.ClockRunning() || Game.ElapsedMs() > 0 || Game.Over(); }
+    bool ClockShown() const { return Game.ClockShown(); }
     // The square the last hint marked, or null.
     val HintSquare() const { return PointOrNull(Game.HintSquare()); }
     int HintsUsed() const { return Game.HintsUsed(); }
@@ -397,11 +399,7 @@ val Deal(double Number) { return ValuesOf(DealtBoard(static_cast<uint32_t>(Numbe
 
 val BuiltIn() { return ValuesOf(DefaultBoard); }
 
-val NumberOf(const std::string& Text)
-{
-    const std::optional<uint32_t> number = ParseBoardNumber(Text);
-    return number ? val(static_cast<double>(*number)) : val::null();
-}
+val NumberOf(const std::string& Text) { return NumberOrNull(ParseBoardNumber(Text)); }
 
 // The first board number from From on (after 4294967295 comes 0) whose board
 // has the grade named Grade (NumberOfGrade).
@@ -423,8 +421,7 @@ double BoardFileBytes() { return static_cast<double>(MaxBoardFileBytes); }
 // file's name: "board.txt: larger than 16 MiB, too large for a board file".
 std::string TooLargeFile(const std::string& Name)
 {
-    return SafeFileName(Name, MaxShownFileNameBytes) + ": larger than " + std::to_string(MaxBoardFileBytes >> 20) +
-           " MiB, too large for a board file";
+    return BoardFileTooLarge(SafeFileName(Name, MaxShownFileNameBytes));
 }
 
 // Tells the page of each record: OnRecord({lines, squares, maxDepth, path}).
@@ -548,7 +545,7 @@ val ReadSavedGameText(const std::string& Text)
     result.set("why", why);
     if (saved) {
         result.set("values", ValuesOf(saved->Board));
-        result.set("number", saved->Number ? val(static_cast<double>(*saved->Number)) : val::null());
+        result.set("number", NumberOrNull(saved->Number));
     }
     return result;
 }
@@ -582,15 +579,20 @@ public:
     TWebStats() = default;
     explicit TWebStats(TStats AStats) : Stats(std::move(AStats)) {}
 
-    // A win (RecordWin): the board's number or null, its time and hints,
-    // whether it was the board of the day, and today as a DayNumber.
-    void RecordWin(const val& Number, double Ms, int32_t Hints, bool Daily, double Today)
+    // A win on the day Year, Month, Day (RecordWinOn, which knows whether
+    // it was the board of the day): the board's number or null, its time
+    // and hints.
+    void RecordWin(const val& Number, double Ms, int32_t Hints, int Year, int Month, int Day)
     {
-        ::RecordWin(Stats, NumberArg(Number), static_cast<int64_t>(Ms), Hints, Daily, static_cast<int64_t>(Today));
+        RecordWinOn(Stats, NumberArg(Number), static_cast<int64_t>(Ms), Hints, {Year, Month, Day});
     }
     std::string Text() const { return StatsText(Stats); }
     int32_t Solved() const { return Stats.Solved; }
-    int32_t DailyRun(double Today) const { return CurrentDailyRun(Stats, static_cast<int64_t>(Today)); }
+    // The run of days still going on, on the day Year, Month, Day.
+    int32_t DailyRun(int Year, int Month, int Day) const
+    {
+        return CurrentDailyRun(Stats, DayNumber({Year, Month, Day}));
+    }
     int32_t LongestDailyRun() const { return Stats.LongestDailyRun; }
     // The last times in milliseconds, the oldest first.
     val LastTimes() const
@@ -632,10 +634,6 @@ private:
     TStats Stats;
 };
 
-// A day of the calendar from the page (year, month from 1, day from 1), as
-// the core counts it (DayNumber).
-double DayNumberOf(int Year, int Month, int Day) { return static_cast<double>(DayNumber({Year, Month, Day})); }
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(dravosh_progress)
@@ -643,7 +641,6 @@ EMSCRIPTEN_BINDINGS(dravosh_progress)
     emscripten::function("savedGameText", &SavedGameTextOf);
     emscripten::function("readSavedGame", &ReadSavedGameText);
     emscripten::function("restoreGame", &RestoreGame);
-    emscripten::function("dayNumber", &DayNumberOf);
     emscripten::class_<TWebStats>("Stats")
         .constructor<>()
         .function("recordWin", &TWebStats::RecordWin)

@@ -45,6 +45,8 @@ function T(source, ...args) {
 }
 function Squares(count) { return count === 1 ? T("1 square") : T("%1 squares", count); }
 function UiText(key) { const english = texts.ui[key] || ""; return T(english); }
+// Each element's word of a table of [id, English text], in the page's language.
+function showWords(words) { for (const [id, source] of words) $(id).textContent = T(source); }
 
 // A message of the game as the page says it: each of its texts with its
 // arguments, a count of squares said as such, a time as the clock shows it.
@@ -98,7 +100,7 @@ function showTexts() {
   $("clock").setAttribute("aria-label", T("Time"));
   $("win-next").textContent = T("Next board");
   $("win-stay").textContent = T("Stay");
-  for (const [id, source] of PageTexts) $(id).textContent = T(source);
+  showWords(PageTexts);
   // The memo's lines are broken for the window's width; the page lets its
   // paragraphs flow.
   const story = $("story");
@@ -160,12 +162,10 @@ function paintCell(td, col, row, values, recordSquares, mine, hint) {
   if (step > 0) name += T(", on the path, step %1 of %2", step, recordSquares);
   if (myStep > 0) name += T(", on your path, step %1 of %2", myStep, mine);
   if (hinted) name += T(", marked by the hint");
-  td.classList.toggle("hinted", hinted);
   td.setAttribute("aria-label", name);
   td.classList.toggle("on-path", step > 0);
   td.classList.toggle("mine", myStep > 0);
   td.classList.toggle("start", myStep === 1);
-  td.classList.toggle("end", myStep > 0 && myStep === mine);
   td.classList.toggle("used", game.used(col, row));
   td.tabIndex = i === focusIndex ? 0 : -1;
 }
@@ -497,10 +497,16 @@ function pointerUp() {
 // settled, and at once when the page is left or hidden and before a search.
 let address = { timer: null, due: false, tries: 0 };
 
-function addressOfBoard() {
+// The page's address without any board named in it.
+function addressWithoutBoard() {
   const url = new URL(window.location.href);
   url.searchParams.delete("board");
   url.searchParams.delete("values");
+  return url;
+}
+
+function addressOfBoard() {
+  const url = addressWithoutBoard();
   const number = game.number();
   if (number !== null) url.searchParams.set("board", String(number));
   else url.searchParams.set("values", game.board().join(","));
@@ -532,12 +538,15 @@ function addressLater() {
   address.timer = setTimeout(writeAddress, AddressSettle);
 }
 
-// What is wrong with the address's board, said on the page.
-function showAddressProblem(text) {
-  const line = $("address-problem");
+// A line of the page that says what is wrong, hidden while nothing is.
+function showProblemLine(id, text) {
+  const line = $(id);
   line.textContent = text;
   line.hidden = !text;
 }
+
+// What is wrong with the address's board, said on the page.
+function showAddressProblem(text) { showProblemLine("address-problem", text); }
 
 // The board a board number's text names, {values, number}, as the solver's
 // --seed reads it; null for a text that is no board number.
@@ -598,18 +607,21 @@ function gradedBoard(grade) {
   showNewBoard(core.dealBoard(number), number, grade);
 }
 
+// Today by the browser's local date: [year, month from 1, day from 1].
+function today() {
+  const now = new Date();
+  return [now.getFullYear(), now.getMonth() + 1, now.getDate()];
+}
+
 // The board of the day: the number the core makes of today's date, here.
 function dailyBoard() {
-  const today = new Date();
-  const number = core.dailyNumber(today.getFullYear(), today.getMonth() + 1, today.getDate());
+  const number = core.dailyNumber(...today());
   showNewBoard(core.dealBoard(number), number);
 }
 
 // What is wrong with the board number typed, said beside the field.
 function showNumberProblem(text) {
-  const line = $("number-problem");
-  line.textContent = text;
-  line.hidden = !text;
+  showProblemLine("number-problem", text);
   $("number-input").setAttribute("aria-invalid", text ? "true" : "false");
 }
 
@@ -757,11 +769,8 @@ async function start() {
   if (first.problem) {
     showAddressProblem(first.problem);
     // The address names the board on show: the built-in one, named by none.
-    const url = new URL(window.location.href);
-    url.searchParams.delete("board");
-    url.searchParams.delete("values");
     try {
-      window.history.replaceState(null, "", url);
+      window.history.replaceState(null, "", addressWithoutBoard());
     } catch (e) { /* the address stays as it came */ }
   }
 

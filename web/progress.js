@@ -4,8 +4,8 @@
 // The kept texts, their checks, the day's board number and what a win adds
 // to the statistics are the core's (through the bindings); this file keeps
 // the texts and draws what they hold. It uses the page's own parts
-// (page.js): core, game, apply, allowed, showNewBoard, showBoardAddress, T
-// and $.
+// (page.js): core, game, apply, showBoardAddress, showWords, svgElement,
+// today, T and $.
 "use strict";
 
 const Progress = (() => {
@@ -16,7 +16,6 @@ const Progress = (() => {
   const ChartHeight = 120;
   const ChartTop = 16;       // room above the bars for the longest time
   const BarGap = 2;
-  const SvgNs = "http://www.w3.org/2000/svg";
 
   // The page's texts of the progress, by the element that shows each.
   const Texts = {
@@ -54,17 +53,10 @@ const Progress = (() => {
     } catch (e) { /* not kept: the page goes on without */ }
   }
 
-  // ---- Today, by the browser's local date ----
-
-  function today() {
-    const now = new Date();
-    return [now.getFullYear(), now.getMonth() + 1, now.getDate()];
-  }
-
   // ---- The kept game ----
 
   function keep() {
-    if (game) store(GameKey, core.savedGameText(game));
+    store(GameKey, core.savedGameText(game));
   }
 
   function sameBoard(a, b) {
@@ -115,15 +107,12 @@ const Progress = (() => {
     return new core.Stats();
   }
 
-  // A win of the game on show, as the core records it; the board of the day
-  // is today's by the local date.
+  // A win of the game on show, as the core records it on today's date
+  // (whether it was the board of the day is the core's).
   function recordWin() {
-    const [year, month, day] = today();
-    const number = game.number();
-    const daily = number !== null && number === core.dailyNumber(year, month, day);
     const stats = loadStats();
     try {
-      stats.recordWin(number, game.elapsedMs(), game.hintsUsed(), daily, core.dayNumber(year, month, day));
+      stats.recordWin(game.number(), game.elapsedMs(), game.hintsUsed(), ...today());
       store(StatsKey, stats.text());
     } finally {
       stats.delete();
@@ -154,39 +143,25 @@ const Progress = (() => {
     const longest = Math.max(...times, 1);
     const slot = ChartWidth / Math.max(ChartSlots, times.length);
     const room = ChartHeight - ChartTop;
-    times.forEach((ms, i) => {
+    svg.append(...times.map((ms, i) => {
       const height = Math.max(1, (ms / longest) * room);
-      const bar = document.createElementNS(SvgNs, "rect");
-      bar.setAttribute("class", "bar");
-      bar.setAttribute("x", (i * slot + BarGap / 2).toFixed(1));
-      bar.setAttribute("y", (ChartHeight - height).toFixed(1));
-      bar.setAttribute("width", (slot - BarGap).toFixed(1));
-      bar.setAttribute("height", height.toFixed(1));
-      svg.appendChild(bar);
-    });
-    const label = document.createElementNS(SvgNs, "text");
-    label.setAttribute("x", "0");
-    label.setAttribute("y", String(ChartTop - 4));
+      return svgElement("rect", { class: "bar", x: (i * slot + BarGap / 2).toFixed(1),
+                                  y: (ChartHeight - height).toFixed(1), width: (slot - BarGap).toFixed(1),
+                                  height: height.toFixed(1) });
+    }));
+    const label = svgElement("text", { x: 0, y: ChartTop - 4 });
     label.textContent = core.clockText(longest);
-    svg.appendChild(label);
-    const base = document.createElementNS(SvgNs, "line");
-    base.setAttribute("class", "base");
-    base.setAttribute("x1", "0");
-    base.setAttribute("x2", String(ChartWidth));
-    base.setAttribute("y1", String(ChartHeight - 0.5));
-    base.setAttribute("y2", String(ChartHeight - 0.5));
-    svg.appendChild(base);
+    svg.append(label, svgElement("line", { class: "base", x1: 0, x2: ChartWidth,
+                                           y1: ChartHeight - 0.5, y2: ChartHeight - 0.5 }));
   }
 
   // The Statistics dialog with the statistics kept now.
   function showStatistics() {
-    if (!game) return;
-    const [year, month, day] = today();
     const stats = loadStats();
     let bests, times;
     try {
       $("stats-solved").textContent = String(stats.solved());
-      $("stats-run").textContent = String(stats.dailyRun(core.dayNumber(year, month, day)));
+      $("stats-run").textContent = String(stats.dailyRun(...today()));
       $("stats-longest-run").textContent = String(stats.longestDailyRun());
       bests = stats.bests();
       times = stats.lastTimes();
@@ -213,7 +188,7 @@ const Progress = (() => {
   // known: the texts in the page's language, the buttons, and the kept game
   // back if there is one to take up. Whether it came back.
   function begin(first) {
-    for (const [id, source] of Object.entries(Texts)) $(id).textContent = T(source);
+    showWords(Object.entries(Texts));
     $("statistics").addEventListener("click", showStatistics);
     // The clock as the page is left or hidden, to the moment.
     window.addEventListener("pagehide", keep);
@@ -228,8 +203,5 @@ const Progress = (() => {
     if (update.won) recordWin();
   }
 
-  return { begin, applied, showStatistics };
+  return { begin, applied };
 })();
-
-// For the page's commands.
-function showStatistics() { Progress.showStatistics(); }

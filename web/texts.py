@@ -52,9 +52,9 @@ def page_sources(ui_file):
     return set(ui_texts(ui_file).values()) | marked_texts(files) | {LAYOUT_DIRECTION}
 
 
-def ts_texts(ts_file, sources=None):
-    """Source text to translation, for every finished translation (of
-    Sources only, when given)."""
+def ts_texts(ts_file, sources):
+    """Source text to translation, for every finished translation of
+    Sources."""
     root = ET.parse(ts_file).getroot()
     texts = {}
     for message in root.iter("message"):
@@ -64,7 +64,7 @@ def ts_texts(ts_file, sources=None):
             continue
         if translation.get("type") in ("unfinished", "obsolete", "vanished"):
             continue
-        if sources is not None and source not in sources:
+        if source not in sources:
             continue
         texts[source] = translation.text
     return root.get("language"), texts
